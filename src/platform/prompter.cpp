@@ -1,0 +1,144 @@
+#include "platform/prompter.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace tavro {
+
+namespace {
+
+QPointer<QWidget> g_parent;
+
+QStringList patternsOf(const QString &pipeFilter, int index)
+{
+    const QStringList parts = pipeFilter.split(QLatin1Char('|'));
+    const int at = (index - 1) * 2 + 1;
+    if (at < 0 || at >= parts.size())
+        return {};
+    return parts[at].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+class QtPrompter final : public Prompter {
+public:
+    Answer message(const QString &caption, const QString &text, MsgIcon icon, MsgButtons buttons) override
+    {
+        QMessageBox box(g_parent);
+        box.setWindowTitle(caption);
+        box.setText(text);
+        switch (icon) {
+        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+        case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
+        case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+        case MsgIcon::None: break;
+        }
+        QMessageBox::StandardButtons b;
+        switch (buttons) {
+        case MsgButtons::Ok: b = QMessageBox::Ok; break;
+        case MsgButtons::OkCancel: b = QMessageBox::Ok | QMessageBox::Cancel; break;
+        case MsgButtons::YesNo: b = QMessageBox::Yes | QMessageBox::No; break;
+        case MsgButtons::YesNoCancel: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+        case MsgButtons::RetryCancel: b = QMessageBox::Retry | QMessageBox::Cancel; break;
+        case MsgButtons::AbortRetryIgnore: b = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore; break;
+        }
+        box.setStandardButtons(b);
+        switch (box.exec()) {
+        case QMessageBox::Ok: return Answer::Ok;
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Retry: return Answer::Retry;
+        case QMessageBox::Abort: return Answer::Abort;
+        case QMessageBox::Ignore: return Answer::Ignore;
+        default: return Answer::Cancel;
+        }
+    }
+
+    std::optional<QString> inputText(const QString &caption, const QString &prompt, const QString &initial) override
+    {
+        bool ok = false;
+        QString s = QInputDialog::getText(g_parent, caption, prompt, QLineEdit::Normal, initial, &ok);
+        if (!ok)
+            return std::nullopt;
+        return s;
+    }
+
+    std::optional<FileDialogResult> openFile(const FileDialogRequest &r) override { return run(r, false); }
+    std::optional<FileDialogResult> saveFile(const FileDialogRequest &r) override { return run(r, true); }
+
+    std::optional<QColor> color(const QColor &initial) override
+    {
+        QColor c = QColorDialog::getColor(initial, g_parent);
+        if (!c.isValid())
+            return std::nullopt;
+        return c;
+    }
+
+    std::optional<FontResult> font(const FontRequest &r) override
+    {
+        bool ok = false;
+        QFont f = QFontDialog::getFont(&ok, r.initial, g_parent, QString(),
+                                       QFontDialog::DontUseNativeDialog | QFontDialog::ScalableFonts
+                                           | QFontDialog::NonScalableFonts);
+        if (!ok)
+            return std::nullopt;
+        return FontResult{f, r.color};
+    }
+
+private:
+    static std::optional<FileDialogResult> run(const FileDialogRequest &r, bool save)
+    {
+        QFileDialog dlg(g_parent, r.caption, r.directory);
+        dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        if (!r.overwritePrompt)
+            dlg.setOption(QFileDialog::DontConfirmOverwrite);
+        const QStringList filters = qtFilters(r.filter);
+        dlg.setNameFilters(filters);
+        if (r.filterIndex >= 1 && r.filterIndex <= filters.size())
+            dlg.selectNameFilter(filters[r.filterIndex - 1]);
+        if (!r.fileName.isEmpty())
+            dlg.selectFile(r.fileName);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return std::nullopt;
+        FileDialogResult res;
+        res.fileName = dlg.selectedFiles().constFirst();
+        res.filterIndex = qMax(1, static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1);
+        if (save && !r.defaultExtension.isEmpty() && QFileInfo(res.fileName).suffix().isEmpty()) {
+            // A typed name without extension gets the chosen type's extension, else the default one.
+            QString ext = r.defaultExtension;
+            const QStringList pats = patternsOf(r.filter, res.filterIndex);
+            if (!pats.isEmpty() && pats[0].startsWith(QLatin1String("*.")) && !pats[0].contains(QLatin1Char('*'), 2))
+                ext = pats[0].mid(2);
+            res.fileName += QLatin1Char('.') + ext;
+        }
+        return res;
+    }
+};
+
+QtPrompter g_qtPrompter;
+Prompter *g_current = nullptr;
+
+} // namespace
+
+Prompter &prompter() { return g_current ? *g_current : g_qtPrompter; }
+void setPrompter(Prompter *p) { g_current = p; }
+void setPromptParent(QWidget *parent) { g_parent = parent; }
+
+QStringList qtFilters(const QString &pipeFilter)
+{
+    QStringList out;
+    const QStringList parts = pipeFilter.split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString pats = parts[i + 1];
+        pats.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << QStringLiteral("%1 (%2)").arg(parts[i], pats);
+    }
+    return out;
+}
+
+} // namespace tavro

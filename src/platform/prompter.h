@@ -1,0 +1,65 @@
+#pragma once
+// Every question, message, input box and common dialog goes through this seam,
+// so tests can answer them and check their exact captions and texts.
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+namespace tavro {
+
+enum class MsgIcon { None, Information, Warning, Error, Question };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+struct FileDialogRequest {
+    QString caption;
+    QString directory;        // starting folder
+    QString fileName;         // initial file name
+    QString filter;           // "Text files (*.txt)|*.txt|All (*.*)|*.*" pairs, as the program builds them
+    int filterIndex = 1;      // 1-based, as the program counts
+    QString defaultExtension; // without the dot; appended to a typed name that has none
+    bool overwritePrompt = false;
+};
+
+struct FileDialogResult {
+    QString fileName;
+    int filterIndex = 1;
+};
+
+struct FontRequest {
+    QFont initial;
+    QColor color;
+    bool effects = false; // underline, strike-out and colour offered
+};
+
+struct FontResult {
+    QFont font;
+    QColor color;
+};
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    virtual Answer message(const QString &caption, const QString &text, MsgIcon icon, MsgButtons buttons) = 0;
+    virtual std::optional<QString> inputText(const QString &caption, const QString &prompt, const QString &initial) = 0;
+    virtual std::optional<FileDialogResult> openFile(const FileDialogRequest &request) = 0;
+    virtual std::optional<FileDialogResult> saveFile(const FileDialogRequest &request) = 0;
+    virtual std::optional<QColor> color(const QColor &initial) = 0;
+    virtual std::optional<FontResult> font(const FontRequest &request) = 0;
+};
+
+// The prompter in force: the Qt dialogs unless a test installed its own.
+Prompter &prompter();
+// Installs p (not owned); nullptr restores the Qt dialogs.
+void setPrompter(Prompter *p);
+// Parent for the Qt dialogs (the main window).
+void setPromptParent(QWidget *parent);
+
+// Splits "Desc|*.a;*.b|Desc2|*.c" into Qt's "Desc (*.a *.b)" entries.
+QStringList qtFilters(const QString &pipeFilter);
+
+} // namespace tavro

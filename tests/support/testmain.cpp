@@ -1,0 +1,32 @@
+// Widget tests run offscreen against the real editor; each test gets its own TAVRO_HOME.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+class FreshHome : public ::testing::EmptyTestEventListener {
+    std::unique_ptr<QTemporaryDir> dir_;
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        qputenv("TAVRO_HOME", dir_->path().toLocal8Bit());
+    }
+    void OnTestEnd(const ::testing::TestInfo &) override { dir_.reset(); }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tavro 1.22"));
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshHome);
+    return RUN_ALL_TESTS();
+}
