@@ -1,0 +1,556 @@
+#include "document/logic/fileio.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <memory>
+#include <sys/random.h>
+#include <unistd.h>
+
+namespace tavro {
+
+namespace {
+
+// Small pieces are gathered up to this size; larger ones go straight to the file.
+constexpr std::size_t kWriteBuffer = 1 << 20;
+// One read() of a regular file asks for at most this much (the kernel stops near 2 GB anyway).
+constexpr std::size_t kMaxIo = std::size_t(1) << 30;
+constexpr int kMaxLinkHops = 40;
+constexpr std::size_t kNameMax = 255;
+
+std::atomic<bool> g_failArmed{false};
+std::atomic<std::uint64_t> g_failAfter{0};
+std::atomic<int> g_failCode{ENOSPC};
+
+std::string quoted(const std::string &path) { return "\"" + path + "\""; }
+
+std::string describe(const char *what, const std::string &path, int code)
+{
+    return std::string(what) + " " + quoted(path) + ": " + std::strerror(code);
+}
+
+std::string folderOf(const std::string &path)
+{
+    std::size_t end = path.size();
+    while (end > 1 && path[end - 1] == '/')
+        --end;
+    const std::size_t slash = path.rfind('/', end - 1);
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+// Empty when the path ends with a slash: such a path can only name a folder.
+std::string nameOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool readLink(const std::string &path, std::string &out)
+{
+    std::string buf(256, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink(path.c_str(), buf.data(), buf.size());
+        if (n < 0)
+            return false;
+        if (std::size_t(n) < buf.size()) {
+            buf.resize(std::size_t(n));
+            out = std::move(buf);
+            return true;
+        }
+        buf.resize(buf.size() * 2);
+    }
+}
+
+// Follows links on the last component until it names something that is not a link,
+// or nothing at all (a dangling link's target is where the new file goes).
+bool resolveLinks(const std::string &path, std::string &out, int &code)
+{
+    std::string current = path;
+    for (int hops = 0;; ++hops) {
+        struct stat st;
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            out = std::move(current);
+            return true;
+        }
+        std::string link;
+        if (hops == kMaxLinkHops) {
+            code = ELOOP;
+            return false;
+        }
+        if (!readLink(current, link)) {
+            code = errno;
+            return false;
+        }
+        current = (!link.empty() && link[0] == '/') ? link : folderOf(current) + "/" + link;
+    }
+}
+
+std::string randomSuffix()
+{
+    static const char alphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char raw[6];
+    if (::getrandom(raw, sizeof raw, GRND_NONBLOCK) != ssize_t(sizeof raw)) {
+        static std::atomic<unsigned> counter{0};
+        unsigned long long seed = (unsigned long long)::getpid() * 2654435761u ^
+                                  (unsigned long long)std::time(nullptr) ^ counter++ * 40503u;
+        for (auto &b : raw) {
+            seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+            b = (unsigned char)(seed >> 56);
+        }
+    }
+    std::string s;
+    for (unsigned char b : raw)
+        s += alphabet[b % (sizeof alphabet - 1)];
+    return s;
+}
+
+// A new unused name beside `target`: ".<name>.tavro-XXXXXX", the name cut so the
+// whole still fits the filesystem's name limit.
+std::string tempNameBeside(const std::string &folder, const std::string &name)
+{
+    static const std::string tag = ".tavro-";
+    const std::size_t room = kNameMax - 1 - tag.size() - 6;
+    return folder + "/." + name.substr(0, room) + tag + randomSuffix();
+}
+
+bool openForReading(const std::string &path, int &fd, struct stat &st, std::string &error)
+{
+    // Non-blocking so that a FIFO without a writer cannot hang the caller.
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = describe("Cannot open", path, errno);
+        return false;
+    }
+    if (::fstat(fd, &st) != 0) {
+        error = describe("Cannot open", path, errno);
+        ::close(fd);
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        error = describe("Cannot open", path, EISDIR);
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return true;
+}
+
+// Reads up to `limit` bytes. `expected` (the size the file reports) sizes the one
+// allocation; files that report no size (proc, pipes) or grow meanwhile are read on.
+bool readAtMost(int fd, std::size_t limit, std::size_t expected, std::string &out, int &code)
+{
+    out.clear();
+    out.resize(std::min(limit, expected));
+    std::size_t got = 0;
+    for (;;) {
+        if (got == out.size()) {
+            if (got >= limit)
+                break;
+            char probe[65536];
+            const ssize_t r = ::read(fd, probe, std::min(sizeof probe, limit - got));
+            if (r < 0) {
+                if (errno == EINTR)
+                    continue;
+                code = errno;
+                return false;
+            }
+            if (r == 0)
+                break;
+            out.append(probe, std::size_t(r));
+            got += std::size_t(r);
+            continue;
+        }
+        const ssize_t r = ::read(fd, out.data() + got, std::min(out.size() - got, kMaxIo));
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            code = errno;
+            return false;
+        }
+        if (r == 0)
+            break;
+        got += std::size_t(r);
+    }
+    out.resize(got);
+    return true;
+}
+
+bool readPath(const std::string &path, std::size_t limit, std::string &out, std::string &error)
+{
+    int fd;
+    struct stat st;
+    if (!openForReading(path, fd, st, error))
+        return false;
+    const std::size_t expected = S_ISREG(st.st_mode) ? std::size_t(st.st_size) : 0;
+    if (expected > 0)
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    int code = 0;
+    const bool ok = readAtMost(fd, limit, expected, out, code);
+    ::close(fd);
+    if (!ok) {
+        out.clear();
+        error = describe("Cannot read", path, code);
+    }
+    return ok;
+}
+
+// Streams an open source file into the writer in large blocks.
+bool pump(int fd, const std::string &src, AtomicFileWriter &writer, std::string &error)
+{
+    const std::size_t block = 4 * kWriteBuffer;
+    std::unique_ptr<char[]> buf(new char[block]);
+    for (;;) {
+        const ssize_t r = ::read(fd, buf.get(), block);
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            error = describe("Cannot read", src, errno);
+            return false;
+        }
+        if (r == 0)
+            return true;
+        if (!writer.write(buf.get(), std::size_t(r)))
+            return true; // commit() reports the write failure
+    }
+}
+
+void syncFolder(const std::string &folder)
+{
+    const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
+
+} // namespace
+
+bool readFileBytes(const std::string &path, std::string &out, std::string &error)
+{
+    return readPath(path, std::string().max_size(), out, error);
+}
+
+bool readFilePrefix(const std::string &path, std::size_t maxBytes, std::string &out,
+                    std::string &error)
+{
+    return readPath(path, maxBytes, out, error);
+}
+
+std::optional<std::uint64_t> regularFileSize(const std::string &path)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return std::uint64_t(st.st_size);
+}
+
+AtomicFileWriter::~AtomicFileWriter() { abort(); }
+
+bool AtomicFileWriter::open(const std::string &path, std::string &error,
+                            const AtomicWriteOptions &options)
+{
+    abort();
+    path_ = path;
+    int code = 0;
+    std::string target = path;
+    if (options.followSymlink && !resolveLinks(path, target, code)) {
+        error = describe("Cannot write", path, code);
+        return false;
+    }
+    const std::string name = nameOf(target);
+    if (name.empty()) {
+        error = describe("Cannot write", path, EISDIR);
+        return false;
+    }
+    const std::string folder = folderOf(target);
+
+    struct stat existing;
+    const bool exists = options.followSymlink ? ::stat(target.c_str(), &existing) == 0
+                                              : ::lstat(target.c_str(), &existing) == 0;
+    const bool existingFile = exists && S_ISREG(existing.st_mode);
+    if (exists && S_ISDIR(existing.st_mode)) {
+        error = describe("Cannot write", path, EISDIR);
+        return false;
+    }
+    if (exists && options.followSymlink) {
+        if (!existingFile) {
+            // Renaming over a device or a pipe would replace it, not write to it.
+            error = "Cannot write " + quoted(path) + ": not a regular file";
+            return false;
+        }
+        // A file the user may not write stays unwritten, even where its folder would allow the rename.
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+            error = describe("Cannot write", path, errno);
+            return false;
+        }
+    }
+
+    const struct stat *attrs = options.attributesFrom ? options.attributesFrom
+                               : existingFile         ? &existing
+                                                      : nullptr;
+    // Never more open than the final permissions, even while the file is empty; a new
+    // file gets 0666 less the umask (and the folder's default ACL) from the kernel.
+    const mode_t createMode = attrs ? (attrs->st_mode & 0777) : 0666;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath_ = tempNameBeside(folder, name);
+        fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
+        if (fd_ >= 0 || errno != EEXIST)
+            break;
+    }
+    if (fd_ < 0) {
+        const int err = errno;
+        tempPath_.clear();
+        error = describe("Cannot create a file in the folder", folder, err);
+        return false;
+    }
+    if (attrs) {
+        // Owner first: a change of owner clears the set-user-ID and set-group-ID bits.
+        if (::fchown(fd_, attrs->st_uid, attrs->st_gid) != 0) {
+            // Only the superuser may give a file away; the file stays ours.
+        }
+        ::fchmod(fd_, attrs->st_mode & 07777);
+    }
+    target_ = std::move(target);
+    if (options.attributesFrom) {
+        attributes_ = *options.attributesFrom;
+        keepTimes_ = true;
+    }
+    return true;
+}
+
+bool AtomicFileWriter::writeOut(const char *data, std::size_t size)
+{
+    while (size > 0) {
+        std::size_t chunk = std::min(size, kMaxIo);
+        if (g_failArmed.load()) {
+            const std::uint64_t limit = g_failAfter.load();
+            if (written_ >= limit) {
+                failure_ = g_failCode.load();
+                return false;
+            }
+            chunk = std::size_t(std::min<std::uint64_t>(chunk, limit - written_));
+        }
+        const ssize_t r = ::write(fd_, data, chunk);
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            failure_ = errno;
+            return false;
+        }
+        if (r == 0) {
+            failure_ = EIO;
+            return false;
+        }
+        data += r;
+        size -= std::size_t(r);
+        written_ += std::uint64_t(r);
+    }
+    return true;
+}
+
+bool AtomicFileWriter::flushBuffer()
+{
+    if (buffer_.empty())
+        return true;
+    const bool ok = writeOut(buffer_.data(), buffer_.size());
+    buffer_.clear();
+    return ok;
+}
+
+bool AtomicFileWriter::write(const char *data, std::size_t size)
+{
+    if (fd_ < 0 || failure_ != 0)
+        return false;
+    if (buffer_.size() + size > kWriteBuffer && !flushBuffer())
+        return false;
+    if (size >= kWriteBuffer)
+        return writeOut(data, size);
+    if (buffer_.capacity() < kWriteBuffer)
+        buffer_.reserve(kWriteBuffer);
+    buffer_.append(data, size);
+    return true;
+}
+
+bool AtomicFileWriter::commit(std::string &error)
+{
+    if (fd_ < 0) {
+        error = describe("Cannot write", path_, EBADF);
+        abort();
+        return false;
+    }
+    if (failure_ == 0)
+        flushBuffer();
+    if (failure_ != 0) {
+        error = describe("Cannot write", path_, failure_);
+        abort();
+        return false;
+    }
+    if (keepTimes_) {
+        const struct timespec times[2] = {attributes_->st_atim, attributes_->st_mtim};
+        ::futimens(fd_, times);
+    }
+    // Filesystems that cannot sync say so with EINVAL or ENOTSUP; there is nothing to wait for then.
+    if (::fsync(fd_) != 0 && errno != EINVAL && errno != ENOTSUP) {
+        error = describe("Cannot write", path_, errno);
+        abort();
+        return false;
+    }
+    const int closed = ::close(fd_);
+    const int closeErr = errno;
+    fd_ = -1;
+    if (closed != 0 && closeErr != EINTR) {
+        error = describe("Cannot write", path_, closeErr);
+        abort();
+        return false;
+    }
+    if (::rename(tempPath_.c_str(), target_.c_str()) != 0) {
+        error = describe("Cannot replace", path_, errno);
+        abort();
+        return false;
+    }
+    tempPath_.clear();
+    syncFolder(folderOf(target_));
+    abort(); // resets the rest
+    return true;
+}
+
+void AtomicFileWriter::abort()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    if (!tempPath_.empty())
+        ::unlink(tempPath_.c_str());
+    tempPath_.clear();
+    target_.clear();
+    buffer_.clear();
+    buffer_.shrink_to_fit();
+    failure_ = 0;
+    written_ = 0;
+    attributes_.reset();
+    keepTimes_ = false;
+}
+
+bool writeFileAtomic(const std::string &path, std::string_view bytes, std::string &error)
+{
+    const std::string_view one[] = {bytes};
+    return writeFileAtomic(path, std::span<const std::string_view>(one), error);
+}
+
+bool writeFileAtomic(const std::string &path, std::span<const std::string_view> pieces,
+                     std::string &error)
+{
+    AtomicFileWriter writer;
+    if (!writer.open(path, error))
+        return false;
+    for (std::string_view piece : pieces)
+        if (!writer.write(piece))
+            break;
+    return writer.commit(error);
+}
+
+bool copyFileBytes(const std::string &src, const std::string &dst, std::string &error)
+{
+    int fd;
+    struct stat st;
+    if (!openForReading(src, fd, st, error))
+        return false;
+    AtomicWriteOptions options;
+    options.attributesFrom = &st;
+    AtomicFileWriter writer;
+    bool ok = writer.open(dst, error, options) && pump(fd, src, writer, error);
+    ::close(fd);
+    return ok && writer.commit(error);
+}
+
+bool moveFile(const std::string &src, const std::string &dst, std::string &error)
+{
+    if (::rename(src.c_str(), dst.c_str()) == 0)
+        return true;
+    const int code = errno;
+    const std::string what = "Cannot move " + quoted(src) + " to";
+    if (code != EXDEV) {
+        error = describe(what.c_str(), dst, code);
+        return false;
+    }
+    struct stat st;
+    if (::lstat(src.c_str(), &st) != 0) {
+        error = describe(what.c_str(), dst, errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+        error = describe(what.c_str(), dst, code);
+        return false;
+    }
+    // The source must be removable before the target is replaced, or the move would
+    // end half done with the old target already gone.
+    if (::faccessat(AT_FDCWD, folderOf(src).c_str(), W_OK, AT_EACCESS) != 0) {
+        error = describe(what.c_str(), dst, errno);
+        return false;
+    }
+
+    if (S_ISLNK(st.st_mode)) {
+        std::string link;
+        if (!readLink(src, link)) {
+            error = describe(what.c_str(), dst, errno);
+            return false;
+        }
+        std::string temp;
+        int made = -1;
+        for (int attempt = 0; attempt < 100 && made != 0; ++attempt) {
+            temp = tempNameBeside(folderOf(dst), nameOf(dst));
+            made = ::symlink(link.c_str(), temp.c_str());
+            if (made != 0 && errno != EEXIST)
+                break;
+        }
+        if (made != 0) {
+            error = describe(what.c_str(), dst, errno);
+            return false;
+        }
+        if (::rename(temp.c_str(), dst.c_str()) != 0) {
+            error = describe(what.c_str(), dst, errno);
+            ::unlink(temp.c_str());
+            return false;
+        }
+    } else {
+        int fd;
+        struct stat opened;
+        if (!openForReading(src, fd, opened, error))
+            return false;
+        AtomicWriteOptions options;
+        options.followSymlink = false; // a move replaces whatever is at dst, links included
+        options.attributesFrom = &opened;
+        AtomicFileWriter writer;
+        const bool ok = writer.open(dst, error, options) && pump(fd, src, writer, error);
+        ::close(fd);
+        if (!ok || !writer.commit(error))
+            return false;
+    }
+    if (::unlink(src.c_str()) != 0) {
+        error = describe("Cannot remove", src, errno);
+        return false;
+    }
+    return true;
+}
+
+namespace fileio_test {
+
+void failWritesAfter(std::uint64_t bytes, int errorCode)
+{
+    g_failAfter = bytes;
+    g_failCode = errorCode;
+    g_failArmed = true;
+}
+
+void stopFailingWrites() { g_failArmed = false; }
+
+} // namespace fileio_test
+
+} // namespace tavro

@@ -1,0 +1,91 @@
+#pragma once
+// Document files move in and out as raw bytes: nothing here converts anything.
+// Saves go to a temporary file beside the target that is flushed and renamed
+// over it, so a full disk, a crash or a kill never leaves a truncated file.
+// Errors come back as one line of text naming the path and the system's reason.
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+
+namespace tavro {
+
+// The whole file into `out` (replaced). Links are followed.
+bool readFileBytes(const std::string &path, std::string &out, std::string &error);
+
+// At most `maxBytes` from the start of the file into `out` (replaced).
+bool readFilePrefix(const std::string &path, std::size_t maxBytes, std::string &out,
+                    std::string &error);
+
+// Size of the regular file `path` names (links followed); nullopt when there is none.
+std::optional<std::uint64_t> regularFileSize(const std::string &path);
+
+struct AtomicWriteOptions {
+    // Write to the file a symbolic link names, so the link keeps pointing at the
+    // saved file; off, the link itself is replaced (a move's meaning).
+    bool followSymlink = true;
+    // Give the new file this file's permission bits, owner (when allowed) and times
+    // instead of keeping the target's.
+    const struct stat *attributesFrom = nullptr;
+};
+
+// Streams one file's new content. open() makes the temporary file, write() may be
+// called any number of times with pieces of any size, commit() flushes and renames
+// it over the target. Without a successful commit the temporary file is removed
+// and the target is never touched.
+class AtomicFileWriter {
+public:
+    AtomicFileWriter() = default;
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter &) = delete;
+    AtomicFileWriter &operator=(const AtomicFileWriter &) = delete;
+
+    bool open(const std::string &path, std::string &error, const AtomicWriteOptions &options = {});
+    // False once any write has failed; commit() then reports why.
+    bool write(const char *data, std::size_t size);
+    bool write(std::string_view bytes) { return write(bytes.data(), bytes.size()); }
+    bool commit(std::string &error);
+    void abort();
+
+private:
+    bool flushBuffer();
+    bool writeOut(const char *data, std::size_t size);
+
+    std::string path_;    // as the caller named it, for messages
+    std::string target_;  // the file that is replaced (links resolved)
+    std::string tempPath_;
+    int fd_ = -1;
+    int failure_ = 0;     // errno of the first failed write
+    std::uint64_t written_ = 0;
+    std::string buffer_;  // gathers small pieces into large writes
+    std::optional<struct stat> attributes_;
+    bool keepTimes_ = false;
+};
+
+bool writeFileAtomic(const std::string &path, std::string_view bytes, std::string &error);
+// The pieces are written one after another, as one file.
+bool writeFileAtomic(const std::string &path, std::span<const std::string_view> pieces,
+                     std::string &error);
+
+// Copies `src` to `dst` byte for byte, written the same safe way; `dst` gets the
+// permission bits, times and (when allowed) owner of `src`, so a backup of a private
+// file stays private. A link at `dst` keeps pointing at the copy.
+bool copyFileBytes(const std::string &src, const std::string &dst, std::string &error);
+
+// Renames `src` to `dst`, replacing a file at `dst`. Across filesystems the file is
+// copied beside `dst`, renamed into place and only then removed from `src`; an
+// existing `dst` is never deleted before the move has succeeded.
+bool moveFile(const std::string &src, const std::string &dst, std::string &error);
+
+// Lets tests show what a failing disk leaves behind.
+namespace fileio_test {
+// Every file written from now on fails with `errorCode` once `bytes` of it are written.
+void failWritesAfter(std::uint64_t bytes, int errorCode = ENOSPC);
+void stopFailingWrites();
+} // namespace fileio_test
+
+} // namespace tavro

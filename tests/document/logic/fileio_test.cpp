@@ -1,0 +1,494 @@
+#include "document/logic/fileio.h"
+
+#include "fileio_testutil.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sys/time.h>
+
+using namespace fileio_testutil;
+using tavro::AtomicFileWriter;
+using tavro::copyFileBytes;
+using tavro::moveFile;
+using tavro::readFileBytes;
+using tavro::readFilePrefix;
+using tavro::writeFileAtomic;
+
+namespace {
+
+std::string highBytes()
+{
+    std::string s;
+    for (int c = 128; c < 256; ++c)
+        s += char(c);
+    return s;
+}
+
+std::string noise(std::size_t size)
+{
+    std::string s(size, '\0');
+    unsigned x = 12345;
+    for (char &c : s) {
+        x = x * 1103515245u + 12345u;
+        c = char(x >> 16);
+    }
+    return s;
+}
+
+struct Sample {
+    const char *name;
+    std::string bytes;
+};
+
+std::vector<Sample> samples()
+{
+    return {
+        {"empty", ""},
+        {"crlf", "one\r\ntwo\r\n"},
+        {"lf", "one\ntwo\n"},
+        {"lone cr", "one\rtwo\r"},
+        {"mixed breaks", "a\r\nb\nc\r\r\nd\n\re"},
+        {"nul", std::string("x\0y\0\0z\0", 7)},
+        {"bytes 128-255", highBytes()},
+        {"invalid utf-8", "\xC3\x28 \xA0\xA1 \xE2\x28\xA1 \xF0\x90\x28\xBC \xC0\xAF \xED\xA0\x80 \xFF\xFE"},
+        // Crosses the writer's gathering buffer and the reader's first allocation.
+        {"3 MB of noise", noise(3 * 1024 * 1024 + 17)},
+    };
+}
+
+bool contains(const std::string &text, const std::string &part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+} // namespace
+
+TEST(FileIoRoundTrip, EveryByteSurvivesEachWayOfWriting)
+{
+    ScratchDir dir;
+    const std::string path = dir / "doc.txt";
+    for (const Sample &s : samples()) {
+        SCOPED_TRACE(s.name);
+        const std::string_view all(s.bytes);
+        // One view, pieces of uneven sizes, and the streaming writer fed byte runs of 7.
+        std::vector<std::string_view> pieces;
+        for (std::size_t at = 0, n = 1; at < all.size(); at += n, n = n * 3 + 1)
+            pieces.push_back(all.substr(at, n));
+
+        for (int way = 0; way < 3; ++way) {
+            SCOPED_TRACE(way);
+            std::string error;
+            bool ok = false;
+            if (way == 0) {
+                ok = writeFileAtomic(path, all, error);
+            } else if (way == 1) {
+                ok = writeFileAtomic(path, std::span<const std::string_view>(pieces), error);
+            } else {
+                AtomicFileWriter w;
+                ok = w.open(path, error);
+                for (std::size_t at = 0; ok && at < all.size(); at += 7)
+                    ok = w.write(all.substr(at, 7));
+                ok = ok && w.commit(error);
+            }
+            ASSERT_TRUE(ok) << error;
+            EXPECT_TRUE(slurp(path) == s.bytes);
+
+            std::string back = "stale content";
+            ASSERT_TRUE(readFileBytes(path, back, error)) << error;
+            EXPECT_TRUE(back == s.bytes);
+            EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"doc.txt"});
+        }
+    }
+}
+
+TEST(FileIoRoundTrip, WriterKeepsOrderAcrossSmallAndLargePieces)
+{
+    ScratchDir dir;
+    const std::string path = dir / "mixed.bin";
+    const std::string big = noise(2 * 1024 * 1024);
+    const std::string nulMid("\0mid", 4);
+    const std::string expected = "head\r\n" + big + nulMid + big.substr(5, 1024 * 1024) + "tail";
+    std::string error;
+    AtomicFileWriter w;
+    ASSERT_TRUE(w.open(path, error)) << error;
+    EXPECT_TRUE(w.write("head\r\n"));
+    EXPECT_TRUE(w.write(big));
+    EXPECT_TRUE(w.write(nulMid));
+    EXPECT_TRUE(w.write(big.data() + 5, 1024 * 1024));
+    EXPECT_TRUE(w.write("tail"));
+    ASSERT_TRUE(w.commit(error)) << error;
+    EXPECT_TRUE(slurp(path) == expected);
+}
+
+TEST(FileIoRead, PrefixStopsAtTheLimitOrTheEnd)
+{
+    ScratchDir dir;
+    const std::string path = dir / "bin.dat";
+    const std::string content = std::string("ab\0cd", 5) + noise(20000);
+    spit(path, content);
+    for (std::size_t limit : {std::size_t(0), std::size_t(3), std::size_t(8192),
+                              content.size(), content.size() + 1000}) {
+        SCOPED_TRACE(limit);
+        std::string out = "stale", error;
+        ASSERT_TRUE(readFilePrefix(path, limit, out, error)) << error;
+        EXPECT_TRUE(out == content.substr(0, limit));
+    }
+}
+
+TEST(FileIoRead, FilesThatReportNoSizeAreReadToTheEnd)
+{
+    // Files under /proc report size 0 but have content.
+    std::string whole, prefix, error;
+    ASSERT_TRUE(readFileBytes("/proc/self/mountinfo", whole, error)) << error;
+    EXPECT_FALSE(whole.empty());
+    ASSERT_TRUE(readFilePrefix("/proc/self/mountinfo", 10, prefix, error)) << error;
+    EXPECT_EQ(prefix, whole.substr(0, 10));
+}
+
+TEST(FileIoRead, FailuresNameThePathAndTheReason)
+{
+    ScratchDir dir;
+    const std::string unreadable = dir / "secret.txt";
+    spit(unreadable, "x");
+    ::chmod(unreadable.c_str(), 0);
+    struct Case {
+        std::string path;
+        int code;
+    };
+    std::vector<Case> cases = {{dir / "missing.txt", ENOENT}, {dir.path(), EISDIR}};
+    if (::geteuid() != 0) // root reads any file
+        cases.push_back({unreadable, EACCES});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string out, error;
+        EXPECT_FALSE(readFileBytes(c.path, out, error));
+        EXPECT_EQ(error, "Cannot open \"" + c.path + "\": " + std::strerror(c.code));
+        EXPECT_FALSE(readFilePrefix(c.path, 100, out, error));
+        EXPECT_TRUE(contains(error, std::strerror(c.code)));
+    }
+}
+
+TEST(FileIoPermissions, SavingKeepsTheTargetsPermissionBits)
+{
+    ScratchDir dir;
+    const std::string path = dir / "script.sh";
+    for (mode_t mode : {0600, 0640, 0751, 02755}) {
+        SCOPED_TRACE(mode);
+        spit(path, "old");
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        std::string error;
+        ASSERT_TRUE(writeFileAtomic(path, "new\n", error)) << error;
+        EXPECT_EQ(modeOf(path), mode);
+        EXPECT_EQ(slurp(path), "new\n");
+    }
+}
+
+TEST(FileIoPermissions, NewFilesGetTheDefaultPermissions)
+{
+    ScratchDir dir;
+    const mode_t saved = ::umask(0);
+    for (auto [mask, expected] : {std::pair<mode_t, mode_t>{022, 0644}, {077, 0600}, {002, 0664}}) {
+        SCOPED_TRACE(mask);
+        ::umask(mask);
+        const std::string path = dir / ("new" + std::to_string(mask));
+        std::string error;
+        ASSERT_TRUE(writeFileAtomic(path, "x", error)) << error;
+        EXPECT_EQ(modeOf(path), expected);
+    }
+    ::umask(saved);
+}
+
+TEST(FileIoPermissions, OwnerIsKeptWhenRunningAsRoot)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to someone else";
+    ScratchDir dir;
+    const std::string path = dir / "theirs.txt";
+    spit(path, "old");
+    ASSERT_EQ(::chown(path.c_str(), 4242, 4343), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 02640), 0);
+    std::string error;
+    ASSERT_TRUE(writeFileAtomic(path, "new", error)) << error;
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4242u);
+    EXPECT_EQ(st.st_gid, 4343u);
+    EXPECT_EQ(st.st_mode & 07777, 02640u); // the change of owner must not drop set-group-ID
+}
+
+TEST(FileIoPermissions, ReadOnlyFileIsNotReplaced)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    ScratchDir dir;
+    const std::string path = dir / "locked.txt";
+    spit(path, "keep");
+    ::chmod(path.c_str(), 0444);
+    std::string error;
+    EXPECT_FALSE(writeFileAtomic(path, "new", error));
+    EXPECT_EQ(error, "Cannot write \"" + path + "\": " + std::strerror(EACCES));
+    EXPECT_EQ(slurp(path), "keep");
+}
+
+TEST(FileIoSymlink, SavingThroughALinkWritesTheFileItNames)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::string, std::string>> links; // link path, link text
+        std::string link;                                       // the path that is saved
+        std::string real;                                       // the file that must change
+        bool realExists;
+    };
+    ScratchDir dir;
+    ::mkdir((dir / "a").c_str(), 0755);
+    ::mkdir((dir / "b").c_str(), 0755);
+    const std::vector<Case> cases = {
+        {"same folder", {{"a/link.txt", "real.txt"}}, "a/link.txt", "a/real.txt", true},
+        {"other folder", {{"a/up.txt", "../b/real.txt"}}, "a/up.txt", "b/real.txt", true},
+        {"chain", {{"a/one", dir / "a/two"}, {"a/two", "../b/real.txt"}}, "a/one", "b/real.txt", true},
+        {"dangling", {{"a/ghost.txt", "../b/born.txt"}}, "a/ghost.txt", "b/born.txt", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string real = dir / c.real;
+        if (c.realExists) {
+            spit(real, "old");
+            ::chmod(real.c_str(), 0640);
+        }
+        for (const auto &[link, text] : c.links)
+            ASSERT_EQ(::symlink(text.c_str(), (dir / link).c_str()), 0);
+
+        std::string error;
+        ASSERT_TRUE(writeFileAtomic(dir / c.link, "new\r\n", error)) << error;
+        EXPECT_EQ(slurp(real), "new\r\n");
+        if (c.realExists)
+            EXPECT_EQ(modeOf(real), 0640u);
+        for (const auto &[link, text] : c.links) {
+            struct stat st {};
+            ASSERT_EQ(::lstat((dir / link).c_str(), &st), 0);
+            EXPECT_TRUE(S_ISLNK(st.st_mode)) << link;
+            char buf[512] = {};
+            EXPECT_EQ(std::string(buf, std::size_t(::readlink((dir / link).c_str(), buf, sizeof buf))), text);
+        }
+        for (const auto &[link, text] : c.links)
+            ::unlink((dir / link).c_str());
+        ::unlink(real.c_str());
+        EXPECT_TRUE(namesIn(dir / "a").empty());
+        EXPECT_TRUE(namesIn(dir / "b").empty());
+    }
+}
+
+class FileIoWriteFailure : public ::testing::Test {
+protected:
+    void TearDown() override { tavro::fileio_test::stopFailingWrites(); }
+};
+
+TEST_F(FileIoWriteFailure, FailedSaveLeavesTheTargetIntactAndNoTemporaryFile)
+{
+    ScratchDir dir;
+    const std::string path = dir / "doc.html";
+    const std::string old = std::string("<P>old\r\n\0content\xFF", 18);
+    const std::string fresh = noise(3 * 1024 * 1024);
+    struct Case {
+        const char *name;
+        std::uint64_t after;
+        int code;
+    };
+    for (const Case &c : std::vector<Case>{{"at once", 0, ENOSPC},
+                                           {"mid buffer", 1000, ENOSPC},
+                                           {"mid large write", 2 * 1024 * 1024 + 5, EIO}}) {
+        SCOPED_TRACE(c.name);
+        spit(path, old);
+        tavro::fileio_test::failWritesAfter(c.after, c.code);
+        std::string error;
+        EXPECT_FALSE(writeFileAtomic(path, fresh, error));
+        EXPECT_EQ(error, "Cannot write \"" + path + "\": " + std::strerror(c.code));
+        EXPECT_TRUE(slurp(path) == old);
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"doc.html"});
+
+        // A new file that fails is not left behind half written.
+        EXPECT_FALSE(writeFileAtomic(dir / "new.html", fresh, error));
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"doc.html"});
+        tavro::fileio_test::stopFailingWrites();
+    }
+
+    // A writer dropped without commit leaves no trace either.
+    {
+        std::string error;
+        AtomicFileWriter w;
+        ASSERT_TRUE(w.open(path, error)) << error;
+        EXPECT_TRUE(w.write(fresh));
+    }
+    EXPECT_TRUE(slurp(path) == old);
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"doc.html"});
+}
+
+TEST(FileIoWrite, FolderThatCannotBeWrittenGivesAClearError)
+{
+    ScratchDir dir;
+    const std::string folder = dir / "locked";
+    Tmpfs fs(folder);
+    const std::string path = folder + "/doc.txt";
+    spit(path, "keep");
+    int code;
+    if (fs.mounted()) {
+        if (!fs.remountReadOnly())
+            GTEST_SKIP() << "cannot remount read-only";
+        code = EROFS;
+    } else if (::geteuid() != 0) {
+        ::chmod(folder.c_str(), 0555);
+        code = EACCES;
+    } else {
+        GTEST_SKIP() << "root without mount: no folder refuses writing";
+    }
+    std::string error;
+    EXPECT_FALSE(writeFileAtomic(folder + "/new.txt", "x", error));
+    EXPECT_EQ(error, "Cannot create a file in the folder \"" + folder + "\": " + std::strerror(code));
+    EXPECT_FALSE(writeFileAtomic(path, "new", error));
+    EXPECT_TRUE(contains(error, std::strerror(code))) << error;
+    EXPECT_EQ(slurp(path), "keep");
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"doc.txt"});
+}
+
+TEST(FileIoWrite, FullDiskLeavesTheOldFileIntact)
+{
+    ScratchDir dir;
+    const std::string folder = dir / "small";
+    Tmpfs fs(folder);
+    if (!fs.mounted())
+        GTEST_SKIP() << "needs root to mount a small tmpfs";
+    const std::string path = folder + "/page.htm";
+    const std::string old = noise(100 * 1024);
+    spit(path, old);
+    fillUp(folder + "/filler");
+
+    const std::string bigger = noise(400 * 1024);
+    std::string error;
+    EXPECT_FALSE(writeFileAtomic(path, bigger, error));
+    EXPECT_EQ(error, "Cannot write \"" + path + "\": " + std::strerror(ENOSPC));
+    EXPECT_TRUE(slurp(path) == old);
+    EXPECT_FALSE(copyFileBytes(path, path + ".bak", error));
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"filler", "page.htm"}));
+
+    // With room again the same save goes through.
+    ::unlink((folder + "/filler").c_str());
+    ASSERT_TRUE(writeFileAtomic(path, bigger, error)) << error;
+    EXPECT_TRUE(slurp(path) == bigger);
+}
+
+TEST(FileIoWrite, NamesAtTheLengthLimitStillSave)
+{
+    ScratchDir dir;
+    const std::string path = dir / std::string(255, 'n');
+    std::string error;
+    ASSERT_TRUE(writeFileAtomic(path, "x", error)) << error;
+    ASSERT_TRUE(writeFileAtomic(path, "y", error)) << error;
+    EXPECT_EQ(slurp(path), "y");
+    EXPECT_EQ(namesIn(dir.path()).size(), 1u);
+}
+
+TEST(FileIoWrite, FoldersAndDevicesAreNotReplaced)
+{
+    ScratchDir dir;
+    for (const std::string path : {dir.path(), dir.path() + "/", std::string("/dev/null")}) {
+        SCOPED_TRACE(path);
+        std::string error;
+        EXPECT_FALSE(writeFileAtomic(path, "x", error));
+        EXPECT_TRUE(contains(error, "Cannot write \"" + path + "\": ")) << error;
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+TEST(FileIoCopy, BackupReplacesTheOlderOneWithTheSourcesBytesAndMode)
+{
+    ScratchDir dir;
+    const std::string page = dir / "page.htm", bak = dir / "page.htm.bak";
+    const std::string content = "<HTML>\r\n\0" + highBytes() + "\r";
+    spit(page, content);
+    ::chmod(page.c_str(), 0600);
+    const struct timeval past[2] = {{1000000000, 0}, {1000000000, 0}};
+    ::utimes(page.c_str(), past);
+    spit(bak, "older backup, longer than the new one ...................");
+    ::chmod(bak.c_str(), 0644);
+
+    std::string error;
+    ASSERT_TRUE(copyFileBytes(page, bak, error)) << error;
+    EXPECT_TRUE(slurp(bak) == content);
+    EXPECT_EQ(modeOf(bak), 0600u);
+    struct stat st {};
+    ::stat(bak.c_str(), &st);
+    EXPECT_EQ(st.st_mtim.tv_sec, 1000000000);
+    EXPECT_TRUE(slurp(page) == content);
+
+    EXPECT_FALSE(copyFileBytes(dir / "gone.htm", bak, error));
+    EXPECT_EQ(error, "Cannot open \"" + (dir / "gone.htm") + "\": " + std::strerror(ENOENT));
+    EXPECT_TRUE(slurp(bak) == content);
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"page.htm", "page.htm.bak"}));
+}
+
+TEST(FileIoMove, RenameReplacesAnExistingTarget)
+{
+    ScratchDir dir;
+    const std::string from = dir / "old.txt", to = dir / "new.txt";
+    spit(from, "moved\r\n");
+    spit(to, "replaced");
+    std::string error;
+    ASSERT_TRUE(moveFile(from, to, error)) << error;
+    EXPECT_EQ(slurp(to), "moved\r\n");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"new.txt"});
+
+    EXPECT_FALSE(moveFile(from, to, error));
+    EXPECT_EQ(error, "Cannot move \"" + from + "\" to \"" + to + "\": " + std::strerror(ENOENT));
+    EXPECT_EQ(slurp(to), "moved\r\n");
+}
+
+TEST(FileIoMove, AcrossFilesystemsCopiesThenRemovesTheSource)
+{
+    ScratchDir dir;
+    const std::string mount = dir / "other";
+    Tmpfs fs(mount);
+    if (!fs.mounted())
+        GTEST_SKIP() << "needs root to mount a tmpfs";
+    const std::string from = mount + "/doc.txt", to = dir / "doc.txt";
+    const std::string content = noise(300 * 1024);
+    spit(from, content);
+    ::chmod(from.c_str(), 0640);
+    spit(to, "replaced");
+    ASSERT_EQ(::symlink("doc.txt", (mount + "/alias").c_str()), 0);
+
+    std::string error;
+    ASSERT_TRUE(moveFile(from, to, error)) << error;
+    EXPECT_TRUE(slurp(to) == content);
+    EXPECT_EQ(modeOf(to), 0640u);
+    // A link moves as a link, not as a copy of what it names.
+    ASSERT_TRUE(moveFile(mount + "/alias", dir / "alias", error)) << error;
+    struct stat st {};
+    ASSERT_EQ(::lstat((dir / "alias").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_TRUE(namesIn(mount).empty());
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"alias", "doc.txt", "other"}));
+}
+
+TEST(FileIoMove, AcrossFilesystemsOntoAFullDiskKeepsBothFiles)
+{
+    ScratchDir dir;
+    const std::string mount = dir / "full";
+    Tmpfs fs(mount);
+    if (!fs.mounted())
+        GTEST_SKIP() << "needs root to mount a tmpfs";
+    const std::string from = dir / "doc.txt", to = mount + "/doc.txt";
+    const std::string content = noise(600 * 1024);
+    spit(from, content);
+    spit(to, "old target");
+    fillUp(mount + "/filler");
+
+    std::string error;
+    EXPECT_FALSE(moveFile(from, to, error));
+    EXPECT_EQ(error, "Cannot write \"" + to + "\": " + std::strerror(ENOSPC));
+    EXPECT_TRUE(slurp(from) == content);
+    EXPECT_EQ(slurp(to), "old target");
+    EXPECT_EQ(namesIn(mount), (std::vector<std::string>{"doc.txt", "filler"}));
+}
