@@ -1,0 +1,45 @@
+#pragma once
+// Names the file commands derive from the document's name: the path without its extension,
+// the backup copy, the names the save dialogs propose, the command-line path, and the
+// long (absolute, cleaned) form of a path.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavro {
+
+// The path without the extension of its name part (from the name's last full stop on).
+// Unchanged when the name has no full stop (a dotted folder does not count) or when its only
+// full stop leads the name: hidden files such as ".bashrc" have no extension.
+std::string StripExtension(std::string_view path);
+
+// The backup copy lies beside the file: ".bak" appended to the whole name (page.htm.bak).
+std::string BackupFileName(std::string_view path);
+
+// The absolute, cleaned form of path: relative to currentDir, "." and ".." resolved by text,
+// repeated and trailing '/' dropped. Symbolic links are kept as named. Empty stays empty.
+std::string ToLongPathName(std::string_view path, std::string_view currentDir);
+// The same against the process's working folder (the command-line path at start-up).
+std::string ToLongPathName(std::string_view path);
+
+// The command-line path: every argument after the program's name, in order, with nothing
+// between them, so an unquoted path with blanks loses its blanks. Empty when there are none.
+std::string JoinCommandLine(const std::vector<std::string> &arguments);
+
+struct SaveAsProposal {
+    std::string fileName;      // what the Save As dialog shows
+    bool becomesUntitled = false; // the document is renamed "Untitled" before the dialog opens
+};
+// Save As: a document on disk proposes its full path without extension; any other document
+// proposes its name part and becomes "Untitled" (title reset, Delete File off, Save on).
+SaveAsProposal ProposeSaveAsName(std::string_view fileName, bool documentOnDisk);
+// Save Copy As proposes the name part without extension (the dialog starts elsewhere).
+std::string ProposeSaveCopyAsName(std::string_view fileName);
+// Move (Rename) proposes the full path without extension. Save Selection As proposes nothing ("").
+std::string ProposeMoveName(std::string_view fileName);
+
+// The hidden Export commands always write this file in the user's home folder.
+inline constexpr char kExportFileName[] = "Text1234.txt";
+std::string ExportFilePath(std::string_view homeDir);
+
+} // namespace tavro

@@ -1,0 +1,77 @@
+#pragma once
+// The exact texts of opening, inserting, reloading, saving and moving files: dialog titles,
+// questions, failure messages and captions. The window and the tests use these, never copies.
+// Space shortage texts are in diskspace.h, recent-file menu texts in recentmenu.h.
+#include <string>
+#include <string_view>
+
+namespace tavro {
+
+// --- Opening -----------------------------------------------------------------------------
+
+inline constexpr char kOpenDialogTitle[] = "Open";
+
+// The question asked before loading a file that fails the binary test (Yes/No, question icon).
+inline constexpr char kBinaryQuestion[] =
+    "It seems to be an executable or a binary file which cannot be viewed properly with Tavro!\n\nOpen it anyway?";
+// Where a load comes from; each asks the binary question under its own caption.
+enum class LoadEntry { OpenDialog, CommandLine, Drop, RecentFile, QuickOpen };
+const char *BinaryQuestionCaption(LoadEntry entry);
+
+// A failed load of the command-line path (error icon); path is the long form.
+inline constexpr char kCommandLineErrorCaption[] = "Sent to -> Tavro";
+std::string ErrorOpeningText(std::string_view path);
+
+// --- Insert File -------------------------------------------------------------------------
+
+inline constexpr char kInsertDialogTitle[] = "Insert File";
+inline constexpr char kInsertButtonCaption[] = "&Insert"; // the open dialog's OK button while inserting
+inline constexpr char kInsertFileCaption[] = "Insert File - Tavro";
+inline constexpr char kInsertBinaryRefusal[] =
+    "It's probably an executable or a binary file which cannot be opened for insertion!";
+// The progress popup's texts, in the order shown; the second depends on the file being RTF.
+inline constexpr char kProgressReading[] = "Reading...";
+inline constexpr char kProgressParsingRtf[] = "Parsing the RTF file...";
+inline constexpr char kProgressReadingFile[] = "Reading the file...";
+inline constexpr char kProgressUpdating[] = "Updating...";
+inline constexpr char kProgressDone[] = "Done !";
+inline const char *InsertProgressSecondText(bool rtf) { return rtf ? kProgressParsingRtf : kProgressReadingFile; }
+// How long "Done !" stays up before the popup goes.
+inline constexpr int kInsertDoneDelayMs = 300;
+
+// --- Reload and Quick Open ---------------------------------------------------------------
+
+inline constexpr char kReloadCaption[] = "Reload - Tavro";
+inline constexpr char kQuickOpenCaption[] = "Quick Open - Tavro";
+// Reload failed (error icon); path is the document's name before the attempt.
+std::string CannotReloadText(std::string_view path);
+
+struct QuickOpenFailure {
+    std::string text;
+    bool offerNext = false; // true: Yes/No without icon, Yes reruns the command on the next entry; false: error icon
+};
+// Quick Open of first failed; second is the list's next entry (empty when there is none).
+QuickOpenFailure QuickOpenFailureMessage(std::string_view first, std::string_view second);
+
+// --- Saving ------------------------------------------------------------------------------
+
+// Save of a binary document is refused in a plain message box titled with the application title.
+inline constexpr char kSaveBinaryCaption[] = "Tavro 1.22";
+inline constexpr char kSaveBinaryRefusal[] =
+    "I'm sorry but, binary files are not to be saved with Tavro. So the file is not saved.";
+
+inline constexpr char kSaveAsDialogTitle[] = "Save As";
+inline constexpr char kSaveCopyAsDialogTitle[] = "Save Copy As";
+inline constexpr char kSaveSelectionAsDialogTitle[] = "Save Selection As";
+// Above this many characters, the reload after Save As changed the mode shows kProgressUpdating.
+inline constexpr long kSaveAsReloadPopupThreshold = 150000;
+
+// --- Move (Rename) -----------------------------------------------------------------------
+
+inline constexpr char kMoveDialogTitle[] = "Move To (Rename As)";
+inline constexpr char kMoveQuestionCaption[] = "Move To (Rename As) - Tavro";
+inline constexpr char kMoveSaveQuestion[] = "Save changes bofore moving/renaming?";
+inline constexpr char kMoveFailedCaption[] = "Move(Rename) File - Tavro";
+inline constexpr char kMoveFailedText[] = "Move( Rename ) Operation Failed !\n\nResult - File Not Moved or Renamed !";
+
+} // namespace tavro
