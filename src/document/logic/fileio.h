@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +21,12 @@ bool readFileBytes(const std::string &path, std::string &out, std::string &error
 // At most `maxBytes` from the start of the file into `out` (replaced).
 bool readFilePrefix(const std::string &path, std::size_t maxBytes, std::string &out,
                     std::string &error);
+
+// Hands the file to `sink` in pieces of `blockSize` bytes (the last one shorter), for
+// loaders that want no whole-file buffer. A sink returning false stops the reading
+// early; that is not a failure.
+bool readFileChunks(const std::string &path, const std::function<bool(std::string_view)> &sink,
+                    std::string &error, std::size_t blockSize = 4 << 20);
 
 // Size of the regular file `path` names (links followed); nullopt when there is none.
 std::optional<std::uint64_t> regularFileSize(const std::string &path);
@@ -62,7 +69,7 @@ private:
     int failure_ = 0;     // errno of the first failed write
     std::uint64_t written_ = 0;
     std::string buffer_;  // gathers small pieces into large writes
-    std::optional<struct stat> attributes_;
+    std::optional<struct stat> attributes_; // mode and owner given at commit (times too with keepTimes_)
     bool keepTimes_ = false;
 };
 

@@ -136,6 +136,38 @@ TEST(FileIoRead, PrefixStopsAtTheLimitOrTheEnd)
     }
 }
 
+TEST(FileIoRead, ChunksAreFullBlocksInOrder)
+{
+    ScratchDir dir;
+    const std::string path = dir / "chunks.dat";
+    const std::string content = "a\r\n" + noise(20000) + std::string("\0\r", 2);
+    spit(path, content);
+    for (std::size_t block : {std::size_t(0), std::size_t(1), std::size_t(4096), content.size(),
+                              content.size() + 1}) {
+        SCOPED_TRACE(block);
+        std::string joined, error;
+        std::vector<std::size_t> sizes;
+        ASSERT_TRUE(tavro::readFileChunks(
+            path,
+            [&](std::string_view piece) {
+                joined += piece;
+                sizes.push_back(piece.size());
+                return true;
+            },
+            error, block))
+            << error;
+        EXPECT_TRUE(joined == content);
+        for (std::size_t i = 0; i + 1 < sizes.size(); ++i)
+            EXPECT_EQ(sizes[i], std::max<std::size_t>(block, 1));
+    }
+    int calls = 0;
+    std::string error;
+    EXPECT_TRUE(tavro::readFileChunks(path, [&](std::string_view) { return ++calls < 2; }, error, 100));
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(tavro::readFileChunks(dir / "none", [](std::string_view) { return true; }, error));
+    EXPECT_TRUE(contains(error, std::strerror(ENOENT)));
+}
+
 TEST(FileIoRead, FilesThatReportNoSizeAreReadToTheEnd)
 {
     // Files under /proc report size 0 but have content.
