@@ -1,0 +1,63 @@
+// The settings file: sections in brackets, "key=value" lines, read and written the way
+// the private-profile functions of the original desktop did, so hand-edited files keep
+// every comment, unknown key and line ending they had.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavro {
+
+class IniFile {
+public:
+    // Never fails: any bytes are some file, odd lines are simply kept as they are.
+    static IniFile parse(const std::string &bytes);
+    // A missing or unreadable file reads as an empty one.
+    static IniFile load(const std::string &path);
+    // Writes through a temporary file in the same folder and renames it over the target,
+    // so a failure leaves the old file whole. Returns false on any failure.
+    bool save(const std::string &path) const;
+
+    std::string serialize() const;
+
+    // Value with surrounding blanks and one pair of matching quotes removed;
+    // nullopt when the key is missing.
+    std::optional<std::string> get(std::string_view section, std::string_view key) const;
+    // Returns false (and changes nothing) when the section or key cannot be written as a
+    // line that reads back as the same name. A value is cut at its first line break.
+    bool set(std::string_view section, std::string_view key, std::string_view value);
+
+    bool readBool(std::string_view section, std::string_view key, bool def) const;
+    int readInt(std::string_view section, std::string_view key, int def) const;
+    std::string readString(std::string_view section, std::string_view key, const std::string &def) const;
+    void writeBool(std::string_view section, std::string_view key, bool value);
+    void writeInt(std::string_view section, std::string_view key, int value);
+    void writeString(std::string_view section, std::string_view key, std::string_view value);
+
+    // Names as first spelled in the file, each once, in file order.
+    std::vector<std::string> sections() const;
+    std::vector<std::string> keys(std::string_view section) const;
+
+private:
+    enum class Kind { Other, Section, Key };
+    struct Line {
+        std::string text; // without its line ending
+        std::string eol;  // "\r\n", "\n", or "" for a last line without one
+        Kind kind = Kind::Other;
+        std::string name;       // section name or key, trimmed
+        size_t valueStart = 0;  // Key: offset of the value's first non-blank byte
+    };
+
+    static Line classify(std::string text, std::string eol);
+    // Index of the key line, or npos; *insertAt gets where a new key of the section goes
+    // (npos when the section is missing).
+    size_t findKey(std::string_view section, std::string_view key, size_t *insertAt) const;
+    void insertLine(size_t at, std::string text);
+
+    std::vector<Line> lines_;
+    std::string eol_ = "\r\n"; // line ending of new lines: the file's first one
+};
+
+} // namespace tavro

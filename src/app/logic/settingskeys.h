@@ -1,0 +1,69 @@
+// Every key of the settings file, declared once, with the orders in which the main
+// window reads and writes them.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavro {
+
+class IniFile;
+
+enum class SettingType { Bool, Int, Text, Colour };
+
+struct SettingKey {
+    std::string_view section;
+    std::string_view key;
+    SettingType type;
+    // Bool as "1"/"0", Int and Colour as signed decimal. When defaultIsCurrent is set the
+    // value read for a missing key is whatever the window holds at that moment, and
+    // defaultText is only the value the window starts with ("" when the window decides).
+    std::string_view defaultText;
+    bool defaultIsCurrent;
+    // Object name of the control it mirrors (a menu item's check, a check box, a combo
+    // box), or a symbolic field name of the window such as "DefaultExtension".
+    std::string_view binding;
+};
+
+std::span<const SettingKey> settingKeys();
+// Section and key compared without regard to ASCII case; nullptr when not declared.
+const SettingKey *findSettingKey(std::string_view section, std::string_view key);
+
+// Keys in the order LoadSettings applies them. Includes "MRUI" "1".."20" (use
+// recentFilesFromIni when the first of them comes up) and "Browsers" "Desig"; the other
+// "Browsers" keys and "FileAssoc" are read by the pages that own them, not here.
+std::span<const SettingKey *const> settingsLoadOrder();
+// Keys in the order SaveSettings writes them; never "Browsers" or "FileAssoc". "LstDir",
+// "LstDirFile" and "DateTime" are written only under their conditions, which the caller
+// checks.
+std::span<const SettingKey *const> settingsSaveOrder();
+
+// A colour as the settings file stores it: 0x00BBGGRR, or 0x80000000 + index for a
+// system colour.
+struct SettingsColour {
+    bool system = false;
+    int index = 0; // system colour index, when system
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const SettingsColour &) const = default;
+};
+inline constexpr int kSysColourButtonFace = 15;
+inline constexpr int kSysColourWindow = 5;
+inline constexpr int kSysColourWindowText = 8;
+
+SettingsColour colourFromSetting(std::int32_t value);
+std::int32_t colourToSetting(const SettingsColour &colour);
+SettingsColour rgbColour(std::uint8_t r, std::uint8_t g, std::uint8_t b);
+SettingsColour systemColour(int index);
+
+// Recent files as LoadSettings builds them: the non-empty values of "MRUI" "1".."20" in
+// order, then one more empty entry than there were empty keys (always 21 entries).
+std::vector<std::string> recentFilesFromIni(const IniFile &ini);
+// "MRUI" "1".."20" from entries 0..19; missing entries are written empty.
+void writeRecentFiles(IniFile &ini, const std::vector<std::string> &recentFiles);
+// "DXT", with a missing or empty value taken as "txt".
+std::string defaultExtensionFromIni(const IniFile &ini);
+
+} // namespace tavro
