@@ -100,8 +100,8 @@ extern const MenuItemDef kMainMenu[] = {
     // Alt+G, Alt+A and Alt+Z are caught by the window's own key handler, so these carry no shortcut.
     {"Search1", "mnuG2", "&Goto", "", "", Sub, -1, ""},
     {"mnuG2", "mnuGoto", "Specified &Line...       ( Alt+G )", "", "", Off, -1, ""},
-    {"mnuG2", "mnuTop", "the &Top Line            ( Alt+A )", "", "|Move cursor to the top of document", Off, -1, ""},
-    {"mnuG2", "mnuBottom", "the &Bottom Line        ( Alt+Z)", "", "|Move cursor to the end of document", Off, -1, ""},
+    {"mnuG2", "mnuTop", "the &Top Line            ( Alt+A )", "", "|Move cursor to the top of document", 0, -1, ""},
+    {"mnuG2", "mnuBottom", "the &Bottom Line        ( Alt+Z)", "", "|Move cursor to the end of document", 0, -1, ""},
 
     {"", "View1", "&View", "", "", Sub, -1, ""},
     {"View1", "ToolBar2", "&Toolbar", "", "", Sub, -1, ""},

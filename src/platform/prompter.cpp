@@ -112,7 +112,7 @@ private:
             // A typed name without extension gets the chosen type's extension, else the default one.
             QString ext = r.defaultExtension;
             const QStringList pats = patternsOf(r.filter, res.filterIndex);
-            if (!pats.isEmpty() && pats[0].startsWith(QLatin1String("*.")) && !pats[0].contains(QLatin1Char('*'), 2))
+            if (!pats.isEmpty() && pats[0].startsWith(QLatin1String("*.")) && !pats[0].mid(2).contains(QLatin1Char('*')))
                 ext = pats[0].mid(2);
             res.fileName += QLatin1Char('.') + ext;
         }

@@ -1,0 +1,683 @@
+#include "document/tmyr.h"
+
+#include "document/logic/utf8.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScrollBar>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QStackedLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace tavro {
+
+namespace {
+
+using Base = QsciScintillaBase;
+
+// Debian's QScintilla asks Scintilla to count characters up to the caret for every
+// accessibility query; on a 100 MB document that costs ~0.4 s a keystroke. A plain
+// widget interface keeps the editor fast.
+QAccessibleInterface *plainEditorAccessible(const QString &className, QObject *object)
+{
+    if ((className == QLatin1String("QsciScintilla") || className == QLatin1String("QsciScintillaBase"))
+        && object && object->isWidgetType() && object->property("tavroEditor").toBool())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::EditableText);
+    return nullptr;
+}
+
+long sciColor(const QColor &c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+QString familyFor(const QString &name)
+{
+    // The classic editor font is rarely installed here: use the system's fixed-width font instead.
+    if (name.compare(QLatin1String("Fixedsys"), Qt::CaseInsensitive) == 0
+        && !QFontDatabase::families().contains(name, Qt::CaseInsensitive))
+        return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    return name;
+}
+
+QString decode(const std::string &bytes)
+{
+    if (isValidUtf8(bytes.data(), bytes.size()))
+        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QString toRichText(const std::string &bytes)
+{
+    QString s = decode(bytes);
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+std::string fromRichText(QString s)
+{
+    s.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    s.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    QByteArray b = s.toUtf8();
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+} // namespace
+
+TmyR::TmyR(QWidget *parent) : QWidget(parent)
+{
+    stack_ = new QStackedLayout(this);
+    stack_->setContentsMargins(0, 0, 0, 0);
+    sci_ = new QsciScintilla(this);
+    sci_->setObjectName(QStringLiteral("TmyRPlain"));
+    sci_->setProperty("tavroEditor", true);
+    static bool factoryInstalled = false;
+    if (!factoryInstalled) {
+        QAccessible::installFactory(plainEditorAccessible);
+        factoryInstalled = true;
+    }
+    stack_->addWidget(sci_);
+    setFocusProxy(sci_);
+
+    // Only the "before" notifications: the others make Debian's build count characters per edit.
+    sci(Base::SCI_SETMODEVENTMASK, Base::SC_MOD_BEFOREINSERT | Base::SC_MOD_BEFOREDELETE);
+    for (int m = 0; m < 5; ++m)
+        sci_->setMarginWidth(m, 0);
+    sci_->setMarginWidth(1, 4);
+    sci_->setUtf8(true);
+    sci_->setWrapMode(QsciScintilla::WrapNone);
+    sci(Base::SCI_SETSCROLLWIDTH, 1);
+    sci(Base::SCI_SETSCROLLWIDTHTRACKING, 1);
+    sci(Base::SCI_SETVSCROLLBAR, 1);
+    sci(Base::SCI_SETHSCROLLBAR, 1);
+    sci(Base::SCI_SETEOLMODE, Base::SC_EOL_CRLF);
+    sci(Base::SCI_SETSELEOLFILLED, 0);
+    sci_->setBraceMatching(QsciScintilla::NoBraceMatch);
+    sci_->setAutoIndent(false);
+    sci_->setAutoCompletionSource(QsciScintilla::AcsNone);
+    // The window owns the context menu.
+    sci_->setContextMenuPolicy(Qt::NoContextMenu);
+
+    connect(sci_, &Base::SCN_MODIFIED, this, [this](int, int, const char *, int, int, int, int, int, int, int) {
+        changePending_ = true;
+        schedule();
+    });
+    connect(sci_, &Base::SCN_SAVEPOINTLEFT, this, [this] { changePending_ = true; schedule(); });
+    connect(sci_, &Base::SCN_SAVEPOINTREACHED, this, [this] { changePending_ = true; schedule(); });
+    connect(sci_, &Base::SCN_UPDATEUI, this, [this](int) { schedule(); });
+    sci_->installEventFilter(this);
+    sci_->viewport()->installEventFilter(this);
+
+    font_ = QFont(QStringLiteral("Fixedsys"), 10);
+    applyFont();
+    applyColors();
+}
+
+TmyR::~TmyR() = default;
+
+long TmyR::sci(unsigned int msg, unsigned long w, long l) const { return sci_->SendScintilla(msg, w, l); }
+
+long TmyR::sciPtr(unsigned int msg, unsigned long w, const void *p) const
+{
+    return sci_->SendScintilla(msg, w, const_cast<void *>(p));
+}
+
+QTextEdit *TmyR::richEditor()
+{
+    if (!rich_) {
+        rich_ = new QTextEdit(this);
+        rich_->setObjectName(QStringLiteral("TmyRRich"));
+        rich_->setAcceptRichText(true);
+        rich_->setContextMenuPolicy(Qt::NoContextMenu);
+        rich_->setLineWrapMode(wordWrap_ ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+        stack_->addWidget(rich_);
+        connect(rich_, &QTextEdit::textChanged, this, [this] { changePending_ = true; schedule(); });
+        connect(rich_, &QTextEdit::cursorPositionChanged, this, [this] { schedule(); });
+        connect(rich_, &QTextEdit::selectionChanged, this, [this] { schedule(); });
+        rich_->installEventFilter(this);
+        applyFont();
+        applyColors();
+    }
+    return rich_;
+}
+
+QWidget *TmyR::activeEditor() const
+{
+    return plain_ ? static_cast<QWidget *>(sci_) : static_cast<QWidget *>(rich_);
+}
+
+void TmyR::setPlainText(bool plain)
+{
+    if (plain == plain_)
+        return;
+    // The visible text moves to the other view; formatting does not survive the trip.
+    const bool wasModified = modified();
+    if (plain) {
+        const std::string bytes = fromRichText(rich_->toPlainText());
+        plain_ = true;
+        stack_->setCurrentWidget(sci_);
+        loadBytes(bytes);
+    } else {
+        const std::string bytes = text();
+        QTextEdit *r = richEditor();
+        plain_ = false;
+        const QSignalBlocker block(r);
+        r->setPlainText(toRichText(bytes));
+        r->document()->setModified(false);
+        stack_->setCurrentWidget(r);
+    }
+    forcedModified_ = wasModified;
+    setFocusProxy(activeEditor());
+}
+
+std::string TmyR::text() const
+{
+    if (!plain_)
+        return fromRichText(rich_->toPlainText());
+    return std::string(textView());
+}
+
+std::string_view TmyR::textView() const
+{
+    if (!plain_)
+        return {};
+    const auto len = static_cast<std::size_t>(sci(Base::SCI_GETLENGTH));
+    if (len == 0)
+        return {};
+    const char *p = static_cast<const char *>(sci_->SendScintillaPtrResult(Base::SCI_GETCHARACTERPOINTER));
+    return std::string_view(p, len);
+}
+
+std::int64_t TmyR::textLength() const
+{
+    if (plain_)
+        return sci(Base::SCI_GETLENGTH);
+    QTextDocument *d = rich_->document();
+    return d->characterCount() - 1 + (d->blockCount() - 1);
+}
+
+void TmyR::loadBytes(const char *data, std::size_t size)
+{
+    if (!plain_) {
+        const QSignalBlocker block(rich_);
+        rich_->setPlainText(toRichText(std::string(data, size)));
+        rich_->document()->setModified(false);
+        rich_->document()->clearUndoRedoStacks();
+        forcedModified_ = false;
+        lastSelStart_ = lastSelEnd_ = -1;
+        flushNotifications();
+        return;
+    }
+    const bool ro = readOnly();
+    sci(Base::SCI_SETREADONLY, 0);
+    sci(Base::SCI_SETUNDOCOLLECTION, 0);
+    sci(Base::SCI_CLEARALL);
+    const bool utf8 = isValidUtf8(data, size);
+    if (utf8 != utf8_) {
+        utf8_ = utf8;
+        sci_->setUtf8(utf8);
+    }
+    if (size > 0) {
+        sci(Base::SCI_ALLOCATE, size + 1);
+        sci_->SendScintilla(Base::SCI_APPENDTEXT, static_cast<uintptr_t>(size), data);
+    }
+    sci(Base::SCI_SETUNDOCOLLECTION, 1);
+    sci(Base::SCI_EMPTYUNDOBUFFER);
+    sci(Base::SCI_SETSAVEPOINT);
+    sci(Base::SCI_GOTOPOS, 0);
+    sci(Base::SCI_SETREADONLY, ro ? 1 : 0);
+    forcedModified_ = false;
+    lastSelStart_ = lastSelEnd_ = -1;
+    changePending_ = true;
+    flushNotifications();
+}
+
+int TmyR::lineCount() const
+{
+    if (!plain_) {
+        if (textLength() == 0)
+            return 0;
+        QTextDocument *d = rich_->document();
+        return d->lastBlock().length() <= 1 ? d->blockCount() - 1 : d->blockCount();
+    }
+    const long n = sci(Base::SCI_GETLINECOUNT);
+    const long last = n - 1;
+    const long lastLen = sci(Base::SCI_GETLINEENDPOSITION, last) - sci(Base::SCI_POSITIONFROMLINE, last);
+    return static_cast<int>(lastLen == 0 ? n - 1 : n);
+}
+
+std::string TmyR::line(int index) const
+{
+    if (index < 0)
+        return {};
+    if (!plain_) {
+        QTextBlock b = rich_->document()->findBlockByNumber(index);
+        return b.isValid() ? fromRichText(b.text()) : std::string();
+    }
+    if (index >= sci(Base::SCI_GETLINECOUNT))
+        return {};
+    const long start = sci(Base::SCI_POSITIONFROMLINE, index);
+    const long end = sci(Base::SCI_GETLINEENDPOSITION, index);
+    if (end <= start)
+        return {};
+    const char *p = reinterpret_cast<const char *>(sci(Base::SCI_GETRANGEPOINTER, start, end - start));
+    return p ? std::string(p, static_cast<std::size_t>(end - start)) : std::string();
+}
+
+void TmyR::clearLines()
+{
+    loadBytes("", 0);
+}
+
+void TmyR::addLine(const std::string &text, const std::string &lineBreak)
+{
+    if (!plain_) {
+        QTextCursor c(richEditor()->document());
+        c.movePosition(QTextCursor::End);
+        if (textLength() > 0)
+            c.insertBlock();
+        c.insertText(toRichText(text));
+        flushNotifications();
+        return;
+    }
+    std::string add;
+    const std::int64_t len = textLength();
+    if (len > 0) {
+        const long lastLine = sci(Base::SCI_GETLINECOUNT) - 1;
+        if (sci(Base::SCI_GETLINEENDPOSITION, lastLine) > sci(Base::SCI_POSITIONFROMLINE, lastLine))
+            add = lineBreak;
+    }
+    add += text;
+    add += lineBreak;
+    sci_->SendScintilla(Base::SCI_APPENDTEXT, static_cast<uintptr_t>(add.size()), add.data());
+    flushNotifications();
+}
+
+std::int64_t TmyR::toRich(std::int64_t pos) const
+{
+    // Our positions count a paragraph break twice; find the block whose range holds pos.
+    QTextDocument *d = rich_->document();
+    int lo = 0, hi = d->blockCount() - 1;
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (d->findBlockByNumber(mid).position() + mid <= pos)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    const QTextBlock b = d->findBlockByNumber(lo);
+    const std::int64_t inBlock = std::min<std::int64_t>(pos - (b.position() + lo), b.length() - 1);
+    return b.position() + std::max<std::int64_t>(inBlock, 0);
+}
+
+std::int64_t TmyR::fromRich(std::int64_t pos) const
+{
+    const QTextBlock b = rich_->document()->findBlock(static_cast<int>(pos));
+    return pos + (b.isValid() ? b.blockNumber() : 0);
+}
+
+std::int64_t TmyR::selStart() const
+{
+    if (plain_)
+        return sci(Base::SCI_GETSELECTIONSTART);
+    return fromRich(rich_->textCursor().selectionStart());
+}
+
+std::int64_t TmyR::selLength() const
+{
+    if (plain_)
+        return sci(Base::SCI_GETSELECTIONEND) - sci(Base::SCI_GETSELECTIONSTART);
+    const QTextCursor c = rich_->textCursor();
+    return fromRich(c.selectionEnd()) - fromRich(c.selectionStart());
+}
+
+std::string TmyR::selText() const
+{
+    if (!plain_)
+        return fromRichText(rich_->textCursor().selectedText());
+    const long start = sci(Base::SCI_GETSELECTIONSTART);
+    const long end = sci(Base::SCI_GETSELECTIONEND);
+    if (end <= start)
+        return {};
+    const char *p = reinterpret_cast<const char *>(sci(Base::SCI_GETRANGEPOINTER, start, end - start));
+    return p ? std::string(p, static_cast<std::size_t>(end - start)) : std::string();
+}
+
+void TmyR::replaceSelection(const std::string &text)
+{
+    if (!plain_) {
+        QTextCursor c = rich_->textCursor();
+        c.insertText(toRichText(text));
+        rich_->setTextCursor(c);
+        flushNotifications();
+        return;
+    }
+    // Through the target with an explicit length, so NUL bytes survive.
+    sci(Base::SCI_BEGINUNDOACTION);
+    sci(Base::SCI_TARGETFROMSELECTION);
+    sci_->SendScintilla(Base::SCI_REPLACETARGET, static_cast<uintptr_t>(text.size()), text.data());
+    const long end = sci(Base::SCI_GETTARGETEND);
+    sci(Base::SCI_ENDUNDOACTION);
+    sci(Base::SCI_GOTOPOS, end);
+    flushNotifications();
+}
+
+void TmyR::select(std::int64_t start, std::int64_t length)
+{
+    const std::int64_t len = textLength();
+    start = std::clamp<std::int64_t>(start, 0, len);
+    const std::int64_t end = std::clamp<std::int64_t>(start + std::max<std::int64_t>(length, 0), start, len);
+    if (plain_) {
+        sci(Base::SCI_SETSEL, start, end);
+    } else {
+        QTextCursor c = rich_->textCursor();
+        c.setPosition(static_cast<int>(toRich(start)));
+        c.setPosition(static_cast<int>(toRich(end)), QTextCursor::KeepAnchor);
+        rich_->setTextCursor(c);
+    }
+    flushNotifications();
+}
+
+void TmyR::setCaret(std::int64_t pos)
+{
+    pos = std::clamp<std::int64_t>(pos, 0, textLength());
+    if (plain_) {
+        sci(Base::SCI_GOTOPOS, pos);
+    } else {
+        QTextCursor c = rich_->textCursor();
+        c.setPosition(static_cast<int>(toRich(pos)));
+        rich_->setTextCursor(c);
+    }
+    flushNotifications();
+}
+
+std::int64_t TmyR::lineFromPosition(std::int64_t pos) const
+{
+    pos = std::clamp<std::int64_t>(pos, 0, textLength());
+    if (plain_)
+        return sci(Base::SCI_LINEFROMPOSITION, pos);
+    return rich_->document()->findBlock(static_cast<int>(toRich(pos))).blockNumber();
+}
+
+std::int64_t TmyR::positionFromLine(std::int64_t line) const
+{
+    if (plain_)
+        return sci(Base::SCI_POSITIONFROMLINE, line);
+    const QTextBlock b = rich_->document()->findBlockByNumber(static_cast<int>(line));
+    return b.isValid() ? fromRich(b.position()) : -1;
+}
+
+int TmyR::firstVisibleLine() const
+{
+    if (plain_)
+        return static_cast<int>(sci(Base::SCI_GETFIRSTVISIBLELINE));
+    return rich_->cursorForPosition(QPoint(0, 0)).block().blockNumber();
+}
+
+void TmyR::scrollLines(int lines)
+{
+    if (plain_) {
+        sci(Base::SCI_LINESCROLL, 0, lines);
+    } else {
+        QScrollBar *bar = rich_->verticalScrollBar();
+        bar->setValue(bar->value() + lines * rich_->fontMetrics().lineSpacing());
+    }
+}
+
+bool TmyR::canUndo() const
+{
+    return plain_ ? sci(Base::SCI_CANUNDO) != 0 : rich_->document()->isUndoAvailable();
+}
+
+void TmyR::undo()
+{
+    if (plain_)
+        sci(Base::SCI_UNDO);
+    else
+        rich_->undo();
+    flushNotifications();
+}
+
+void TmyR::clearSelection()
+{
+    if (plain_)
+        sci(Base::SCI_CLEAR);
+    else
+        rich_->textCursor().removeSelectedText();
+    flushNotifications();
+}
+
+void TmyR::cut()
+{
+    if (plain_)
+        sci_->cut();
+    else
+        rich_->cut();
+    flushNotifications();
+}
+
+void TmyR::copy()
+{
+    if (plain_)
+        sci_->copy();
+    else
+        rich_->copy();
+}
+
+void TmyR::paste()
+{
+    if (plain_)
+        sci_->paste();
+    else
+        rich_->insertPlainText(QGuiApplication::clipboard()->text());
+    flushNotifications();
+}
+
+void TmyR::pasteWithFormat()
+{
+    if (plain_)
+        sci_->paste();
+    else
+        rich_->paste();
+    flushNotifications();
+}
+
+bool TmyR::modified() const
+{
+    if (forcedModified_)
+        return true;
+    return plain_ ? sci(Base::SCI_GETMODIFY) != 0 : rich_->document()->isModified();
+}
+
+void TmyR::setModified(bool on)
+{
+    forcedModified_ = on;
+    if (!on) {
+        if (plain_)
+            sci(Base::SCI_SETSAVEPOINT);
+        else
+            rich_->document()->setModified(false);
+    }
+}
+
+bool TmyR::readOnly() const
+{
+    return plain_ ? sci(Base::SCI_GETREADONLY) != 0 : rich_->isReadOnly();
+}
+
+void TmyR::setReadOnly(bool on)
+{
+    sci(Base::SCI_SETREADONLY, on ? 1 : 0);
+    if (rich_)
+        rich_->setReadOnly(on);
+}
+
+void TmyR::setWordWrap(bool on)
+{
+    wordWrap_ = on;
+    sci_->setWrapMode(on ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+    if (rich_)
+        rich_->setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+void TmyR::setEditorFont(const QFont &font)
+{
+    font_ = font;
+    applyFont();
+}
+
+void TmyR::setBackground(const QColor &c)
+{
+    bg_ = c;
+    applyColors();
+}
+
+void TmyR::setTextColor(const QColor &c)
+{
+    fg_ = c;
+    applyColors();
+}
+
+void TmyR::applyFont()
+{
+    const QByteArray family = familyFor(font_.family()).toUtf8();
+    const int size = font_.pointSize() > 0 ? font_.pointSize() : 10;
+    sci_->SendScintilla(Base::SCI_STYLESETFONT, static_cast<uintptr_t>(Base::STYLE_DEFAULT), family.constData());
+    sci(Base::SCI_STYLESETSIZE, Base::STYLE_DEFAULT, size);
+    sci(Base::SCI_STYLESETBOLD, Base::STYLE_DEFAULT, font_.bold() ? 1 : 0);
+    sci(Base::SCI_STYLESETITALIC, Base::STYLE_DEFAULT, font_.italic() ? 1 : 0);
+    sci(Base::SCI_STYLESETUNDERLINE, Base::STYLE_DEFAULT, font_.underline() ? 1 : 0);
+    sci(Base::SCI_STYLECLEARALL);
+    if (rich_) {
+        QFont f = font_;
+        f.setFamily(QString::fromUtf8(family));
+        rich_->document()->setDefaultFont(f);
+    }
+}
+
+void TmyR::applyColors()
+{
+    sci(Base::SCI_STYLESETBACK, Base::STYLE_DEFAULT, sciColor(bg_));
+    sci(Base::SCI_STYLESETFORE, Base::STYLE_DEFAULT, sciColor(fg_));
+    sci(Base::SCI_STYLECLEARALL);
+    sci(Base::SCI_SETCARETFORE, sciColor(fg_));
+    if (rich_) {
+        QPalette pal = rich_->palette();
+        pal.setColor(QPalette::Base, bg_);
+        pal.setColor(QPalette::Text, fg_);
+        rich_->setPalette(pal);
+    }
+}
+
+void TmyR::setEventMask(int mask)
+{
+    eventMask_ = mask;
+    if (mask != 0) {
+        // What changed while muted is not announced afterwards.
+        changePending_ = false;
+        lastSelStart_ = selStart();
+        lastSelEnd_ = lastSelStart_ + selLength();
+    } else if (plain_) {
+        sci(Base::SCI_SETMODEVENTMASK, 0);
+    }
+    if (mask != 0)
+        sci(Base::SCI_SETMODEVENTMASK, Base::SC_MOD_BEFOREINSERT | Base::SC_MOD_BEFOREDELETE);
+}
+
+void TmyR::setRedraw(bool on)
+{
+    setUpdatesEnabled(on);
+    if (on)
+        update();
+}
+
+void TmyR::hideSelection(bool hide)
+{
+    sci(Base::SCI_HIDESELECTION, hide ? 1 : 0);
+}
+
+void TmyR::schedule()
+{
+    if (pending_)
+        return;
+    pending_ = true;
+    QMetaObject::invokeMethod(this, &TmyR::flushNotifications, Qt::QueuedConnection);
+}
+
+void TmyR::flushNotifications()
+{
+    pending_ = false;
+    if (eventMask_ == 0) {
+        changePending_ = false;
+        return;
+    }
+    const std::int64_t start = selStart();
+    const std::int64_t end = start + selLength();
+    const bool selMoved = start != lastSelStart_ || end != lastSelEnd_;
+    const bool changed = changePending_;
+    changePending_ = false;
+    lastSelStart_ = start;
+    lastSelEnd_ = end;
+    if (changed)
+        emit this->changed();
+    if (changed || selMoved)
+        emit selectionChanged();
+}
+
+bool TmyR::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        schedule();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+TmyR::QuietUpdate::QuietUpdate(TmyR &e) : e_(e), mask_(e.eventMask())
+{
+    e_.setEventMask(0);
+    e_.setRedraw(false);
+    e_.hideSelection(true);
+}
+
+TmyR::QuietUpdate::~QuietUpdate()
+{
+    e_.hideSelection(false);
+    e_.setRedraw(true);
+    e_.setEventMask(mask_);
+}
+
+TmyR::UndoGroup::UndoGroup(TmyR &e) : e_(e)
+{
+    if (e_.plain_)
+        e_.sci(Base::SCI_BEGINUNDOACTION);
+    else
+        e_.rich_->textCursor().beginEditBlock();
+}
+
+TmyR::UndoGroup::~UndoGroup()
+{
+    if (e_.plain_)
+        e_.sci(Base::SCI_ENDUNDOACTION);
+    else
+        e_.rich_->textCursor().endEditBlock();
+}
+
+} // namespace tavro

@@ -1,0 +1,156 @@
+#pragma once
+// The editor control: one facade over the plain-text editor (QScintilla, raw bytes,
+// byte offsets, CR LF counts two) and the RTF view (QTextEdit, a paragraph break
+// counting as the two characters CR LF).
+#include <QColor>
+#include <QFont>
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class QsciScintilla;
+class QStackedLayout;
+class QTextEdit;
+
+namespace tavro {
+
+class TmyR : public QWidget {
+    Q_OBJECT
+public:
+    // Largest text the control takes (hexadecimal 7FFFFFF0).
+    static constexpr std::int64_t kTextLimit = 0x7FFFFFF0;
+    // A position past every document: "the end".
+    static constexpr std::int64_t kEnd = 2147483647;
+
+    explicit TmyR(QWidget *parent = nullptr);
+    ~TmyR() override;
+
+    QsciScintilla *plainEditor() const { return sci_; }
+    QTextEdit *richEditor(); // created on first use
+    QWidget *activeEditor() const;
+
+    // Editor mode: plain text (true) or RTF (false).
+    bool plainText() const { return plain_; }
+    void setPlainText(bool plain);
+
+    // Whole content. In plain mode these are the document's bytes.
+    std::string text() const;
+    // Plain mode only: the bytes in place, valid until the next change (no copy).
+    std::string_view textView() const;
+    std::int64_t textLength() const;
+    // Replaces the whole content without an undo step; clears the modified flag and the undo history.
+    void loadBytes(const char *data, std::size_t size);
+    void loadBytes(const std::string &bytes) { loadBytes(bytes.data(), bytes.size()); }
+    // True when the text is shown as UTF-8 (else each byte is one character).
+    bool isUtf8() const { return utf8_; }
+
+    // Lines as the rich-edit control counts them: an empty document has none, a final empty line is not counted.
+    int lineCount() const;
+    bool hasLines() const { return textLength() > 0; }
+    std::string line(int index) const;
+    void clearLines();
+    // Appends text as a new last line (a line break first when the last line is not empty).
+    void addLine(const std::string &text, const std::string &lineBreak);
+
+    // Selection, in positions of the current mode.
+    std::int64_t selStart() const;
+    std::int64_t selLength() const;
+    std::string selText() const;
+    void replaceSelection(const std::string &text);
+    void select(std::int64_t start, std::int64_t length);
+    // Empty selection at pos; past the end puts the caret at the end.
+    void setCaret(std::int64_t pos);
+
+    std::int64_t lineFromPosition(std::int64_t pos) const;
+    std::int64_t positionFromLine(std::int64_t line) const;
+    int firstVisibleLine() const;
+    void scrollLines(int lines);
+
+    bool canUndo() const;
+    void undo();
+    void clearSelection(); // deletes the selected text
+    void cut();
+    void copy();
+    void paste();
+    void pasteWithFormat();
+
+    bool modified() const;
+    void setModified(bool on);
+    bool readOnly() const;
+    void setReadOnly(bool on);
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool on);
+
+    QFont editorFont() const { return font_; }
+    void setEditorFont(const QFont &font);
+    QColor background() const { return bg_; }
+    QColor textColor() const { return fg_; }
+    void setBackground(const QColor &c);
+    void setTextColor(const QColor &c);
+
+    // Change and selection notifications are sent while the event mask is non-zero.
+    int eventMask() const { return eventMask_; }
+    void setEventMask(int mask);
+    void setRedraw(bool on);
+    void hideSelection(bool hide);
+
+    // Freezes the editor around a whole-content change; restores on every exit path.
+    class QuietUpdate {
+    public:
+        explicit QuietUpdate(TmyR &e);
+        ~QuietUpdate();
+        QuietUpdate(const QuietUpdate &) = delete;
+        QuietUpdate &operator=(const QuietUpdate &) = delete;
+    private:
+        TmyR &e_;
+        int mask_;
+    };
+
+    // Makes every change inside one undo step.
+    class UndoGroup {
+    public:
+        explicit UndoGroup(TmyR &e);
+        ~UndoGroup();
+        UndoGroup(const UndoGroup &) = delete;
+        UndoGroup &operator=(const UndoGroup &) = delete;
+    private:
+        TmyR &e_;
+    };
+
+    // Delivers pending change/selection notifications now (they are otherwise posted).
+    void flushNotifications();
+
+signals:
+    void selectionChanged();
+    void changed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    long sci(unsigned int msg, unsigned long w = 0, long l = 0) const;
+    long sciPtr(unsigned int msg, unsigned long w, const void *p) const;
+    void schedule();
+    void applyColors();
+    void applyFont();
+    std::int64_t toRich(std::int64_t pos) const;   // our position -> QTextDocument position
+    std::int64_t fromRich(std::int64_t pos) const; // QTextDocument position -> ours
+
+    QsciScintilla *sci_ = nullptr;
+    QTextEdit *rich_ = nullptr;
+    QStackedLayout *stack_ = nullptr;
+    bool plain_ = true;
+    bool utf8_ = true;
+    bool wordWrap_ = false;
+    bool forcedModified_ = false;
+    int eventMask_ = 1;
+    bool pending_ = false;
+    bool changePending_ = false;
+    std::int64_t lastSelStart_ = -1, lastSelEnd_ = -1;
+    QFont font_;
+    QColor bg_ = Qt::white, fg_ = Qt::black;
+};
+
+} // namespace tavro

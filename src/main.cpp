@@ -1,0 +1,14 @@
+#include "app/tform1.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tavro 1.22"));
+    QStringList args = QApplication::arguments();
+    args.removeFirst();
+    tavro::TForm1 window(args);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,182 @@
+#include "platform/desktop.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QProcess>
+#include <QScreen>
+#include <QWidget>
+
+#ifdef TAVRO_HAVE_X11
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#endif
+
+namespace tavro {
+
+namespace {
+bool g_caps = false;
+bool g_num = false;
+
+#ifdef TAVRO_HAVE_X11
+Display *x11Display()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->display() : nullptr;
+}
+
+bool indicator(const char *name, bool fallback)
+{
+    Display *d = x11Display();
+    if (!d)
+        return fallback;
+    unsigned int state = 0;
+    if (XkbGetIndicatorState(d, XkbUseCoreKbd, &state) != Success)
+        return fallback;
+    Atom atom = XInternAtom(d, name, False);
+    int index = -1;
+    Bool on = False;
+    if (!XkbGetNamedIndicator(d, atom, &index, &on, nullptr, nullptr))
+        return fallback;
+    return on;
+}
+#endif
+} // namespace
+
+QColor systemColor(int index)
+{
+    const QPalette pal = QApplication::palette();
+    switch (index) {
+    case 5: return pal.color(QPalette::Base);         // window
+    case 8: return pal.color(QPalette::Text);         // window text
+    case 15: return pal.color(QPalette::Button);      // button face
+    case 18: return pal.color(QPalette::ButtonText);  // button text
+    case 13: return pal.color(QPalette::Highlight);
+    case 14: return pal.color(QPalette::HighlightedText);
+    case 4: return pal.color(QPalette::Window);       // menu
+    case 7: return pal.color(QPalette::WindowText);   // menu text
+    case 17: return pal.color(QPalette::Disabled, QPalette::Text);
+    case 23: return pal.color(QPalette::ToolTipText);
+    case 24: return pal.color(QPalette::ToolTipBase);
+    default: return pal.color(QPalette::Window);
+    }
+}
+
+QColor colorFromCode(qint32 code)
+{
+    const auto u = static_cast<quint32>(code);
+    if (u & 0x80000000u)
+        return systemColor(static_cast<int>(u & 0xFF));
+    return QColor(u & 0xFF, (u >> 8) & 0xFF, (u >> 16) & 0xFF);
+}
+
+qint32 codeFromColor(const QColor &c)
+{
+    return static_cast<qint32>(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
+
+bool capsLockOn()
+{
+#ifdef TAVRO_HAVE_X11
+    return indicator("Caps Lock", g_caps);
+#else
+    return g_caps;
+#endif
+}
+
+bool numLockOn()
+{
+#ifdef TAVRO_HAVE_X11
+    return indicator("Num Lock", g_num);
+#else
+    return g_num;
+#endif
+}
+
+void noteLockKeyPress(int qtKey)
+{
+    if (qtKey == Qt::Key_CapsLock)
+        g_caps = !g_caps;
+    else if (qtKey == Qt::Key_NumLock)
+        g_num = !g_num;
+}
+
+int minimizeAllWindows()
+{
+#ifdef TAVRO_HAVE_X11
+    Display *d = x11Display();
+    if (!d)
+        return 0;
+    const int screen = DefaultScreen(d);
+    Window root = RootWindow(d, screen);
+    std::vector<Window> clients;
+    // Prefer the window manager's client list; fall back to the root's children.
+    Atom listAtom = XInternAtom(d, "_NET_CLIENT_LIST", True);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    if (listAtom != None
+        && XGetWindowProperty(d, root, listAtom, 0, 1 << 16, False, XA_WINDOW, &type, &format, &count, &after, &data)
+               == Success
+        && data && format == 32) {
+        auto *w = reinterpret_cast<Window *>(data);
+        clients.assign(w, w + count);
+    } else {
+        Window r = 0, parent = 0, *children = nullptr;
+        unsigned int n = 0;
+        if (XQueryTree(d, root, &r, &parent, &children, &n)) {
+            clients.assign(children, children + n);
+            if (children)
+                XFree(children);
+        }
+    }
+    if (data)
+        XFree(data);
+    int done = 0;
+    for (Window w : clients) {
+        XWindowAttributes attrs;
+        if (!XGetWindowAttributes(d, w, &attrs) || attrs.map_state != IsViewable || attrs.override_redirect)
+            continue;
+        Window owner = 0;
+        if (XGetTransientForHint(d, w, &owner) && owner != 0)
+            continue;
+        if (XIconifyWindow(d, w, screen))
+            ++done;
+    }
+    XFlush(d);
+    return done;
+#else
+    return 0;
+#endif
+}
+
+void setTopmost(QWidget *window, bool on)
+{
+    if (!window || window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
+        return;
+    const QRect bounds = window->geometry();
+    const bool wasVisible = window->isVisible();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    window->setGeometry(bounds);
+    if (wasVisible)
+        window->show();
+}
+
+void centerMousePointer()
+{
+    if (QScreen *s = QGuiApplication::primaryScreen())
+        QCursor::setPos(s, s->geometry().center());
+}
+
+bool launchDetached(const QString &program, const QStringList &args)
+{
+    return QProcess::startDetached(program, args);
+}
+
+} // namespace tavro

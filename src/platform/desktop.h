@@ -1,0 +1,38 @@
+#pragma once
+// Small stand-ins for desktop facilities: system colours, key lock states,
+// Minimize All, topmost windows, the mouse pointer, launching programs.
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace tavro {
+
+// Colour of a system colour index (5 window, 8 window text, 15 button face, ...).
+QColor systemColor(int index);
+
+// A settings colour code (0x00BBGGRR or 0x80000000 + system index) as a colour, and back.
+QColor colorFromCode(qint32 code);
+qint32 codeFromColor(const QColor &c);
+
+// Caps Lock / Num Lock toggled, read from the X server where possible,
+// else from what key presses have told us (noteKeyPress keeps track).
+bool capsLockOn();
+bool numLockOn();
+void noteLockKeyPress(int qtKey);
+
+// Iconifies every visible top-level client without an owner (X11 only; elsewhere nothing).
+// Returns how many windows were asked to iconify.
+int minimizeAllWindows();
+
+// Keeps the window above others (or not), keeping its bounds.
+void setTopmost(QWidget *window, bool on);
+
+// Moves the mouse pointer to the centre of the primary screen (no-op where refused).
+void centerMousePointer();
+
+// Starts program with arguments, never through a shell.
+bool launchDetached(const QString &program, const QStringList &args);
+
+} // namespace tavro

@@ -1,0 +1,298 @@
+// The main window offscreen, with the real editor; questions answered by the scripted prompter.
+#include "app/tform1.h"
+#include "document/tmyr.h"
+#include "support/scriptedprompter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <Qsci/qsciscintilla.h>
+#include <gtest/gtest.h>
+
+using namespace tavro;
+using tavro::test::ScriptedPrompter;
+
+namespace {
+
+struct Window {
+    TForm1 form;
+    Window()
+    {
+        form.show();
+        QApplication::processEvents();
+    }
+    TmyR &ed() { return *form.editor(); }
+    bool enabled(const char *name) { return form.action(QString::fromLatin1(name))->isEnabled(); }
+    void type(const std::string &s)
+    {
+        ed().replaceSelection(s);
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST(MainWindow, FirstStartShowsAnEmptyUntitledDocument)
+{
+    Window w;
+    EXPECT_EQ(w.form.windowTitle().toStdString(), "Untitled - Tavro 1.22");
+    EXPECT_EQ(w.form.panelText(1).toStdString(), " Ready for action ( press F1 for Help )");
+    EXPECT_EQ(w.form.panelText(2).toStdString(), "ln. 1");
+    EXPECT_EQ(w.form.panelText(3).toStdString(), "col. 1");
+    EXPECT_EQ(w.form.panelText(4).toStdString(), "1 ");
+    EXPECT_EQ(w.form.panelText(5).toStdString(), "INS");
+    EXPECT_EQ(w.form.panelText(8).toStdString(), "");
+    EXPECT_FALSE(w.enabled("btnSave"));
+    EXPECT_FALSE(w.enabled("btnPaste") && QApplication::clipboard()->text().isEmpty());
+    EXPECT_FALSE(w.enabled("btnUndo"));
+    EXPECT_FALSE(w.form.htmlBar()->isVisible());
+    EXPECT_FALSE(w.form.clipTextPanel()->isVisible());
+    EXPECT_GE(w.form.width(), 421);
+    EXPECT_TRUE(w.form.checked(QStringLiteral("mnuCrlf")));
+    EXPECT_EQ(w.form.LineBreak(), "\r\n");
+    // Commands whose behaviour is not built are not offered.
+    EXPECT_FALSE(w.enabled("Open"));
+}
+
+TEST(MainWindow, CannotShrinkBelowTheMinimum)
+{
+    Window w;
+    w.form.resize(100, 50);
+    QApplication::processEvents();
+    EXPECT_GE(w.form.width(), 421);
+    EXPECT_GE(w.form.height(), 187);
+}
+
+TEST(MainWindow, AltZAndAltAMoveTheCaretAndTheStatusFollows)
+{
+    Window w;
+    QTest::keyClick(w.ed().plainEditor(), Qt::Key_Z, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(w.ed().selStart(), 0);
+    EXPECT_EQ(w.form.panelText(2).toStdString(), "ln. 1");
+    EXPECT_EQ(w.form.panelText(3).toStdString(), "col. 1");
+    EXPECT_EQ(w.form.panelText(4).toStdString(), "1 ");
+
+    w.type("one\r\ntwo\r\nthree");
+    QTest::keyClick(w.ed().plainEditor(), Qt::Key_A, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(w.ed().selStart(), 0);
+    QTest::keyClick(w.ed().plainEditor(), Qt::Key_Z, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(w.ed().selStart(), 15);
+    EXPECT_EQ(w.form.panelText(2).toStdString(), "ln. 3");
+    EXPECT_EQ(w.form.panelText(3).toStdString(), "col. 6");
+    EXPECT_EQ(w.form.panelText(4).toStdString(), "3 ");
+}
+
+TEST(MainWindow, EditingEnablesSaveUndoAndSelectionCommands)
+{
+    Window w;
+    w.type("hello");
+    EXPECT_TRUE(w.enabled("btnUndo"));
+    EXPECT_TRUE(w.enabled("Undo1"));
+    EXPECT_FALSE(w.enabled("Cut1"));
+    w.ed().select(1, 3);
+    EXPECT_TRUE(w.enabled("Cut1"));
+    EXPECT_TRUE(w.enabled("btnCopy"));
+    EXPECT_TRUE(w.enabled("btnDel"));
+    w.ed().setCaret(2);
+    EXPECT_FALSE(w.enabled("Cut1"));
+    EXPECT_FALSE(w.enabled("btnDel"));
+}
+
+TEST(MainWindow, WordWrapKeepsModifiedFlagSelectionAndTopLine)
+{
+    Window w;
+    std::string text;
+    for (int i = 0; i < 400; ++i)
+        text += "line " + std::to_string(i) + " with some words to wrap around the edge of the window\r\n";
+    w.type(text);
+    w.ed().select(5000, 12);
+    w.ed().scrollLines(40 - w.ed().firstVisibleLine());
+    const int top = w.ed().firstVisibleLine();
+    const bool before = w.form.checked(QStringLiteral("WordWrap1"));
+    ASSERT_TRUE(w.ed().modified());
+
+    w.form.WordWrap1Click();
+    EXPECT_NE(w.form.checked(QStringLiteral("WordWrap1")), before);
+    EXPECT_EQ(w.form.checked(QStringLiteral("btnWordWrap")), !before);
+    EXPECT_EQ(w.ed().wordWrap(), !before);
+    EXPECT_TRUE(w.ed().modified());
+    EXPECT_EQ(w.ed().selStart(), 5000);
+    EXPECT_EQ(w.ed().selLength(), 12);
+    EXPECT_EQ(w.ed().firstVisibleLine(), top);
+
+    w.ed().setModified(false);
+    w.form.WordWrap1Click();
+    EXPECT_FALSE(w.ed().modified());
+    EXPECT_EQ(w.form.checked(QStringLiteral("WordWrap1")), before);
+}
+
+TEST(MainWindow, NewOnAModifiedDocumentAsksAndCancelKeepsEverything)
+{
+    Window w;
+    w.type("precious");
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Save - Tavro", "Save changes to \"Untitled\"?", Answer::Cancel);
+        w.form.NewClick();
+        EXPECT_EQ(p.asked().at(0).icon, MsgIcon::Question);
+        EXPECT_EQ(p.asked().at(0).buttons, MsgButtons::YesNoCancel);
+    }
+    EXPECT_EQ(w.ed().text(), "precious");
+    EXPECT_TRUE(w.ed().modified());
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Save - Tavro", "Save changes to \"Untitled\"?", Answer::No);
+        w.form.NewClick();
+    }
+    EXPECT_EQ(w.ed().text(), "");
+    EXPECT_FALSE(w.ed().modified());
+    EXPECT_FALSE(w.enabled("btnSave"));
+    EXPECT_FALSE(w.enabled("btnUndo"));
+    // An unmodified document is replaced without a question.
+    ScriptedPrompter none;
+    w.form.NewClick();
+}
+
+TEST(MainWindow, ClipboardTextEnablesPasteAndAutoPasteAddsALineBreak)
+{
+    Window w;
+    QApplication::clipboard()->clear();
+    QApplication::processEvents();
+    EXPECT_FALSE(w.enabled("Paste1"));
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    QApplication::processEvents();
+    EXPECT_TRUE(w.enabled("Paste1"));
+    EXPECT_TRUE(w.enabled("btnPaste"));
+    EXPECT_TRUE(w.enabled("Paste2"));
+
+    w.form.mnuACAPClick(QStringLiteral("mnuAP"));
+    ASSERT_TRUE(w.form.checked(QStringLiteral("mnuAP")));
+    QApplication::clipboard()->setText(QStringLiteral("xyz"));
+    QApplication::processEvents();
+    EXPECT_EQ(w.ed().text(), "xyz\r\n");
+    // Auto-copy and auto-paste exclude each other.
+    w.form.mnuACAPClick(QStringLiteral("mnuAC"));
+    EXPECT_TRUE(w.form.checked(QStringLiteral("mnuAC")));
+    EXPECT_FALSE(w.form.checked(QStringLiteral("mnuAP")));
+}
+
+TEST(MainWindow, TitleFollowsFullPathAndShortNameToggles)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/page.htm");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    Window w;
+    w.form.SetDocumentName(path.toStdString());
+    EXPECT_EQ(w.form.windowTitle(), QStringLiteral("page.htm - Tavro 1.22"));
+    EXPECT_EQ(w.form.panelText(8).toStdString(), "WEB");
+    w.form.mnuFullPathClick();
+    EXPECT_EQ(w.form.windowTitle(), path + QStringLiteral(" - Tavro 1.22"));
+    w.form.mnuFullPathClick();
+    EXPECT_EQ(w.form.windowTitle(), QStringLiteral("page.htm - Tavro 1.22"));
+}
+
+TEST(MainWindow, BinaryDocumentIsReadOnlyUntilNew)
+{
+    Window w;
+    w.ed().loadBytes(std::string("MZ\0\0\x01", 5));
+    w.form.doc().IsBinary = true;
+    w.form.SetDocumentName("/tmp/tool.exe");
+    EXPECT_EQ(w.form.panelText(8).toStdString(), "BIN");
+    EXPECT_TRUE(w.ed().readOnly());
+    EXPECT_FALSE(w.enabled("mnuInsertf"));
+    // Word wrap keeps the kind shown.
+    w.form.WordWrap1Click();
+    EXPECT_EQ(w.form.panelText(8).toStdString(), "BIN");
+    ScriptedPrompter none; // a binary document is never offered for saving
+    w.form.NewClick();
+    EXPECT_EQ(w.form.panelText(8).toStdString(), "");
+    EXPECT_FALSE(w.ed().readOnly());
+    EXPECT_FALSE(w.form.doc().IsBinary);
+}
+
+TEST(MainWindow, ConfirmExitNoKeepsTheWindowButThePreviewFileIsGone)
+{
+    Window w;
+    w.form.options().confirmExit = true;
+    QFile preview(w.form.PreviewFilePath());
+    ASSERT_TRUE(preview.open(QIODevice::WriteOnly));
+    preview.close();
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Exit - Tavro", "Really close Tavro?", Answer::No);
+        w.form.Exit1Click();
+    }
+    EXPECT_TRUE(w.form.isVisible());
+    EXPECT_FALSE(QFile::exists(w.form.PreviewFilePath()));
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Exit - Tavro", "Really close Tavro?", Answer::Yes);
+        w.form.Exit1Click();
+    }
+    EXPECT_FALSE(w.form.isVisible());
+}
+
+TEST(MainWindow, RichModeColoursAndBack)
+{
+    Window w;
+    ASSERT_EQ(w.form.EditorColors().background, kSysWindow);
+    w.form.SwitchToRichMode();
+    EXPECT_EQ(w.form.EditorColors().background, kWhite);
+    EXPECT_EQ(w.form.EditorColors().text, kBlack);
+    EXPECT_EQ(w.form.panelText(8).toStdString(), "RTF");
+    w.form.SwitchToPlainMode();
+    EXPECT_EQ(w.form.EditorColors().background, kSysWindow);
+    EXPECT_EQ(w.form.EditorColors().text, kBlack);
+    EXPECT_EQ(w.form.panelText(8).toStdString(), "");
+
+    // Reversed colours: a non-system background turns into the system pair in RTF mode.
+    w.form.ReverseBackColorClick();
+    EXPECT_EQ(w.form.EditorColors().background, kBlack);
+    w.form.SwitchToRichMode();
+    EXPECT_EQ(w.form.EditorColors().background, kSysWindow);
+    EXPECT_EQ(w.form.EditorColors().text, kSysWindowText);
+    w.form.SwitchToPlainMode();
+    EXPECT_EQ(w.form.EditorColors().background, kBlack);
+}
+
+TEST(MainWindow, ViewTogglesFlipTheirFrames)
+{
+    Window w;
+    w.form.mnuToolBarAllClick();
+    EXPECT_FALSE(w.form.findChild<QToolBar *>(QStringLiteral("ToolBar1"))->isVisible());
+    w.form.mnuToolBarAllClick();
+    EXPECT_TRUE(w.form.findChild<QToolBar *>(QStringLiteral("ToolBar1"))->isVisible());
+    w.form.StatusBar2Click();
+    EXPECT_FALSE(w.form.checked(QStringLiteral("StatusBar2")));
+    w.form.StatusBar2Click();
+    EXPECT_TRUE(w.form.checked(QStringLiteral("StatusBar2")));
+    w.form.mnuHBtmClick();
+    EXPECT_EQ(w.form.action(QStringLiteral("mnuHBtm"))->text(), QStringLiteral("Move to the &Top"));
+    EXPECT_EQ(w.form.toolBarArea(w.form.htmlBar()), Qt::BottomToolBarArea);
+    w.form.mnuHBtmClick();
+    EXPECT_EQ(w.form.toolBarArea(w.form.htmlBar()), Qt::TopToolBarArea);
+    w.form.mnuViewCapClick();
+    EXPECT_TRUE(w.form.checked(QStringLiteral("mnuViewCap")));
+    EXPECT_GE(w.form.height(), 153);
+    w.form.mnuOntopClick();
+    EXPECT_TRUE(w.form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(w.form.checked(QStringLiteral("btnOntop")));
+}
+
+TEST(MainWindow, LineBreakModeFollowsTheRadioItems)
+{
+    Window w;
+    w.form.setChecked(QStringLiteral("mnuLf"), true);
+    EXPECT_FALSE(w.form.checked(QStringLiteral("mnuCrlf")));
+    EXPECT_EQ(w.form.LineBreak(), "\n");
+}

@@ -1,0 +1,139 @@
+// The editor facade over the real QScintilla: bytes, positions, lines, undo steps, quiet updates.
+#include "document/tmyr.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace tavro;
+
+TEST(TmyR, KeepsEveryByteThroughLoadAndText)
+{
+    const std::string cases[] = {
+        std::string("crlf\r\nlines\r\n"),
+        std::string("lf\nonly\n"),
+        std::string("lone\rcr\r"),
+        std::string("nul\0inside\0", 11),
+        std::string("latin1 \xE9\xE8\xFF bytes"),
+        std::string("bad utf8 \xC3\x28 \xED\xA0\x80"),
+        std::string("utf8 \xC3\xA9\xE2\x82\xAC"),
+        std::string(),
+    };
+    TmyR ed;
+    for (const std::string &bytes : cases) {
+        ed.loadBytes(bytes);
+        EXPECT_EQ(ed.text(), bytes);
+        EXPECT_EQ(ed.textLength(), static_cast<std::int64_t>(bytes.size()));
+        EXPECT_FALSE(ed.modified());
+        EXPECT_FALSE(ed.canUndo());
+    }
+    ed.loadBytes(std::string("utf8 \xC3\xA9"));
+    EXPECT_TRUE(ed.isUtf8());
+    ed.loadBytes(std::string("latin \xE9"));
+    EXPECT_FALSE(ed.isUtf8());
+}
+
+TEST(TmyR, PositionsAreByteOffsetsAndCrLfCountsTwo)
+{
+    TmyR ed;
+    ed.loadBytes("ab\r\ncd\neé\rx");
+    EXPECT_EQ(ed.lineFromPosition(4), 1);
+    EXPECT_EQ(ed.positionFromLine(1), 4);
+    EXPECT_EQ(ed.positionFromLine(2), 7);
+    EXPECT_EQ(ed.positionFromLine(3), 11); // "é" is two bytes
+    EXPECT_EQ(ed.lineFromPosition(TmyR::kEnd), 3);
+    ed.select(4, 2);
+    EXPECT_EQ(ed.selText(), "cd");
+    ed.setCaret(TmyR::kEnd);
+    EXPECT_EQ(ed.selStart(), ed.textLength());
+    EXPECT_EQ(ed.selLength(), 0);
+}
+
+TEST(TmyR, LinesCountLikeTheRichEditControl)
+{
+    struct Case {
+        std::string text;
+        int lines;
+    } cases[] = {{"", 0}, {"a", 1}, {"a\r\n", 1}, {"a\r\nb", 2}, {"a\r\n\r\n", 2}};
+    TmyR ed;
+    for (const Case &c : cases) {
+        ed.loadBytes(c.text);
+        EXPECT_EQ(ed.lineCount(), c.lines) << c.text;
+        EXPECT_EQ(ed.hasLines(), !c.text.empty());
+    }
+    ed.loadBytes("first\r\nsecond");
+    EXPECT_EQ(ed.line(1), "second");
+    ed.addLine("/a/path", "\r\n");
+    EXPECT_EQ(ed.text(), "first\r\nsecond\r\n/a/path\r\n");
+}
+
+TEST(TmyR, ReplaceSelectionIsOneUndoStepAndKeepsNul)
+{
+    TmyR ed;
+    ed.loadBytes("hello world");
+    ed.select(6, 5);
+    ed.replaceSelection(std::string("there\0!", 7));
+    EXPECT_EQ(ed.text(), std::string("hello there\0!", 13));
+    EXPECT_EQ(ed.selStart(), 13);
+    EXPECT_TRUE(ed.modified());
+    ed.undo();
+    EXPECT_EQ(ed.text(), "hello world");
+    {
+        TmyR::UndoGroup group(ed);
+        ed.setCaret(0);
+        ed.replaceSelection("A");
+        ed.setCaret(TmyR::kEnd);
+        ed.replaceSelection("Z");
+    }
+    EXPECT_EQ(ed.text(), "Ahello worldZ");
+    ed.undo();
+    EXPECT_EQ(ed.text(), "hello world");
+}
+
+TEST(TmyR, QuietUpdateMutesNotificationsAndRestoresOnThrow)
+{
+    TmyR ed;
+    QSignalSpy changed(&ed, &TmyR::changed);
+    QSignalSpy selection(&ed, &TmyR::selectionChanged);
+    try {
+        TmyR::QuietUpdate quiet(ed);
+        ed.replaceSelection("muted");
+        throw 1;
+    } catch (int) {
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(selection.count(), 0);
+    EXPECT_NE(ed.eventMask(), 0);
+    EXPECT_TRUE(ed.updatesEnabled());
+    ed.replaceSelection("heard");
+    QApplication::processEvents();
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_GE(selection.count(), 1);
+}
+
+TEST(TmyR, ModifiedFlagCanBeSetAndCleared)
+{
+    TmyR ed;
+    ed.loadBytes("x");
+    ed.setModified(true);
+    EXPECT_TRUE(ed.modified());
+    ed.setModified(false);
+    EXPECT_FALSE(ed.modified());
+    ed.replaceSelection("y");
+    EXPECT_TRUE(ed.modified());
+}
+
+TEST(TmyR, RichModeCountsAParagraphBreakAsTwo)
+{
+    TmyR ed;
+    ed.loadBytes("ab\r\ncd");
+    ed.setPlainText(false);
+    EXPECT_EQ(ed.textLength(), 6);
+    ed.select(4, 2);
+    EXPECT_EQ(ed.selText(), "cd");
+    EXPECT_EQ(ed.lineFromPosition(4), 1);
+    EXPECT_EQ(ed.positionFromLine(1), 4);
+    ed.setPlainText(true);
+    EXPECT_EQ(ed.text(), "ab\r\ncd");
+}
