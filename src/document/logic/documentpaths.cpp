@@ -1,6 +1,6 @@
 #include "document/logic/documentpaths.h"
 
-#include "document/logic/pathparts.h"
+#include "document/logic/docname.h"
 
 #include <filesystem>
 #include <system_error>
@@ -72,12 +72,12 @@ SaveAsProposal ProposeSaveAsName(std::string_view fileName, bool documentOnDisk)
 {
     if (documentOnDisk)
         return {StripExtension(fileName), false};
-    return {pathparts::NamePart(fileName), true};
+    return {FileNamePart(std::string(fileName)), true};
 }
 
 std::string ProposeSaveCopyAsName(std::string_view fileName)
 {
-    return pathparts::NamePart(StripExtension(fileName));
+    return FileNamePart(StripExtension(fileName));
 }
 
 std::string ProposeMoveName(std::string_view fileName) { return StripExtension(fileName); }

@@ -1,9 +1,12 @@
 #include "document/logic/filefilters.h"
 
-#include "document/logic/pathparts.h"
+#include "document/logic/docname.h"
+
+#include <algorithm>
 
 #include <initializer_list>
 #include <iterator>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,6 +28,11 @@ std::string Join(const Entries &entries)
         out += patterns;
     }
     return out;
+}
+
+bool In(const std::string &ext, std::initializer_list<std::string_view> list)
+{
+    return std::find(list.begin(), list.end(), ext) != list.end();
 }
 
 } // namespace
@@ -104,14 +112,14 @@ int OpenFilterIndex(const std::string &fileName, bool rtfMode)
 {
     if (rtfMode)
         return 9;
-    const std::string ext = pathparts::LowerExtension(fileName);
+    const std::string ext = LowerExtension(fileName);
     if (ext == ".txt")
         return 2;
-    if (pathparts::ExtensionIn(ext, {".htm", ".html", ".dhtm", ".dhtml", ".shtm", ".shtml"}))
+    if (In(ext, {".htm", ".html", ".dhtm", ".dhtml", ".shtm", ".shtml"}))
         return 3;
-    if (pathparts::ExtensionIn(ext, {".c", ".cpp", ".cxx"}))
+    if (In(ext, {".c", ".cpp", ".cxx"}))
         return 4;
-    if (pathparts::ExtensionIn(ext, {".h", ".hpp"}))
+    if (In(ext, {".h", ".hpp"}))
         return 5;
     if (ext == ".css")
         return 6;
@@ -121,9 +129,9 @@ int OpenFilterIndex(const std::string &fileName, bool rtfMode)
         return 8;
     if (ext == ".rtf")
         return 9;
-    if (pathparts::ExtensionIn(ext, {".php", ".php3", ".php4"}))
+    if (In(ext, {".php", ".php3", ".php4"}))
         return 10;
-    if (pathparts::ExtensionIn(ext, {".pl", ".pm", ".cgi"}))
+    if (In(ext, {".pl", ".pm", ".cgi"}))
         return 11;
     if (ext == ".ini")
         return 12;
@@ -132,14 +140,14 @@ int OpenFilterIndex(const std::string &fileName, bool rtfMode)
 
 int ChooseSaveFilterIndex(const std::string &fileName, bool withRtfEntry, bool rtfMode)
 {
-    const std::string ext = pathparts::LowerExtension(fileName);
+    const std::string ext = LowerExtension(fileName);
     if (ext == ".txt")
         return 1;
-    if (pathparts::ExtensionIn(ext, {".htm", ".html", ".dhtm", ".dhtml", ".shtm", ".shtml"}))
+    if (In(ext, {".htm", ".html", ".dhtm", ".dhtml", ".shtm", ".shtml"}))
         return 2;
-    if (pathparts::ExtensionIn(ext, {".c", ".cpp", ".cxx"}))
+    if (In(ext, {".c", ".cpp", ".cxx"}))
         return 3;
-    if (pathparts::ExtensionIn(ext, {".h", ".hpp"}))
+    if (In(ext, {".h", ".hpp"}))
         return 4;
     if (ext == ".css")
         return 5;
@@ -149,9 +157,9 @@ int ChooseSaveFilterIndex(const std::string &fileName, bool withRtfEntry, bool r
         return 7;
     // Entries after VB Script sit one place lower when the RTF entry is missing.
     const int shift = withRtfEntry ? 0 : 1;
-    if (pathparts::ExtensionIn(ext, {".php", ".php3", ".php4"}))
+    if (In(ext, {".php", ".php3", ".php4"}))
         return 9 - shift;
-    if (pathparts::ExtensionIn(ext, {".pl", ".pm", ".cgi"}))
+    if (In(ext, {".pl", ".pm", ".cgi"}))
         return 10 - shift;
     if (ext == ".ini")
         return 11 - shift;

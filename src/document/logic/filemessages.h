@@ -2,6 +2,8 @@
 // The exact texts of opening, inserting, reloading, saving and moving files: dialog titles,
 // questions, failure messages and captions. The window and the tests use these, never copies.
 // Space shortage texts are in diskspace.h, recent-file menu texts in recentmenu.h.
+#include "document/logic/docname.h"
+
 #include <string>
 #include <string_view>
 
@@ -56,7 +58,7 @@ QuickOpenFailure QuickOpenFailureMessage(std::string_view first, std::string_vie
 // --- Saving ------------------------------------------------------------------------------
 
 // Save of a binary document is refused in a plain message box titled with the application title.
-inline constexpr char kSaveBinaryCaption[] = "Tavro 1.22";
+inline constexpr const char *kSaveBinaryCaption = kAppTitle;
 inline constexpr char kSaveBinaryRefusal[] =
     "I'm sorry but, binary files are not to be saved with Tavro. So the file is not saved.";
 

@@ -1,8 +1,21 @@
 #include "document/logic/recentfiles.h"
 
-#include "document/logic/pathparts.h"
+#include <algorithm>
 
 namespace tavro {
+
+namespace {
+
+// ASCII folding only: paths are bytes, and the locale must not change what matches.
+char Folded(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
+
+bool SameTextIgnoringCase(const std::string &a, const std::string &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return Folded(x) == Folded(y); });
+}
+
+} // namespace
 
 RecentFiles::RecentFiles() : entries_(kCapacity) {}
 
@@ -38,7 +51,7 @@ const std::string &RecentFiles::At(int i) const
 int RecentFiles::FindRecentFile(const std::string &path) const
 {
     for (int i = 0; i < Size(); ++i)
-        if (pathparts::SameTextIgnoringCase(entries_[i], path))
+        if (SameTextIgnoringCase(entries_[i], path))
             return i;
     return -1;
 }

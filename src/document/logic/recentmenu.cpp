@@ -1,11 +1,20 @@
 #include "document/logic/recentmenu.h"
 
-#include "document/logic/pathparts.h"
+#include "document/logic/docname.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
 
 
 namespace tavro {
 
 namespace {
+
+bool In(const std::string &ext, std::initializer_list<std::string_view> list)
+{
+    return std::find(list.begin(), list.end(), ext) != list.end();
+}
 
 // "&1  " to "&F  " for the first fifteen items, then the letters G to K.
 std::string Accelerator(int i)
@@ -18,20 +27,20 @@ std::string Accelerator(int i)
 
 int RecentFileImage(const std::string &path)
 {
-    const std::string ext = pathparts::LowerExtension(path);
-    if (pathparts::ExtensionIn(ext, {".htm", ".html", ".dhtm", ".dhtml", ".shtm", ".shtml"}))
+    const std::string ext = LowerExtension(path);
+    if (In(ext, {".htm", ".html", ".dhtm", ".dhtml", ".shtm", ".shtml"}))
         return 52;
     if (ext == ".rtf")
         return 53;
-    if (pathparts::ExtensionIn(ext, {".c", ".cpp", ".cxx"}))
+    if (In(ext, {".c", ".cpp", ".cxx"}))
         return 54;
-    if (pathparts::ExtensionIn(ext, {".h", ".hpp"}))
+    if (In(ext, {".h", ".hpp"}))
         return 55;
     if (ext == ".css")
         return 56;
-    if (pathparts::ExtensionIn(ext, {".js", ".java"}))
+    if (In(ext, {".js", ".java"}))
         return 58;
-    if (pathparts::ExtensionIn(ext, {".txt", ".vbs", ".php", ".php3", ".php4", ".pl", ".pm", ".cgi", ".ini"}))
+    if (In(ext, {".txt", ".vbs", ".php", ".php3", ".php4", ".pl", ".pm", ".cgi", ".ini"}))
         return 57;
     return -1;
 }
@@ -43,12 +52,12 @@ RecentMenu BuildRecentMenu(const RecentFiles &list, const RecentMenuOptions &opt
         const std::string &entry = list.At(i);
         if (entry.empty())
             continue;
-        const std::string shown = options.shortNames && options.shortPath ? options.shortPath(entry) : entry;
+        const std::string shown = options.shortNames ? ToShortPathName(entry, options.home) : entry;
         RecentMenuItem &item = menu.items[i];
         item.visible = true;
         item.image = RecentFileImage(shown);
-        item.caption = options.nameOnly ? Accelerator(i) + pathparts::NamePart(shown)
-                                        : pathparts::ForwardSlashes(Accelerator(i) + shown);
+        item.caption = options.nameOnly ? Accelerator(i) + FileNamePart(shown)
+                                        : ForwardSlashes(Accelerator(i) + shown);
         menu.separatorVisible = true;
     }
     menu.vacantVisible = !menu.separatorVisible;
@@ -88,9 +97,9 @@ std::string ReloadButtonHint(bool reloadMode, const RecentFiles &list, bool full
     const std::string &first = list.At(0);
     if (first.empty())
         return "Quick Open (F4) - [Unavailable]|MRU Files List is empty!";
-    const std::string hint = "Quick Open (F4) - [" + (fullPathOnTitle ? first : pathparts::NamePart(first)) +
+    const std::string hint = "Quick Open (F4) - [" + (fullPathOnTitle ? first : FileNamePart(first)) +
                              "]|Open the most recently accessed file";
-    return fullPathOnTitle ? pathparts::ForwardSlashes(hint) : hint;
+    return fullPathOnTitle ? ForwardSlashes(hint) : hint;
 }
 
 } // namespace tavro

@@ -4,7 +4,6 @@
 #include "document/logic/recentfiles.h"
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,8 +13,7 @@ struct RecentMenuOptions {
     bool nameOnly = false;   // "&Name Only" checked
     bool shortNames = false; // "&Short Path/Name" checked
     bool documentOnDisk = false; // the document is an existing file (offers "Re&move from List")
-    // The short display form of a path (the platform's ToShortPathName); identity when unset.
-    std::function<std::string(const std::string &)> shortPath;
+    std::string home;            // with shortNames, paths under it are shown from "~"
 };
 
 struct RecentMenuItem {

@@ -51,7 +51,7 @@ TEST(RecentMenu, NameOnlyAndShortPathChangeWhatIsShown)
 
     options.nameOnly = false;
     options.shortNames = true;
-    options.shortPath = [](const std::string &p) { return "~" + p.substr(7); };
+    options.home = "/home/u";
     EXPECT_EQ(tavro::BuildRecentMenu(list, options).items[0].caption, "&1  ~/web/page.htm");
 }
 
