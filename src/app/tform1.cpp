@@ -113,6 +113,10 @@ TForm1::TForm1(const QStringList &args, QWidget *parent) : QMainWindow(parent), 
     connect(editor_, &TmyR::selectionChanged, this, &TForm1::onEditorSelectionChange);
     connect(editor_, &TmyR::changed, this, &TForm1::onEditorChange);
 
+    LoadSettings();
+    if (QAction *delf = action(QStringLiteral("btnDelf")))
+        delf->setIcon(commandIcon(QStringLiteral("btnDelf"), options_.noRecycleBin ? 24 : 23));
+    setChecked(QStringLiteral("btnOntop"), checked(QStringLiteral("mnuOntop")));
     if (width() < kMinWidth)
         resize(kMinWidth, height());
     if (checked(QStringLiteral("mnuOntop")))
@@ -125,6 +129,7 @@ TForm1::TForm1(const QStringList &args, QWidget *parent) : QMainWindow(parent), 
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TForm1::ClipboardChanged);
     qApp->installEventFilter(this);
     applyLineBreakToEditor();
+    RebuildRecentMenu();
 }
 
 TForm1::~TForm1()
@@ -321,6 +326,10 @@ void TForm1::wireCommands()
         on(QString::fromLatin1(n), [this] {
             editor_->select(0, editor_->textLength() - (checked(QStringLiteral("mnuAC")) ? 1 : 0));
         });
+
+    wireFileCommands();
+    wireRecentCommands();
+    wireSettingsCommands();
 
     auto onShow = [this](const char *menuName, std::function<void()> fn) {
         if (QMenu *m = menu(QString::fromLatin1(menuName)))
@@ -632,11 +641,11 @@ void TForm1::FormShow()
     setAcceptDrops(true);
     mnuACAPClick(QString());
     ClipboardChanged();
-    if (!args_.isEmpty()) {
-        // Opening the named file arrives with the files module.
-    }
+    if (!args_.isEmpty())
+        OpenCommandLine(args_);
     for (const char *n : {"mnuStriph", "mnpStriph"})
         enable(QString::fromLatin1(n), editor_->hasLines() && editor_->plainText());
+    UpdateReloadCommand();
     if (!options_.autoShowHtmlBar)
         tbrHtml_->setVisible(checked(QStringLiteral("mnuHFrame")));
     setChecked(QStringLiteral("mnuHFrame"), tbrHtml_->isVisible());
@@ -827,6 +836,7 @@ void TForm1::NewClick()
     setModePanel(QString());
     setChecked(QStringLiteral("mnuHFrame"), tbrHtml_->isVisible());
     setChecked(QStringLiteral("btnVhtb"), tbrHtml_->isVisible());
+    UpdateReloadCommand();
 }
 
 void TForm1::mnuCloneClick()
@@ -860,6 +870,8 @@ bool TForm1::FormClose()
     }
     if (!ConfirmSaveChanges())
         return false;
+    if (checked(QStringLiteral("mnuSaveSettings")))
+        SaveSettings();
     return true;
 }
 
@@ -874,12 +886,6 @@ void TForm1::DeletePreviewFile()
     const QString path = PreviewFilePath();
     if (QFileInfo::exists(path))
         QFile::remove(path);
-}
-
-bool TForm1::SaveClick()
-{
-    // Saving arrives with the files module; until then a save question cannot save.
-    return false;
 }
 
 } // namespace tavro

@@ -1,12 +1,16 @@
 #pragma once
 // The main window: owns the editor, the document state and the command frame.
 #include "document/documentstate.h"
+#include "document/logic/recentfiles.h"
+#include "document/logic/spaceverdict.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -90,8 +94,67 @@ public:
     QString PreviewFilePath() const;
     void DeletePreviewFile();
 
-    // Save entry point used by the save question; false when the save did not happen.
+    // ---- Files in and out (tform1_files.cpp) ----
+    // Save; false when nothing was saved (refused, cancelled, failed): callers then stop.
     bool SaveClick();
+    void SaveAsClick();
+    void mnuSaveCopyAsClick();
+    void mnuSaveSelAsClick();
+    void mnuMVFClick();
+    void mnuDelfClick();
+    void mnuCPNnClick();
+    void ExpsClick(bool toLf);
+    void OpenClick();
+    void mnuInsertfClick();
+    void mnpReloadClick();
+    // Opens path as the Open dialog would after the file was picked (also used by benchmarks).
+    bool OpenDocument(const std::string &path);
+    // Opens the command-line path (all arguments joined).
+    void OpenCommandLine(const QStringList &args);
+    // Files dropped on the window, in order.
+    void FilesDropped(const QStringList &paths);
+    // Loads path into the editor in the current mode, inside a quiet update, with the wait cursor.
+    bool LoadDocument(const std::string &path, std::string *error = nullptr);
+    // Editor mode before a load: plain first; with Auto-convert RTF an RTF file goes rich.
+    void PrepareModeForLoad(bool rtfFile, bool forcePlain);
+    // Appends the date stamp to a ".LOG" document.
+    void ApplyLogStamp();
+    // Adds path to the desktop's recently-used list.
+    void AddToShellRecent(const std::string &path);
+    // What Insert Date/Time would insert now, without its line break.
+    std::string DateTimeStampText() const;
+    // The open dialog's remembered folder and file name.
+    QString OpenDialogFolder;
+    QString OpenDialogFileName;
+    QString SaveDialogFolder;
+
+    // ---- Recent files (tform1_recent.cpp) ----
+    RecentFiles &recentFiles() { return recent_; }
+    void RebuildRecentMenu();
+    void UpdateReloadCommand();
+    void MRUClick(int index);
+    void mnuRLClick();
+    void mnuRFlClick();
+    void mnuRAllClick();
+    void btnReloadMouseMove();
+    void btnOpenMouseMove();
+    // Hides MRUSeparator and N32 after an entry went away.
+    void HideRecentSeparators();
+
+    // ---- Settings file (tform1_settings.cpp) ----
+    void LoadSettings();
+    void SaveSettings();
+    void mnuSaveSettingsClick();
+    // Settings whose controls are not built yet: kept as read so saving writes them back.
+    struct PendingSettings {
+        int clipItem = 0;           // "ClipItm"
+        bool quotes = true;         // "Quotes"
+        int clipTextWidth = 150;    // "ClipTextW_w"
+        std::string searchText;     // "fTEXT"
+        bool systemColours = false; // "UsSclr", while mnpSysCol does not exist
+        bool colourByCode = false;  // "ClrCode", while mnpColorbycode does not exist
+    };
+    PendingSettings pendingSettings;
 
     // Commands.
     void NewClick();
@@ -123,6 +186,8 @@ public:
     void HintChanged(const QString &hint);
 
 protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
@@ -131,6 +196,17 @@ protected:
 
 private:
     void buildMenus();
+    void wireRecentCommands();   // tform1_recent.cpp
+    void wireSettingsCommands(); // tform1_settings.cpp
+    void wireFileCommands();     // tform1_files.cpp
+    bool saveAs();
+    void quickOpen();
+    void reloadFromDisk(std::int64_t caret, int top);
+    void makeUntitledAfterFailure();
+    bool writeDocumentTo(const std::string &path, bool asRtf, std::string &error);
+    // The space test of a write, with its messages; false when the write must not happen.
+    bool spaceAllows(std::int64_t length, std::optional<std::int64_t> existing, const std::string &target,
+                     WriteCommand command, bool backupOn);
     void buildToolBar();
     void buildStatusBar();
     void wireCommands();
@@ -163,6 +239,8 @@ private:
     QSplitter *splitter1_ = nullptr;
     QMenu *popup_ = nullptr;
     StatusPanels *status_ = nullptr;
+    RecentFiles recent_;
+    bool inserting_ = false;
 };
 
 } // namespace tavro

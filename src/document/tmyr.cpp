@@ -1,5 +1,6 @@
 #include "document/tmyr.h"
 
+#include "document/logic/fileio.h"
 #include "document/logic/utf8.h"
 
 #include <QAccessible>
@@ -240,6 +241,50 @@ void TmyR::loadBytes(const char *data, std::size_t size)
     lastSelStart_ = lastSelEnd_ = -1;
     changePending_ = true;
     flushNotifications();
+}
+
+bool TmyR::loadFile(const std::string &path, std::string &error)
+{
+    if (!plain_) {
+        std::string bytes;
+        if (!readFileBytes(path, bytes, error))
+            return false;
+        loadBytes(bytes);
+        return true;
+    }
+    const auto size = regularFileSize(path);
+    const bool ro = readOnly();
+    sci(Base::SCI_SETREADONLY, 0);
+    sci(Base::SCI_SETUNDOCOLLECTION, 0);
+    sci(Base::SCI_CLEARALL);
+    if (size && *size > 0)
+        sci(Base::SCI_ALLOCATE, static_cast<unsigned long>(*size + 1));
+    Utf8Validator utf8;
+    const bool ok = readFileChunks(
+        path,
+        [&](std::string_view piece) {
+            utf8.feed(piece.data(), piece.size());
+            sci_->SendScintilla(Base::SCI_APPENDTEXT, static_cast<uintptr_t>(piece.size()), piece.data());
+            return true;
+        },
+        error);
+    if (!ok)
+        sci(Base::SCI_CLEARALL);
+    const bool isUtf8 = ok && utf8.finish();
+    if (isUtf8 != utf8_) {
+        utf8_ = isUtf8;
+        sci_->setUtf8(isUtf8);
+    }
+    sci(Base::SCI_SETUNDOCOLLECTION, 1);
+    sci(Base::SCI_EMPTYUNDOBUFFER);
+    sci(Base::SCI_SETSAVEPOINT);
+    sci(Base::SCI_GOTOPOS, 0);
+    sci(Base::SCI_SETREADONLY, ro ? 1 : 0);
+    forcedModified_ = false;
+    lastSelStart_ = lastSelEnd_ = -1;
+    changePending_ = true;
+    flushNotifications();
+    return ok;
 }
 
 int TmyR::lineCount() const

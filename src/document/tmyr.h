@@ -43,6 +43,8 @@ public:
     // Replaces the whole content without an undo step; clears the modified flag and the undo history.
     void loadBytes(const char *data, std::size_t size);
     void loadBytes(const std::string &bytes) { loadBytes(bytes.data(), bytes.size()); }
+    // Replaces the content with the file's bytes, read in pieces so no second copy is held.
+    bool loadFile(const std::string &path, std::string &error);
     // True when the text is shown as UTF-8 (else each byte is one character).
     bool isUtf8() const { return utf8_; }
 

@@ -2,7 +2,6 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -13,15 +12,6 @@ namespace tavro {
 namespace {
 
 QPointer<QWidget> g_parent;
-
-QStringList patternsOf(const QString &pipeFilter, int index)
-{
-    const QStringList parts = pipeFilter.split(QLatin1Char('|'));
-    const int at = (index - 1) * 2 + 1;
-    if (at < 0 || at >= parts.size())
-        return {};
-    return parts[at].split(QLatin1Char(';'), Qt::SkipEmptyParts);
-}
 
 class QtPrompter final : public Prompter {
 public:
@@ -103,19 +93,15 @@ private:
             dlg.selectNameFilter(filters[r.filterIndex - 1]);
         if (!r.fileName.isEmpty())
             dlg.selectFile(r.fileName);
+        if (!r.acceptLabel.isEmpty()) {
+            dlg.setOption(QFileDialog::DontUseNativeDialog);
+            dlg.setLabelText(QFileDialog::Accept, r.acceptLabel);
+        }
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
             return std::nullopt;
         FileDialogResult res;
         res.fileName = dlg.selectedFiles().constFirst();
         res.filterIndex = qMax(1, static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1);
-        if (save && !r.defaultExtension.isEmpty() && QFileInfo(res.fileName).suffix().isEmpty()) {
-            // A typed name without extension gets the chosen type's extension, else the default one.
-            QString ext = r.defaultExtension;
-            const QStringList pats = patternsOf(r.filter, res.filterIndex);
-            if (!pats.isEmpty() && pats[0].startsWith(QLatin1String("*.")) && !pats[0].mid(2).contains(QLatin1Char('*')))
-                ext = pats[0].mid(2);
-            res.fileName += QLatin1Char('.') + ext;
-        }
         return res;
     }
 };

@@ -21,8 +21,9 @@ struct FileDialogRequest {
     QString fileName;         // initial file name
     QString filter;           // "Text files (*.txt)|*.txt|All (*.*)|*.*" pairs, as the program builds them
     int filterIndex = 1;      // 1-based, as the program counts
-    QString defaultExtension; // without the dot; appended to a typed name that has none
+    QString defaultExtension; // without the dot; the caller appends it to a name that has none
     bool overwritePrompt = false;
+    QString acceptLabel;      // caption of the OK button when not the usual one
 };
 
 struct FileDialogResult {

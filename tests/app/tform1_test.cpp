@@ -56,7 +56,8 @@ TEST(MainWindow, FirstStartShowsAnEmptyUntitledDocument)
     EXPECT_TRUE(w.form.checked(QStringLiteral("mnuCrlf")));
     EXPECT_EQ(w.form.LineBreak(), "\r\n");
     // Commands whose behaviour is not built are not offered.
-    EXPECT_FALSE(w.enabled("Open"));
+    EXPECT_FALSE(w.enabled("mnuTopics"));
+    EXPECT_FALSE(w.enabled("Find1"));
 }
 
 TEST(MainWindow, CannotShrinkBelowTheMinimum)

@@ -19,7 +19,7 @@ ScriptedPrompter &ScriptedPrompter::expectMessage(const QString &caption, const 
     s.kind = "message";
     s.caption = caption;
     s.text = text;
-    s.checkText = true;
+    s.checkText = !text.isNull(); // a null text: only the caption is checked
     s.answer = answer;
     script_.push_back(s);
     return *this;

@@ -52,4 +52,51 @@ bool isValidUtf8(const char *data, std::size_t size)
     return true;
 }
 
+namespace {
+// Bytes a sequence starting with lead needs in all (1 for anything that is not a lead byte).
+std::size_t sequenceLength(unsigned char lead)
+{
+    if (lead >= 0xF0)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    if (lead >= 0xC0)
+        return 2;
+    return 1;
+}
+} // namespace
+
+void Utf8Validator::feed(const char *data, std::size_t size)
+{
+    if (!valid_ || size == 0)
+        return;
+    // Complete the sequence left over from the last piece.
+    if (pendingLen_ > 0) {
+        const std::size_t need = sequenceLength(static_cast<unsigned char>(pending_[0]));
+        while (pendingLen_ < need && size > 0) {
+            pending_[pendingLen_++] = *data++;
+            --size;
+        }
+        if (pendingLen_ < need)
+            return;
+        valid_ = isValidUtf8(pending_, pendingLen_);
+        pendingLen_ = 0;
+        if (!valid_ || size == 0)
+            return;
+    }
+    // Hold back an unfinished sequence at the end of this piece.
+    std::size_t keep = 0;
+    for (std::size_t back = 1; back <= 3 && back <= size; ++back) {
+        const auto c = static_cast<unsigned char>(data[size - back]);
+        if ((c & 0xC0) == 0x80)
+            continue;
+        if (c >= 0xC0 && sequenceLength(c) > back)
+            keep = back;
+        break;
+    }
+    valid_ = isValidUtf8(data, size - keep);
+    for (std::size_t i = 0; i < keep; ++i)
+        pending_[pendingLen_++] = data[size - keep + i];
+}
+
 } // namespace tavro

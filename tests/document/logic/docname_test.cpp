@@ -54,3 +54,21 @@ TEST(Utf8, Validation)
     EXPECT_FALSE(isValidUtf8("abc\xE2\x82", 5));      // cut short
     EXPECT_FALSE(isValidUtf8("\xE9", 1));
 }
+
+TEST(Utf8, ValidatorAcrossPieces)
+{
+    const std::string good = "a\xC3\xA9" "b\xE2\x82\xAC" "c\xF0\x9F\x98\x80";
+    const std::string bad = "a\xC3\xA9\xE2\x82" "b";
+    for (std::size_t piece = 1; piece <= 4; ++piece) {
+        Utf8Validator g, b;
+        for (std::size_t i = 0; i < good.size(); i += piece)
+            g.feed(good.data() + i, std::min(piece, good.size() - i));
+        for (std::size_t i = 0; i < bad.size(); i += piece)
+            b.feed(bad.data() + i, std::min(piece, bad.size() - i));
+        EXPECT_TRUE(g.finish()) << piece;
+        EXPECT_FALSE(b.finish()) << piece;
+    }
+    Utf8Validator cut;
+    cut.feed("ab\xC3", 3);
+    EXPECT_FALSE(cut.finish());
+}

@@ -1,0 +1,372 @@
+// Opening, inserting and saving through the window, on real files in temporary folders.
+#include "app/tform1.h"
+#include "document/logic/fileio.h"
+#include "document/tmyr.h"
+#include "support/scriptedprompter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sys/mount.h>
+#include <unistd.h>
+
+using namespace tavro;
+using tavro::test::ScriptedPrompter;
+
+namespace {
+
+std::string slurp(const QString &path)
+{
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void spit(const QString &path, const std::string &bytes)
+{
+    std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+const std::string kMixed = std::string("CR LF\r\nLF only\nlone CR\rhigh \xE9\xFF bad \xC3\x28 end\r\n");
+
+struct Fixture {
+    QTemporaryDir dir;
+    TForm1 form;
+    Fixture()
+    {
+        form.show();
+        QApplication::processEvents();
+    }
+    QString path(const char *name) const { return dir.path() + QLatin1Char('/') + QLatin1String(name); }
+    TmyR &ed() { return *form.editor(); }
+    bool open(const QString &file)
+    {
+        ScriptedPrompter p;
+        p.expectOpen(file);
+        form.OpenClick();
+        return form.doc().FileName == file.toStdString();
+    }
+};
+
+} // namespace
+
+TEST(FilesWindow, OpenAndSaveKeepEveryByte)
+{
+    Fixture f;
+    const QString file = f.path("mixed.txt");
+    spit(file, kMixed);
+    ASSERT_TRUE(f.open(file));
+    EXPECT_EQ(f.ed().text(), kMixed);
+    EXPECT_EQ(f.form.windowTitle(), QStringLiteral("mixed.txt - Tavro 1.22"));
+    EXPECT_FALSE(f.ed().modified());
+    EXPECT_EQ(f.form.recentFiles().At(0), file.toStdString());
+
+    f.ed().setCaret(0);
+    f.ed().replaceSelection("X");
+    EXPECT_TRUE(f.form.SaveClick());
+    EXPECT_EQ(slurp(file), "X" + kMixed);
+    EXPECT_FALSE(f.ed().modified());
+    EXPECT_FALSE(f.form.action(QStringLiteral("btnSave"))->isEnabled());
+}
+
+TEST(FilesWindow, BinaryFileAsksAndOpensReadOnly)
+{
+    Fixture f;
+    const QString file = f.path("tool.bin");
+    spit(file, std::string("MZ\0\x01\x02", 5));
+    {
+        ScriptedPrompter p;
+        p.expectOpen(file).expectMessage(
+            "Open - Tavro",
+            "It seems to be an executable or a binary file which cannot be viewed properly with Tavro!\n\nOpen it anyway?",
+            Answer::No);
+        f.form.OpenClick();
+    }
+    EXPECT_EQ(f.form.doc().FileName, "Untitled");
+    EXPECT_FALSE(f.form.doc().IsBinary);
+    {
+        ScriptedPrompter p;
+        p.expectOpen(file).expectMessage("Open - Tavro", QString(), Answer::Yes);
+        f.form.OpenClick();
+    }
+    EXPECT_TRUE(f.form.doc().IsBinary);
+    EXPECT_TRUE(f.ed().readOnly());
+    EXPECT_EQ(f.form.panelText(8).toStdString(), "BIN");
+    EXPECT_EQ(f.ed().text(), std::string("MZ\0\x01\x02", 5));
+    ScriptedPrompter p;
+    p.expectMessage("Tavro 1.22", "I'm sorry but, binary files are not to be saved with Tavro. So the file is not saved.",
+                    Answer::Ok);
+    EXPECT_FALSE(f.form.SaveClick());
+    EXPECT_FALSE(f.form.action(QStringLiteral("SaveAs"))->isEnabled());
+}
+
+TEST(FilesWindow, SaveAsOfUntitledProposesTheNameAndAddsTheDefaultExtension)
+{
+    Fixture f;
+    f.ed().replaceSelection("new text\r\n");
+    ScriptedPrompter p;
+    p.expectSave(f.path("notes"));
+    EXPECT_TRUE(f.form.SaveClick());
+    ASSERT_EQ(p.asked().size(), 1u);
+    EXPECT_EQ(p.asked()[0].file.caption, QStringLiteral("Save As"));
+    EXPECT_EQ(p.asked()[0].file.fileName, QStringLiteral("Untitled"));
+    EXPECT_EQ(p.asked()[0].file.filterIndex, 12);
+    EXPECT_EQ(slurp(f.path("notes.txt")), "new text\r\n");
+    EXPECT_EQ(f.form.doc().FileName, f.path("notes.txt").toStdString());
+    EXPECT_FALSE(f.ed().modified());
+}
+
+TEST(FilesWindow, SaveAsProposesTheNameWithoutItsExtension)
+{
+    Fixture f;
+    QDir(f.dir.path()).mkdir(QStringLiteral("my.dir"));
+    const QString file = f.path("my.dir/readme");
+    spit(file, "x");
+    ASSERT_TRUE(f.open(file));
+    ScriptedPrompter p;
+    p.expectSave(std::nullopt);
+    f.form.SaveAsClick();
+    EXPECT_EQ(p.asked().at(0).file.fileName, file);
+}
+
+TEST(FilesWindow, FailedWriteIsReportedAndTheDocumentStaysModified)
+{
+    Fixture f;
+    const QString notAFolder = f.path("plain-file");
+    spit(notAFolder, "I am a file");
+    f.ed().replaceSelection("unsaved");
+    {
+        ScriptedPrompter p;
+        p.expectSave(notAFolder + QStringLiteral("/doc.txt"));
+        p.expectMessage("Save As - Tavro", QString(), Answer::Ok);
+        EXPECT_FALSE(f.form.SaveClick());
+        ASSERT_GE(p.asked().size(), 2u);
+        EXPECT_TRUE(p.asked()[1].text.contains(QStringLiteral("plain-file"))) << p.asked()[1].text.toStdString();
+    }
+    EXPECT_TRUE(f.ed().modified());
+    EXPECT_EQ(f.form.doc().FileName, "Untitled");
+    EXPECT_EQ(slurp(notAFolder), "I am a file");
+
+    // A failing write over an existing file leaves that file as it was.
+    const QString file = f.path("keep.txt");
+    spit(file, "old content");
+    f.ed().setModified(false);
+    ASSERT_TRUE(f.open(file));
+    f.ed().replaceSelection("new ");
+    fileio_test::failWritesAfter(3);
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Save - Tavro", QString(), Answer::Ok);
+        EXPECT_FALSE(f.form.SaveClick());
+    }
+    fileio_test::stopFailingWrites();
+    EXPECT_EQ(slurp(file), "old content");
+    EXPECT_TRUE(f.ed().modified());
+}
+
+TEST(FilesWindow, SaveOntoAFullDiskShowsTheShortageAndKeepsTheFile)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a small filesystem needs root";
+    QTemporaryDir mnt;
+    if (mount("tmpfs", mnt.path().toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "tmpfs mount refused";
+    {
+        Fixture f;
+        const QString file = mnt.path() + QStringLiteral("/page.htm");
+        spit(file, "small");
+        ASSERT_TRUE(f.open(file));
+        f.ed().setCaret(TmyR::kEnd);
+        f.ed().replaceSelection(std::string(200 * 1024, 'x'));
+        ScriptedPrompter p;
+        p.expectMessage("Save - Tavro", QString(), Answer::Ok);
+        EXPECT_FALSE(f.form.SaveClick());
+        ASSERT_EQ(p.asked().size(), 1u);
+        EXPECT_TRUE(p.asked()[0].text.startsWith(QStringLiteral("Unable to save it !\n\nNot enough space !\n")));
+        EXPECT_TRUE(p.asked()[0].text.contains(mnt.path())) << p.asked()[0].text.toStdString();
+        EXPECT_EQ(slurp(file), "small");
+        EXPECT_TRUE(f.ed().modified());
+    }
+    umount(mnt.path().toLocal8Bit().constData());
+}
+
+TEST(FilesWindow, BackupHoldsThePreviousContent)
+{
+    Fixture f;
+    f.form.options().createBackup = true;
+    const QString file = f.path("page.htm");
+    spit(file, "first");
+    ASSERT_TRUE(f.open(file));
+    f.ed().loadBytes("second");
+    f.ed().setModified(true);
+    ASSERT_TRUE(f.form.SaveClick());
+    EXPECT_EQ(slurp(file + QStringLiteral(".bak")), "first");
+    f.ed().loadBytes("third");
+    ASSERT_TRUE(f.form.SaveClick());
+    EXPECT_EQ(slurp(file + QStringLiteral(".bak")), "second");
+    EXPECT_EQ(slurp(file), "third");
+}
+
+TEST(FilesWindow, InsertFileSelectsExactlyTheInsertedText)
+{
+    Fixture f;
+    const QString file = f.path("part.txt");
+    spit(file, "one\r\ntwo");
+    f.ed().replaceSelection("[]");
+    f.ed().setCaret(1);
+    ScriptedPrompter p;
+    p.expectOpen(file, 2);
+    f.form.mnuInsertfClick();
+    EXPECT_EQ(p.asked().at(0).file.caption, QStringLiteral("Insert File"));
+    EXPECT_EQ(p.asked().at(0).file.acceptLabel, QStringLiteral("&Insert"));
+    EXPECT_EQ(f.ed().text(), "[one\r\ntwo]");
+    EXPECT_EQ(f.ed().selStart(), 1);
+    EXPECT_EQ(f.ed().selLength(), 8);
+    EXPECT_EQ(f.form.doc().SideFilePath, file.toStdString());
+}
+
+TEST(FilesWindow, InsertFileRefusesABinaryFile)
+{
+    Fixture f;
+    const QString file = f.path("x.bin");
+    spit(file, std::string("\0\0", 2));
+    ScriptedPrompter p;
+    p.expectOpen(file).expectMessage(
+        "Insert File - Tavro", "It's probably an executable or a binary file which cannot be opened for insertion!",
+        Answer::Ok);
+    f.form.mnuInsertfClick();
+    EXPECT_EQ(f.ed().text(), "");
+}
+
+TEST(FilesWindow, SeveralDroppedFilesBecomePathLines)
+{
+    Fixture f;
+    QStringList paths;
+    for (const char *n : {"a.txt", "b.htm", "c.css"}) {
+        paths << f.path(n);
+        spit(paths.back(), "content");
+    }
+    f.form.FilesDropped(paths);
+    EXPECT_EQ(f.ed().text(), (paths[0] + "\r\n" + paths[1] + "\r\n" + paths[2] + "\r\n").toStdString());
+    EXPECT_EQ(f.form.doc().FileName, "Untitled");
+    f.ed().loadBytes("");
+    f.form.FilesDropped({paths[1]});
+    EXPECT_EQ(f.form.doc().FileName, paths[1].toStdString());
+    EXPECT_EQ(f.ed().text(), "content");
+}
+
+TEST(FilesWindow, CommandLineArgumentsAreJoinedAndAMissingFileReported)
+{
+    Fixture f;
+    const QString joined = f.path("MyNotes.txt");
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Sent to -> Tavro", QStringLiteral("Error opening %1 !").arg(joined), Answer::Ok);
+        f.form.OpenCommandLine({f.path("My"), QStringLiteral("Notes.txt")});
+    }
+    EXPECT_EQ(f.form.doc().FileName, "Untitled");
+    EXPECT_EQ(f.ed().text(), "");
+    spit(joined, "found");
+    f.form.OpenCommandLine({f.path("My"), QStringLiteral("Notes.txt")});
+    EXPECT_EQ(f.form.doc().FileName, joined.toStdString());
+    EXPECT_EQ(f.ed().text(), "found");
+}
+
+TEST(FilesWindow, LogFileGetsADateStampAndIsModified)
+{
+    Fixture f;
+    const QString file = f.path("diary.txt");
+    spit(file, ".LOG\r\nfirst entry");
+    ASSERT_TRUE(f.open(file));
+    const std::string text = f.ed().text();
+    EXPECT_EQ(text.rfind(".LOG\r\nfirst entry\r\n", 0), 0u);
+    EXPECT_GT(text.size(), std::string(".LOG\r\nfirst entry\r\n\r\n").size());
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    EXPECT_TRUE(f.ed().modified());
+    EXPECT_EQ(f.ed().selStart(), f.ed().textLength());
+
+    spit(file, ".LO\r\n");
+    f.ed().setModified(false);
+    ASSERT_TRUE(f.open(file));
+    EXPECT_FALSE(f.ed().modified());
+}
+
+TEST(FilesWindow, ReloadReadsTheFileAgainAndQuickOpenNeedsAList)
+{
+    Fixture f;
+    {
+        ScriptedPrompter none;
+        f.form.mnpReloadClick(); // empty list: nothing to open
+    }
+    EXPECT_EQ(f.form.doc().FileName, "Untitled");
+    const QString file = f.path("r.txt");
+    spit(file, "version 1");
+    ASSERT_TRUE(f.open(file));
+    spit(file, "version 2");
+    f.form.mnpReloadClick();
+    EXPECT_EQ(f.ed().text(), "version 2");
+
+    // Quick Open takes the first recent file when the document is not on disk.
+    f.form.NewClick();
+    f.form.mnpReloadClick();
+    EXPECT_EQ(f.form.doc().FileName, file.toStdString());
+
+    QFile::remove(file);
+    f.form.NewClick();
+    ScriptedPrompter p;
+    p.expectMessage("Quick Open - Tavro", QStringLiteral("Cannot open the file :\n\n\"%1\"\n").arg(file), Answer::Ok);
+    f.form.mnpReloadClick();
+    EXPECT_EQ(f.form.recentFiles().FindRecentFile(file.toStdString()), -1);
+}
+
+TEST(FilesWindow, MoveRenamesAndDeleteEmptiesTheDocument)
+{
+    Fixture f;
+    const QString file = f.path("old.txt");
+    const QString moved = f.path("new.txt");
+    spit(file, "moving");
+    spit(moved, "replaced");
+    ASSERT_TRUE(f.open(file));
+    {
+        ScriptedPrompter p;
+        p.expectSave(moved);
+        f.form.mnuMVFClick();
+    }
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(slurp(moved), "moving");
+    EXPECT_EQ(f.form.doc().FileName, moved.toStdString());
+    EXPECT_EQ(f.form.recentFiles().At(0), moved.toStdString());
+    EXPECT_EQ(f.form.recentFiles().FindRecentFile(file.toStdString()), -1);
+
+    f.form.options().noRecycleBin = true;
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Delete File - Tavro", QStringLiteral("Are you sure you want to permanently delete \"%1\"?").arg(moved),
+                        Answer::Yes);
+        f.form.mnuDelfClick();
+    }
+    EXPECT_FALSE(QFile::exists(moved));
+    EXPECT_EQ(f.form.doc().FileName, "Untitled");
+    EXPECT_EQ(f.ed().text(), "");
+    EXPECT_EQ(f.form.recentFiles().FindRecentFile(moved.toStdString()), -1);
+}
+
+TEST(FilesWindow, SaveSelectionAsWritesExactlyTheSelection)
+{
+    Fixture f;
+    f.ed().replaceSelection("ab\r\ncd\r\nef");
+    f.ed().select(1, 7);
+    ScriptedPrompter p;
+    p.expectSave(f.path("sel.txt"));
+    f.form.mnuSaveSelAsClick();
+    EXPECT_EQ(slurp(f.path("sel.txt")), "b\r\ncd\r\n");
+    EXPECT_EQ(f.form.doc().FileName, "Untitled");
+    EXPECT_TRUE(f.ed().modified());
+}
