@@ -1,5 +1,6 @@
 #include "app/tform1.h"
 
+#include "app/qtstrings.h"
 #include "app/images.h"
 #include "app/menutable.h"
 #include "app/statuspanels.h"
@@ -42,24 +43,6 @@ constexpr int kMinWidth = 421;
 constexpr int kMinHeight = 187;
 constexpr int kButtonTextMinHeight = 153;
 
-QString longHint(const QString &hint)
-{
-    const int bar = hint.indexOf(QLatin1Char('|'));
-    return bar < 0 ? hint : hint.mid(bar + 1);
-}
-
-QString shortHint(const QString &hint)
-{
-    const int bar = hint.indexOf(QLatin1Char('|'));
-    return bar < 0 ? hint : hint.left(bar);
-}
-
-QString qs(const std::string &s) { return QString::fromLocal8Bit(s.data(), static_cast<qsizetype>(s.size())); }
-std::string ss(const QString &s)
-{
-    const QByteArray b = s.toLocal8Bit();
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
-}
 
 } // namespace
 
@@ -196,9 +179,7 @@ void TForm1::buildMenus()
                 if (!actions_.contains(name))
                     actions_.insert(name, a);
             }
-            const QString hint = QString::fromLatin1(d.hint);
-            a->setToolTip(shortHint(hint));
-            a->setStatusTip(longHint(hint));
+            setActionHint(a, QString::fromLatin1(d.hint));
             if (d.flags & (MF_Checkable | MF_Radio))
                 a->setCheckable(true);
             if (d.flags & MF_Checked)
@@ -246,9 +227,7 @@ void TForm1::buildToolBar()
         const QString name = QString::fromLatin1(d.name);
         auto *a = new QAction(commandIcon(name, d.image), QString::fromLatin1(d.text), this);
         a->setObjectName(name);
-        const QString hint = QString::fromLatin1(d.hint);
-        a->setToolTip(shortHint(hint));
-        a->setStatusTip(longHint(hint));
+        setActionHint(a, QString::fromLatin1(d.hint));
         a->setCheckable(d.flags & MF_Checkable);
         if (d.flags & MF_Disabled)
             a->setEnabled(false);
@@ -447,7 +426,7 @@ void TForm1::File2Click()
         a->setIcon(commandIcon(QStringLiteral("mnuReOpen"), 34));
         a->setStatusTip(QStringLiteral("Most recently used files"));
     }
-    const bool exists = doc_.FileName != kUntitled && QFileInfo::exists(qs(doc_.FileName));
+    const bool exists = doc_.FileName != kUntitled && QFileInfo::exists(qPath(doc_.FileName));
     enable(QStringLiteral("mnuMVF"), exists);
     enable(QStringLiteral("mnuSaveCopyAs"), action(QStringLiteral("mnuMVF"))->isEnabled());
     if (QAction *d = action(QStringLiteral("mnuDelf"))) {
@@ -877,7 +856,7 @@ bool TForm1::FormClose()
 
 QString TForm1::PreviewFilePath() const
 {
-    const QString folder = DocumentOnDisk() ? qs(FolderPart(doc_.FileName)) : dataFolder() + QLatin1Char('/');
+    const QString folder = DocumentOnDisk() ? qPath(FolderPart(doc_.FileName)) : dataFolder() + QLatin1Char('/');
     return folder + QStringLiteral("tvr_~0.htm");
 }
 

@@ -1,6 +1,7 @@
 // The window's operations on the document it holds: its name, kind, mode and colours.
 #include "app/tform1.h"
 
+#include "app/qtstrings.h"
 #include "app/waitcursor.h"
 #include "document/tmyr.h"
 #include "platform/desktop.h"
@@ -15,17 +16,11 @@
 namespace tavro {
 
 namespace {
-QString qs(const std::string &s) { return QString::fromLocal8Bit(s.data(), static_cast<qsizetype>(s.size())); }
-std::string ss(const QString &s)
-{
-    const QByteArray b = s.toLocal8Bit();
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
-}
 } // namespace
 
 bool TForm1::DocumentOnDisk() const
 {
-    return doc_.FileName != kUntitled && HasDrivePart(doc_.FileName) && QFileInfo(qs(doc_.FileName)).isFile();
+    return doc_.FileName != kUntitled && HasDrivePart(doc_.FileName) && QFileInfo(qPath(doc_.FileName)).isFile();
 }
 
 std::string TForm1::LineBreak() const
@@ -51,9 +46,9 @@ void TForm1::SetDocumentName(const std::string &name)
     doc_.FileName = name;
     std::string display = name;
     if (checked(QStringLiteral("mnuShortName")))
-        display = ToShortPathName(name, ss(QDir::homePath()));
-    setWindowTitle(qs(FormatTitle(display, checked(QStringLiteral("mnuFullPath")))));
-    const QFileInfo info(qs(name));
+        display = ToShortPathName(name, sPath(QDir::homePath()));
+    setWindowTitle(qPath(FormatTitle(display, checked(QStringLiteral("mnuFullPath")))));
+    const QFileInfo info(qPath(name));
     const bool exists = name != kUntitled && info.isFile();
     enable(QStringLiteral("btnDelf"), exists && HasDrivePart(name));
     const bool browsable = IsBrowsable(name, DocumentOnDisk());
@@ -116,7 +111,7 @@ bool TForm1::ConfirmSaveChanges()
     if (!editor_->modified() || doc_.IsBinary)
         return true;
     CenterMousePointer();
-    const QString text = QStringLiteral("Save changes to \"%1\"?").arg(qs(FileNamePart(doc_.FileName)));
+    const QString text = QStringLiteral("Save changes to \"%1\"?").arg(qPath(FileNamePart(doc_.FileName)));
     switch (prompter().message(QStringLiteral("Save - Tavro"), text, MsgIcon::Question, MsgButtons::YesNoCancel)) {
     case Answer::Yes:
         return SaveClick();

@@ -1,6 +1,7 @@
 // Files in and out of the window: open, insert, reload, the save family, move, delete.
 #include "app/tform1.h"
 
+#include "app/qtstrings.h"
 #include "app/waitcursor.h"
 #include "document/logic/diskspace.h"
 #include "document/logic/documentpaths.h"
@@ -41,12 +42,6 @@ namespace tavro {
 
 namespace {
 
-QString Q(const std::string &path) { return QFile::decodeName(QByteArray(path.data(), qsizetype(path.size()))); }
-std::string S(const QString &path)
-{
-    const QByteArray b = QFile::encodeName(path);
-    return std::string(b.constData(), std::size_t(b.size()));
-}
 // A name typed without extension gets the default one, as the save dialogs promise.
 std::string withDefaultExtension(const std::string &name, const std::string &ext)
 {
@@ -55,13 +50,12 @@ std::string withDefaultExtension(const std::string &name, const std::string &ext
     return name + "." + ext;
 }
 
-QString T(const std::string &text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The folder part of a path, without its trailing separator.
 QString folderOf(const std::string &path)
 {
     const std::string f = FolderPart(path);
-    return Q(f.size() > 1 ? f.substr(0, f.size() - 1) : f);
+    return qPath(f.size() > 1 ? f.substr(0, f.size() - 1) : f);
 }
 
 // A borderless, centred popup that says what a long step is doing.
@@ -200,20 +194,20 @@ void TForm1::AddToShellRecent(const std::string &path)
         ? home + QStringLiteral("/recently-used.xbel")
         : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/recently-used.xbel");
     std::string existing, error;
-    readFileBytes(S(list), existing, error);
-    const QString uri = QUrl::fromLocalFile(QFileInfo(Q(path)).absoluteFilePath()).toString(QUrl::FullyEncoded);
+    readFileBytes(sPath(list), existing, error);
+    const QString uri = QUrl::fromLocalFile(QFileInfo(qPath(path)).absoluteFilePath()).toString(QUrl::FullyEncoded);
     const std::string updated = RecordRecentlyUsed(
         existing, uri.toStdString(), "text/plain",
         QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString(), "Tavro", "'tavro %u'");
     QDir().mkpath(QFileInfo(list).absolutePath());
-    writeFileAtomic(S(list), updated, error);
+    writeFileAtomic(sPath(list), updated, error);
 }
 
 namespace {
 // The load of a picked file failed: the document is an empty "Untitled".
 void reportLoadFailure(const std::string &error)
 {
-    prompter().message(QStringLiteral("Tavro 1.22"), T(error), MsgIcon::Error, MsgButtons::Ok);
+    prompter().message(QStringLiteral("Tavro 1.22"), qText(error), MsgIcon::Error, MsgButtons::Ok);
 }
 } // namespace
 
@@ -256,8 +250,8 @@ void TForm1::OpenClick()
     if (!ConfirmSaveChanges())
         return;
     if (const auto picked = prompter().openFile(req)) {
-        const std::string file = S(picked->fileName);
-        OpenDialogFileName = Q(FileNamePart(file));
+        const std::string file = sPath(picked->fileName);
+        OpenDialogFileName = qPath(FileNamePart(file));
         OpenDialogFolder = folderOf(file);
         bool abandoned = false;
         if (loadPicked(*this, file, LoadEntry::OpenDialog, abandoned)) {
@@ -306,7 +300,7 @@ void TForm1::OpenCommandLine(const QStringList &args)
 {
     std::vector<std::string> parts;
     for (const QString &a : args)
-        parts.push_back(S(a));
+        parts.push_back(sPath(a));
     const std::string joined = JoinCommandLine(parts);
     const std::string longName = ToLongPathName(joined);
     FileTest test;
@@ -356,7 +350,7 @@ void TForm1::OpenCommandLine(const QStringList &args)
         editor_->setModified(false);
         for (const char *n : {"btnUndo", "Undo1", "Undo2"})
             enable(QString::fromLatin1(n), false);
-        prompter().message(QString::fromLatin1(kCommandLineErrorCaption), T(ErrorOpeningText(longName)),
+        prompter().message(QString::fromLatin1(kCommandLineErrorCaption), qText(ErrorOpeningText(longName)),
                            MsgIcon::Error, MsgButtons::Ok);
     }
     if (editor_->hasLines())
@@ -364,7 +358,7 @@ void TForm1::OpenCommandLine(const QStringList &args)
             enable(QString::fromLatin1(n), true);
     UpdateCaretPosition();
     OpenDialogFolder = folderOf(longName);
-    OpenDialogFileName = Q(FileNamePart(longName));
+    OpenDialogFileName = qPath(FileNamePart(longName));
 }
 
 // ---- Dropped files ------------------------------------------------------------------------
@@ -392,7 +386,7 @@ void TForm1::FilesDropped(const QStringList &paths)
     if (!ConfirmSaveChanges())
         return;
     if (paths.size() == 1) {
-        const std::string file = S(paths.front());
+        const std::string file = sPath(paths.front());
         bool abandoned = false;
         if (loadPicked(*this, file, LoadEntry::Drop, abandoned)) {
             SetDocumentName(file);
@@ -412,16 +406,16 @@ void TForm1::FilesDropped(const QStringList &paths)
     } else {
         const bool shortNames = checked(QStringLiteral("mnuShortName"));
         for (const QString &p : paths) {
-            std::string shown = S(p);
+            std::string shown = sPath(p);
             if (shortNames)
-                shown = ToShortPathName(shown, S(QDir::homePath()));
+                shown = ToShortPathName(shown, sPath(QDir::homePath()));
             editor_->addLine(ForwardSlashes(shown), LineBreak());
         }
     }
     UpdateReloadCommand();
     UpdateCaretPosition();
-    OpenDialogFolder = folderOf(S(paths.back()));
-    OpenDialogFileName = Q(FileNamePart(S(paths.back())));
+    OpenDialogFolder = folderOf(sPath(paths.back()));
+    OpenDialogFileName = qPath(FileNamePart(sPath(paths.back())));
 }
 
 // ---- Insert File --------------------------------------------------------------------------
@@ -440,7 +434,7 @@ void TForm1::mnuInsertfClick()
     inserting_ = false;
     if (!picked)
         return;
-    const std::string file = S(picked->fileName);
+    const std::string file = sPath(picked->fileName);
     doc_.SideFilePath = file;
     const FileTest test = TestFile(file);
     if (test.binary()) {
@@ -454,7 +448,7 @@ void TForm1::mnuInsertfClick()
         popup.say(kProgressReading);
         popup.say(InsertProgressSecondText(test.rtf));
         if (!readFileBytes(file, bytes, error)) {
-            prompter().message(QString::fromLatin1(kInsertFileCaption), T(error), MsgIcon::Error, MsgButtons::Ok);
+            prompter().message(QString::fromLatin1(kInsertFileCaption), qText(error), MsgIcon::Error, MsgButtons::Ok);
             return;
         }
         popup.say(kProgressUpdating);
@@ -507,7 +501,7 @@ void TForm1::reloadFromDisk(std::int64_t caret, int top)
     if (!LoadDocument(name, &error)) {
         makeUntitledAfterFailure();
         CenterMousePointer();
-        prompter().message(QString::fromLatin1(kReloadCaption), T(CannotReloadText(name)), MsgIcon::Error,
+        prompter().message(QString::fromLatin1(kReloadCaption), qText(CannotReloadText(name)), MsgIcon::Error,
                            MsgButtons::Ok);
         recent_.RemoveRecentEntry(recent_.FindRecentFile(name));
         HideRecentSeparators();
@@ -558,7 +552,7 @@ void TForm1::quickOpen()
     if (!LoadDocument(first, &error)) {
         makeUntitledAfterFailure();
         const QuickOpenFailure failure = QuickOpenFailureMessage(first, recent_.At(1));
-        const Answer a = prompter().message(QString::fromLatin1(kQuickOpenCaption), T(failure.text),
+        const Answer a = prompter().message(QString::fromLatin1(kQuickOpenCaption), qText(failure.text),
                                             failure.offerNext ? MsgIcon::None : MsgIcon::Error,
                                             failure.offerNext ? MsgButtons::YesNo : MsgButtons::Ok);
         SetDocumentName(kUntitled);
@@ -592,7 +586,7 @@ bool TForm1::writeDocumentTo(const std::string &path, bool asRtf, std::string &e
     WaitCursor wait(Qt::WaitCursor);
     if (asRtf) {
         const QFont f = editor_->editorFont();
-        return writeFileAtomic(path, PlainTextToRtf(editor_->text(), S(f.family()), f.pointSize()), error);
+        return writeFileAtomic(path, PlainTextToRtf(editor_->text(), sPath(f.family()), f.pointSize()), error);
     }
     if (editor_->plainText())
         return writeFileAtomic(path, editor_->textView(), error);
@@ -614,14 +608,14 @@ bool TForm1::spaceAllows(std::int64_t length, std::optional<std::int64_t> existi
         std::string error;
         if (!copyFileBytes(target, BackupFileName(target), error)) {
             CenterMousePointer();
-            prompter().message(QString::fromLatin1(kBackupShortageCaption), T(error), MsgIcon::Error, MsgButtons::Ok);
+            prompter().message(QString::fromLatin1(kBackupShortageCaption), qText(error), MsgIcon::Error, MsgButtons::Ok);
             return false;
         }
     }
     for (const SpaceMessage &m : SpaceMessages(v, command, drive, backupOn, length)) {
         if (m.centrePointer)
             CenterMousePointer();
-        prompter().message(T(m.caption), T(m.text), MsgIcon::None, MsgButtons::Ok);
+        prompter().message(qText(m.caption), qText(m.text), MsgIcon::None, MsgButtons::Ok);
     }
     return v.enough;
 }
@@ -638,7 +632,7 @@ bool TForm1::SaveClick()
         return false;
     }
     bool saved = false;
-    const QFileInfo info(Q(doc_.FileName));
+    const QFileInfo info(qPath(doc_.FileName));
     if (doc_.FileName != kUntitled && info.isFile() && HasDrivePart(doc_.FileName)) {
         const std::string name = doc_.FileName;
         if (!spaceAllows(editor_->textLength(), info.size(), name, WriteCommand::Save, options_.createBackup))
@@ -646,7 +640,7 @@ bool TForm1::SaveClick()
         std::string error;
         if (!writeDocumentTo(name, !editor_->plainText(), error)) {
             CenterMousePointer();
-            prompter().message(QStringLiteral("Save - Tavro"), T(error), MsgIcon::Error, MsgButtons::Ok);
+            prompter().message(QStringLiteral("Save - Tavro"), qText(error), MsgIcon::Error, MsgButtons::Ok);
             return false;
         }
         editor_->setModified(false);
@@ -670,7 +664,7 @@ bool TForm1::saveAs()
     req.filter = QString::fromStdString(SaveFilter());
     req.directory = folderOf(doc_.FileName);
     const SaveAsProposal proposal = ProposeSaveAsName(doc_.FileName, DocumentOnDisk());
-    req.fileName = Q(proposal.fileName);
+    req.fileName = qPath(proposal.fileName);
     if (proposal.becomesUntitled) {
         doc_.FileName = kUntitled;
         setWindowTitle(QString::fromStdString(FormatTitle(kUntitled, false)));
@@ -678,12 +672,12 @@ bool TForm1::saveAs()
         enable(QStringLiteral("btnSave"), true);
     }
     req.filterIndex = ChooseSaveFilterIndex(doc_.FileName, true, !editor_->plainText());
-    req.defaultExtension = Q(doc_.DefaultExtension);
+    req.defaultExtension = qPath(doc_.DefaultExtension);
     req.overwritePrompt = true;
     const auto chosen = prompter().saveFile(req);
     if (!chosen)
         return false;
-    const std::string target = withDefaultExtension(S(chosen->fileName), doc_.DefaultExtension);
+    const std::string target = withDefaultExtension(sPath(chosen->fileName), doc_.DefaultExtension);
     bool saved = false;
     if (spaceAllows(editor_->textLength(), std::nullopt, target, WriteCommand::SaveAs, false)) {
         const bool wantRtf = SaveFilterWritesRtf(chosen->filterIndex);
@@ -699,14 +693,14 @@ bool TForm1::saveAs()
             saved = true;
         } else {
             CenterMousePointer();
-            prompter().message(QStringLiteral("Save As - Tavro"), T(error), MsgIcon::Error, MsgButtons::Ok);
+            prompter().message(QStringLiteral("Save As - Tavro"), qText(error), MsgIcon::Error, MsgButtons::Ok);
         }
     }
     enable(QStringLiteral("btnSave"), editor_->modified());
     recent_.AddRecentFile(target);
     setModePanel(ModePanelText());
     OpenDialogFolder = folderOf(target);
-    OpenDialogFileName = Q(FileNamePart(target));
+    OpenDialogFileName = qPath(FileNamePart(target));
     UpdateReloadCommand();
     return saved;
 }
@@ -718,19 +712,19 @@ void TForm1::mnuSaveCopyAsClick()
     req.caption = QString::fromLatin1(kSaveCopyAsDialogTitle);
     req.filter = QString::fromStdString(SaveFilter());
     req.directory = doc_.SideFilePath.empty() ? QCoreApplication::applicationDirPath() : folderOf(doc_.SideFilePath);
-    req.fileName = Q(ProposeSaveCopyAsName(doc_.FileName));
+    req.fileName = qPath(ProposeSaveCopyAsName(doc_.FileName));
     req.filterIndex = ChooseSaveFilterIndex(doc_.FileName, true, !editor_->plainText());
-    req.defaultExtension = Q(doc_.DefaultExtension);
+    req.defaultExtension = qPath(doc_.DefaultExtension);
     req.overwritePrompt = true;
     const auto chosen = prompter().saveFile(req);
     if (!chosen)
         return;
-    const std::string copy = withDefaultExtension(S(chosen->fileName), doc_.DefaultExtension);
+    const std::string copy = withDefaultExtension(sPath(chosen->fileName), doc_.DefaultExtension);
     if (spaceAllows(editor_->textLength(), std::nullopt, copy, WriteCommand::SaveCopyAs, false)) {
         std::string error;
         if (!writeDocumentTo(copy, SaveFilterWritesRtf(chosen->filterIndex), error)) {
             CenterMousePointer();
-            prompter().message(QStringLiteral("Save Copy As - Tavro"), T(error), MsgIcon::Error, MsgButtons::Ok);
+            prompter().message(QStringLiteral("Save Copy As - Tavro"), qText(error), MsgIcon::Error, MsgButtons::Ok);
         }
     }
     doc_.SideFilePath = copy;
@@ -744,24 +738,24 @@ void TForm1::mnuSaveSelAsClick()
     req.filter = QString::fromStdString(SelectionFilter(rtf));
     req.filterIndex = ChooseSaveFilterIndex(doc_.FileName, rtf, rtf);
     req.directory = folderOf(doc_.FileName);
-    req.defaultExtension = Q(doc_.DefaultExtension);
+    req.defaultExtension = qPath(doc_.DefaultExtension);
     req.overwritePrompt = true;
     const auto chosen = prompter().saveFile(req);
     if (!chosen)
         return;
-    const std::string target = withDefaultExtension(S(chosen->fileName), doc_.DefaultExtension);
+    const std::string target = withDefaultExtension(sPath(chosen->fileName), doc_.DefaultExtension);
     const std::string selection = editor_->selText();
     if (!spaceAllows(static_cast<std::int64_t>(selection.size()), std::nullopt, target, WriteCommand::SaveSelectionAs,
                      false))
         return;
     std::string error;
     if (!writeFileAtomic(target, selection, error)) {
-        prompter().message(QStringLiteral("Save Selection As - Tavro"), T(error), MsgIcon::Error, MsgButtons::Ok);
+        prompter().message(QStringLiteral("Save Selection As - Tavro"), qText(error), MsgIcon::Error, MsgButtons::Ok);
         return;
     }
     recent_.AddRecentFile(target);
     OpenDialogFolder = folderOf(target);
-    OpenDialogFileName = Q(FileNamePart(target));
+    OpenDialogFileName = qPath(FileNamePart(target));
 }
 
 // ---- Move, delete, copy path, export ------------------------------------------------------
@@ -780,17 +774,17 @@ void TForm1::mnuMVFClick()
             reloadAfter = true;
     }
     const std::string old = doc_.FileName;
-    if (QFileInfo(Q(old)).isFile()) {
+    if (QFileInfo(qPath(old)).isFile()) {
         FileDialogRequest req;
         req.caption = QString::fromLatin1(kMoveDialogTitle);
         req.filter = QString::fromStdString(SaveFilter());
         req.directory = folderOf(old);
-        req.fileName = Q(ProposeMoveName(old));
+        req.fileName = qPath(ProposeMoveName(old));
         req.filterIndex = ChooseSaveFilterIndex(old, true, !editor_->plainText());
-        req.defaultExtension = Q(doc_.DefaultExtension);
+        req.defaultExtension = qPath(doc_.DefaultExtension);
         req.overwritePrompt = true;
         if (const auto chosen = prompter().saveFile(req)) {
-            const std::string target = withDefaultExtension(S(chosen->fileName), doc_.DefaultExtension);
+            const std::string target = withDefaultExtension(sPath(chosen->fileName), doc_.DefaultExtension);
             const auto from = freeSpaceFor(old);
             const auto to = freeSpaceFor(target);
             const bool sameDrive = from && to && from->mountPoint == to->mountPoint;
@@ -807,7 +801,7 @@ void TForm1::mnuMVFClick()
                     recent_.AddRecentFile(target);
                     HideRecentSeparators();
                     OpenDialogFolder = folderOf(target);
-                    OpenDialogFileName = Q(FileNamePart(target));
+                    OpenDialogFileName = qPath(FileNamePart(target));
                 } else {
                     prompter().message(QString::fromLatin1(kMoveFailedCaption), QString::fromLatin1(kMoveFailedText),
                                        MsgIcon::Error, MsgButtons::Ok);
@@ -829,7 +823,7 @@ void TForm1::mnuDelfClick()
     const std::string name = doc_.FileName;
     const bool rtf = IsRtfFile(name);
     CenterMousePointer();
-    const QString shown = Q(name);
+    const QString shown = qPath(name);
     const QString question = options_.noRecycleBin
         ? QStringLiteral("Are you sure you want to permanently delete \"%1\"?").arg(shown)
         : QStringLiteral("Are you sure you want to move \"%1\" to the Trash?").arg(shown);
@@ -870,16 +864,16 @@ void TForm1::mnuCPNnClick()
 {
     std::string text = doc_.FileName;
     if (checked(QStringLiteral("mnuShortName")))
-        text = ToShortPathName(text, S(QDir::homePath()));
-    QGuiApplication::clipboard()->setText(Q(text));
+        text = ToShortPathName(text, sPath(QDir::homePath()));
+    QGuiApplication::clipboard()->setText(qPath(text));
 }
 
 void TForm1::ExpsClick(bool toLf)
 {
     const std::string converted = ConvertLineBreaks(editor_->text(), toLf ? ExportBreak::Lf : ExportBreak::Cr);
     std::string error;
-    if (!writeFileAtomic(ExportFilePath(S(QDir::homePath())), converted, error))
-        prompter().message(QStringLiteral("Export - Tavro"), T(error), MsgIcon::Error, MsgButtons::Ok);
+    if (!writeFileAtomic(ExportFilePath(sPath(QDir::homePath())), converted, error))
+        prompter().message(QStringLiteral("Export - Tavro"), qText(error), MsgIcon::Error, MsgButtons::Ok);
     TmyR::QuietUpdate quiet(*editor_);
     editor_->loadBytes(converted);
 }

@@ -1,6 +1,7 @@
 // The recent-files list in the window: the ReOpen submenu and the Reload/Quick Open command.
 #include "app/tform1.h"
 
+#include "app/qtstrings.h"
 #include "app/images.h"
 #include "document/logic/filemessages.h"
 #include "document/logic/filetests.h"
@@ -20,23 +21,10 @@ namespace tavro {
 
 namespace {
 
-QString qs(const std::string &s) { return QString::fromLocal8Bit(s.data(), static_cast<qsizetype>(s.size())); }
-std::string ss(const QString &s)
-{
-    const QByteArray b = s.toLocal8Bit();
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
-}
 
 QString mruName(int i) { return QStringLiteral("MRU%1").arg(i + 1); }
 
-// A "short|long" hint: the tool tip shows the short part, the status bar the long one.
-void setHint(QAction *a, const std::string &hint)
-{
-    const QString h = qs(hint);
-    const int bar = h.indexOf(QLatin1Char('|'));
-    a->setToolTip(bar < 0 ? h : h.left(bar));
-    a->setStatusTip(bar < 0 ? h : h.mid(bar + 1));
-}
+void setHint(QAction *a, const std::string &hint) { setActionHint(a, qText(hint)); }
 
 // Hints of the Reload and Open buttons are worked out when the pointer reaches them.
 class ButtonHintFilter : public QObject {
@@ -68,7 +56,7 @@ void TForm1::RebuildRecentMenu()
     opts.nameOnly = checked(QStringLiteral("mnuNO"));
     opts.shortNames = checked(QStringLiteral("mnuShortName"));
     opts.documentOnDisk = DocumentOnDisk();
-    opts.home = ss(QDir::homePath());
+    opts.home = sPath(QDir::homePath());
     const RecentMenu view = BuildRecentMenu(recent_, opts);
 
     for (int i = 0; i < RecentFiles::kCapacity; ++i) {
@@ -76,7 +64,7 @@ void TForm1::RebuildRecentMenu()
         if (!a)
             continue;
         const RecentMenuItem &item = view.items[static_cast<std::size_t>(i)];
-        a->setText(qs(item.caption));
+        a->setText(qPath(item.caption));
         a->setIcon(item.visible ? commandIcon(mruName(i), item.image) : QIcon());
         a->setProperty("image", item.image);
         a->setVisible(item.visible);
@@ -115,7 +103,7 @@ void TForm1::UpdateReloadCommand()
             continue;
         if (view.menuImage)
             a->setIcon(commandIcon(QStringLiteral("btnReload"), *view.menuImage));
-        a->setText(qs(view.caption));
+        a->setText(qPath(view.caption));
         setHint(a, view.hint);
     }
 }
@@ -175,7 +163,7 @@ void TForm1::MRUClick(int k)
         recent_.MoveToTop(k);
     } else {
         CenterMousePointer();
-        prompter().message(QString::fromLatin1(kRecentFileCaption), qs(CannotOpenRecentText(path)), MsgIcon::Error,
+        prompter().message(QString::fromLatin1(kRecentFileCaption), qPath(CannotOpenRecentText(path)), MsgIcon::Error,
                            MsgButtons::Ok);
         // The document is an empty Untitled one now: nothing to save, nothing binary about it.
         {
@@ -200,13 +188,13 @@ void TForm1::MRUClick(int k)
     enable(QStringLiteral("btnSave"), editor_->modified());
     const std::string folder = FolderPart(doc_.FileName);
     if (!folder.empty())
-        OpenDialogFolder = qs(folder);
+        OpenDialogFolder = qPath(folder);
     editor_->activeEditor()->setFocus();
 }
 
 void TForm1::mnuRLClick()
 {
-    recent_.RefreshList([](const std::string &p) { return QFileInfo(qs(p)).isFile(); });
+    recent_.RefreshList([](const std::string &p) { return QFileInfo(qPath(p)).isFile(); });
     RebuildRecentMenu();
     UpdateReloadCommand();
 }

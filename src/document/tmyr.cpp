@@ -220,27 +220,13 @@ void TmyR::loadBytes(const char *data, std::size_t size)
         return;
     }
     const bool ro = readOnly();
-    sci(Base::SCI_SETREADONLY, 0);
-    sci(Base::SCI_SETUNDOCOLLECTION, 0);
-    sci(Base::SCI_CLEARALL);
-    const bool utf8 = isValidUtf8(data, size);
-    if (utf8 != utf8_) {
-        utf8_ = utf8;
-        sci_->setUtf8(utf8);
-    }
+    startLoad();
+    setCodePage(isValidUtf8(data, size));
     if (size > 0) {
         sci(Base::SCI_ALLOCATE, size + 1);
         sci_->SendScintilla(Base::SCI_APPENDTEXT, static_cast<uintptr_t>(size), data);
     }
-    sci(Base::SCI_SETUNDOCOLLECTION, 1);
-    sci(Base::SCI_EMPTYUNDOBUFFER);
-    sci(Base::SCI_SETSAVEPOINT);
-    sci(Base::SCI_GOTOPOS, 0);
-    sci(Base::SCI_SETREADONLY, ro ? 1 : 0);
-    forcedModified_ = false;
-    lastSelStart_ = lastSelEnd_ = -1;
-    changePending_ = true;
-    flushNotifications();
+    finishLoad(ro);
 }
 
 bool TmyR::loadFile(const std::string &path, std::string &error)
@@ -254,9 +240,7 @@ bool TmyR::loadFile(const std::string &path, std::string &error)
     }
     const auto size = regularFileSize(path);
     const bool ro = readOnly();
-    sci(Base::SCI_SETREADONLY, 0);
-    sci(Base::SCI_SETUNDOCOLLECTION, 0);
-    sci(Base::SCI_CLEARALL);
+    startLoad();
     if (size && *size > 0)
         sci(Base::SCI_ALLOCATE, static_cast<unsigned long>(*size + 1));
     Utf8Validator utf8;
@@ -271,20 +255,38 @@ bool TmyR::loadFile(const std::string &path, std::string &error)
     if (!ok)
         sci(Base::SCI_CLEARALL);
     const bool isUtf8 = ok && utf8.finish();
-    if (isUtf8 != utf8_) {
-        utf8_ = isUtf8;
-        sci_->setUtf8(isUtf8);
+    setCodePage(isUtf8);
+    finishLoad(ro);
+    return ok;
+}
+
+void TmyR::setCodePage(bool utf8)
+{
+    if (utf8 != utf8_) {
+        utf8_ = utf8;
+        sci_->setUtf8(utf8);
     }
+}
+
+void TmyR::startLoad()
+{
+    sci(Base::SCI_SETREADONLY, 0);
+    sci(Base::SCI_SETUNDOCOLLECTION, 0);
+    sci(Base::SCI_CLEARALL);
+}
+
+// A load is no edit: no undo step, not modified, caret at the start.
+void TmyR::finishLoad(bool readOnly)
+{
     sci(Base::SCI_SETUNDOCOLLECTION, 1);
     sci(Base::SCI_EMPTYUNDOBUFFER);
     sci(Base::SCI_SETSAVEPOINT);
     sci(Base::SCI_GOTOPOS, 0);
-    sci(Base::SCI_SETREADONLY, ro ? 1 : 0);
+    sci(Base::SCI_SETREADONLY, readOnly ? 1 : 0);
     forcedModified_ = false;
     lastSelStart_ = lastSelEnd_ = -1;
     changePending_ = true;
     flushNotifications();
-    return ok;
 }
 
 int TmyR::lineCount() const

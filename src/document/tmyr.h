@@ -135,6 +135,9 @@ private:
     long sci(unsigned int msg, unsigned long w = 0, long l = 0) const;
     long sciPtr(unsigned int msg, unsigned long w, const void *p) const;
     void schedule();
+    void startLoad();
+    void finishLoad(bool readOnly);
+    void setCodePage(bool utf8);
     void applyColors();
     void applyFont();
     std::int64_t toRich(std::int64_t pos) const;   // our position -> QTextDocument position
