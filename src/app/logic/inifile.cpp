@@ -1,15 +1,12 @@
 #include "app/logic/inifile.h"
 
-#include <atomic>
+#include "document/logic/fileio.h"
+
 #include <cerrno>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tavro {
 
@@ -57,37 +54,6 @@ void addUnique(std::vector<std::string> &names, std::string_view name)
         if (sameName(n, name))
             return;
     names.emplace_back(name);
-}
-
-// Follows symbolic links (also dangling ones) so the save replaces the file they name,
-// not the link itself.
-bool resolveLinks(std::filesystem::path &p)
-{
-    namespace fs = std::filesystem;
-    for (int depth = 0; depth < 40; ++depth) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(p, ec)))
-            return true;
-        fs::path next = fs::read_symlink(p, ec);
-        if (ec)
-            return false;
-        p = next.is_absolute() ? next : p.parent_path() / next;
-    }
-    return false;
-}
-
-bool writeAll(int fd, const std::string &bytes)
-{
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 } // namespace
@@ -323,54 +289,9 @@ IniFile IniFile::load(const std::string &path)
 
 bool IniFile::save(const std::string &path) const
 {
-    namespace fs = std::filesystem;
-    static std::atomic<unsigned> counter{0};
+    std::string error;
     try {
-        fs::path target(path);
-        if (!resolveLinks(target))
-            return false;
-        struct stat old {};
-        bool exists = ::stat(target.c_str(), &old) == 0;
-        if (exists && !S_ISREG(old.st_mode))
-            return false;
-        fs::path dir = target.parent_path();
-        if (dir.empty())
-            dir = ".";
-
-        std::string tmp;
-        int fd = -1;
-        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-            tmp = (dir / (".tavro-save-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
-                      .string();
-            // 0666 lets the umask decide a new file's permissions, as an ordinary create would.
-            fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd < 0 && errno != EEXIST)
-                return false;
-        }
-        if (fd < 0)
-            return false;
-
-        bool ok = writeAll(fd, serialize());
-        if (ok && exists) {
-            // Owner first: changing it may clear set-id bits that the mode then restores.
-            // Not being allowed to give the file away is no reason to lose the save.
-            if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-            }
-            ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-        }
-        ok = ok && ::fsync(fd) == 0;
-        ok = (::close(fd) == 0) && ok;
-        ok = ok && ::rename(tmp.c_str(), target.c_str()) == 0;
-        if (!ok) {
-            ::unlink(tmp.c_str());
-            return false;
-        }
-        int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd >= 0) {
-            ::fsync(dfd);
-            ::close(dfd);
-        }
-        return true;
+        return writeFileAtomic(path, serialize(), error);
     } catch (...) {
         return false;
     }
