@@ -6,14 +6,8 @@ namespace tavro {
 
 namespace {
 
-// ASCII folding only: paths are bytes, and the locale must not change what matches.
-char Folded(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
-
-bool SameTextIgnoringCase(const std::string &a, const std::string &b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return Folded(x) == Folded(y); });
-}
+// File names here are case-sensitive: /x/A.txt and /x/a.txt are two files, two entries.
+bool SamePath(const std::string &a, const std::string &b) { return a == b; }
 
 } // namespace
 
@@ -51,7 +45,7 @@ const std::string &RecentFiles::At(int i) const
 int RecentFiles::FindRecentFile(const std::string &path) const
 {
     for (int i = 0; i < Size(); ++i)
-        if (SameTextIgnoringCase(entries_[i], path))
+        if (SamePath(entries_[i], path))
             return i;
     return -1;
 }

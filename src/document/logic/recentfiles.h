@@ -1,5 +1,5 @@
 #pragma once
-// The recent-files list: full paths, entry 0 the most recent, compared without regard to case.
+// The recent-files list: full paths, entry 0 the most recent, compared exactly (file names are case-sensitive).
 // It normally holds exactly 20 entries (empty texts where no path is); loading it from the
 // settings may leave 21, the last never shown or saved.
 #include <functional>
@@ -26,7 +26,7 @@ public:
     // Entry i, or an empty text when i is outside the list.
     const std::string &At(int i) const;
 
-    // Index of the first entry equal to path ignoring case, or -1.
+    // Index of the first entry equal to path, or -1.
     int FindRecentFile(const std::string &path) const;
     // Removes entry i; the later entries move up and the last becomes empty, so the size
     // stays. -1 (and any index outside the list) removes nothing.

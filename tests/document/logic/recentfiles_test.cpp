@@ -52,15 +52,19 @@ TEST(RecentFiles, LoadingClosesGapsAndAddsOneEmptyEntryMore)
     EXPECT_EQ(Loaded(full).Size(), 20);
 }
 
-TEST(RecentFiles, AddingAKnownPathMovesItToTheTopIgnoringCase)
+TEST(RecentFiles, AddingAKnownPathMovesItToTheTop)
 {
     RecentFiles list;
     for (int i = 9; i >= 0; --i)
         list.AddRecentFile(Nth(i));
     ASSERT_EQ(list.At(5), Nth(5));
+    // Names differing in case are different files here.
     list.AddRecentFile("/DOCS/FILE5.TXT");
-    EXPECT_EQ(list.At(0), "/DOCS/FILE5.TXT");
-    EXPECT_EQ(list.FindRecentFile("/docs/file5.txt"), 0);
+    EXPECT_EQ(list.FindRecentFile(Nth(5)), 6);
+    list.RemoveRecentEntry(0);
+    list.AddRecentFile(Nth(5));
+    EXPECT_EQ(list.At(0), Nth(5));
+    EXPECT_EQ(list.FindRecentFile(Nth(5)), 0);
     EXPECT_EQ(Paths(list).size(), 10u);
     EXPECT_EQ(list.At(1), Nth(0));
     EXPECT_EQ(list.At(6), Nth(6));
@@ -116,10 +120,9 @@ TEST(RecentFiles, RefreshDropsMissingFilesAndDuplicates)
     const std::set<std::string> existing = {"/x.txt", "/X.TXT"};
     const auto exists = [&](const std::string &p) { return existing.count(p) > 0; };
 
-    RecentFiles list = Loaded({"/x.txt", "/gone.txt", "/X.TXT"});
+    RecentFiles list = Loaded({"/x.txt", "/gone.txt", "/X.TXT", "/x.txt"});
     list.RefreshList(exists);
-    EXPECT_EQ(Paths(list), std::vector<std::string>{"/X.TXT"});
-    EXPECT_EQ(list.At(0), "/X.TXT");
+    EXPECT_EQ(Paths(list), (std::vector<std::string>{"/X.TXT", "/x.txt"}));
     EXPECT_EQ(list.Size(), 21);
 
     // One missing file in a full list leaves a single empty entry, which the duplicate
