@@ -1,0 +1,112 @@
+// open-100mb and save-100mb: the window's own open and save paths on the 100 MB document,
+// against the least any editor has to do (open) and a plain file copy (save).
+#include "bench.h"
+#include "window.h"
+
+#include "app/tform1.h"
+#include "document/logic/fileio.h"
+#include "document/tmyr.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+constexpr int kRuns = 5;
+
+QString kib(long k) { return QStringLiteral("%1 MiB").arg(static_cast<double>(k) / 1024, 0, 'f', 0); }
+
+} // namespace
+
+Timing open100mb(Context &ctx)
+{
+    const QString document = ctx.bigDocument();
+    const std::string path = localPath(document);
+    std::vector<double> tavro, reference;
+    long tavroPeak = 0, referencePeak = 0;
+    for (int i = 0; i < kRuns; ++i) {
+        {
+            Window window = showEmptyWindow();
+            resetPeakMemory();
+            const long before = peakMemoryKiB();
+            tavro.push_back(seconds([&] {
+                if (!window->OpenDocument(path))
+                    throw std::runtime_error("the window did not open " + path);
+                QCoreApplication::processEvents();
+            }));
+            tavroPeak = std::max(tavroPeak, peakMemoryKiB() - before);
+            if (window->editor()->textLength() != static_cast<std::int64_t>(QFile(document).size()))
+                throw std::runtime_error("the window opened a different length than the file's");
+        }
+        {
+            QMainWindow window;
+            auto *sci = new QsciScintilla(&window);
+            window.setCentralWidget(sci);
+            window.resize(566, 284);
+            window.show();
+            if (!QTest::qWaitForWindowExposed(&window))
+                throw std::runtime_error("the reference window never appeared");
+            QCoreApplication::processEvents();
+            resetPeakMemory();
+            const long before = peakMemoryKiB();
+            reference.push_back(seconds([&] {
+                std::string bytes, error;
+                if (!tavro::readFileBytes(path, bytes, error))
+                    throw std::runtime_error(error);
+                // Loading is not an edit: no undo record of 100 MB, as any editor would do.
+                sci->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL, 0L);
+                sci->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()),
+                                   bytes.data());
+                sci->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL, 0L);
+                QCoreApplication::processEvents();
+            }));
+            referencePeak = std::max(referencePeak, peakMemoryKiB() - before);
+        }
+    }
+    note(QStringLiteral("open-100mb peak memory (VmHWM growth): tavro=%1 reference=%2").arg(kib(tavroPeak), kib(referencePeak)));
+    return {median(tavro), median(reference)};
+}
+
+Timing save100mb(Context &ctx)
+{
+    const QString folder = ctx.freshFolder(QStringLiteral("save"));
+    const QString target = folder + QStringLiteral("/document.html");
+    const QString copy = folder + QStringLiteral("/copy.html");
+    if (!QFile::copy(ctx.bigDocument(), target))
+        throw std::runtime_error("cannot copy the test document to " + target.toStdString());
+    const qint64 size = QFile(target).size();
+
+    Window window = showEmptyWindow();
+    if (!window->OpenDocument(localPath(target)))
+        throw std::runtime_error("the window did not open " + target.toStdString());
+    QCoreApplication::processEvents();
+
+    std::vector<double> tavro, reference;
+    for (int i = 0; i < kRuns; ++i) {
+        window->editor()->setModified(true);
+        tavro.push_back(seconds([&] {
+            if (!window->SaveClick())
+                throw std::runtime_error("the window's Save did not save");
+        }));
+        if (QFile(target).size() != size)
+            throw std::runtime_error("the saved file has a different size");
+        reference.push_back(seconds([&] {
+            QProcess cp;
+            cp.start(QStringLiteral("cp"), {target, copy});
+            if (!cp.waitForFinished(120000) || cp.exitStatus() != QProcess::NormalExit || cp.exitCode() != 0)
+                throw std::runtime_error("cp failed");
+        }));
+    }
+    return {median(tavro), median(reference)};
+}
+
+} // namespace bench
