@@ -270,6 +270,7 @@ void TmyR::setCodePage(bool utf8)
 
 void TmyR::startLoad()
 {
+    sci_->setWrapMode(QsciScintilla::WrapNone);
     sci(Base::SCI_SETREADONLY, 0);
     sci(Base::SCI_SETUNDOCOLLECTION, 0);
     sci(Base::SCI_CLEARALL);
@@ -278,6 +279,7 @@ void TmyR::startLoad()
 // A load is no edit: no undo step, not modified, caret at the start.
 void TmyR::finishLoad(bool readOnly)
 {
+    applyWrap();
     sci(Base::SCI_SETUNDOCOLLECTION, 1);
     sci(Base::SCI_EMPTYUNDOBUFFER);
     sci(Base::SCI_SETSAVEPOINT);
@@ -572,9 +574,17 @@ void TmyR::setReadOnly(bool on)
 void TmyR::setWordWrap(bool on)
 {
     wordWrap_ = on;
-    sci_->setWrapMode(on ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+    applyWrap();
     if (rich_)
         rich_->setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+bool TmyR::wrapsNow() const { return wordWrap_ && textLength() <= kWrapLimit; }
+
+void TmyR::applyWrap()
+{
+    // Wrapping lays out every line; past the limit that would stall the editor for a minute.
+    sci_->setWrapMode(wrapsNow() ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
 }
 
 void TmyR::setEditorFont(const QFont &font)

@@ -82,8 +82,11 @@ public:
     void setModified(bool on);
     bool readOnly() const;
     void setReadOnly(bool on);
+    // Word wrap as asked for; documents larger than kWrapLimit are shown unwrapped all the same.
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool on);
+    bool wrapsNow() const;
+    static constexpr std::int64_t kWrapLimit = 8 << 20;
 
     QFont editorFont() const { return font_; }
     void setEditorFont(const QFont &font);
@@ -136,6 +139,7 @@ private:
     long sciPtr(unsigned int msg, unsigned long w, const void *p) const;
     void schedule();
     void startLoad();
+    void applyWrap();
     void finishLoad(bool readOnly);
     void setCodePage(bool utf8);
     void applyColors();

@@ -137,3 +137,16 @@ TEST(TmyR, RichModeCountsAParagraphBreakAsTwo)
     ed.setPlainText(true);
     EXPECT_EQ(ed.text(), "ab\r\ncd");
 }
+
+TEST(TmyR, HugeDocumentsAreShownUnwrapped)
+{
+    TmyR ed;
+    ed.setWordWrap(true);
+    ed.loadBytes("short text");
+    EXPECT_TRUE(ed.wrapsNow());
+    ed.loadBytes(std::string(TmyR::kWrapLimit + 1, 'x'));
+    EXPECT_TRUE(ed.wordWrap());
+    EXPECT_FALSE(ed.wrapsNow());
+    ed.loadBytes("small again");
+    EXPECT_TRUE(ed.wrapsNow());
+}

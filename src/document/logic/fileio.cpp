@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/mman.h>
+#include <sys/vfs.h>
 #include <sys/random.h>
 #include <unistd.h>
 
@@ -374,6 +375,24 @@ bool AtomicFileWriter::open(const std::string &path, std::string &error,
     return true;
 }
 
+// ext4 and btrfs write a file's data before a rename that replaces another file becomes
+// durable, so a crash leaves the old or the new file, never an empty one; tmpfs has no crash
+// to survive. Elsewhere the data is flushed before the rename.
+static bool renameReplaceIsOrdered(int fd)
+{
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) != 0)
+        return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0xEF53UL:     // ext2/3/4
+    case 0x9123683EUL: // btrfs
+    case 0x01021994UL: // tmpfs
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool AtomicFileWriter::writeOut(const char *data, std::size_t size)
 {
     while (size > 0) {
@@ -453,8 +472,9 @@ bool AtomicFileWriter::commit(std::string &error)
         const struct timespec times[2] = {attributes_->st_atim, attributes_->st_mtim};
         ::futimens(fd_, times);
     }
+    const bool ordered = renameReplaceIsOrdered(fd_);
     // Filesystems that cannot sync say so with EINVAL or ENOTSUP; there is nothing to wait for then.
-    if (::fsync(fd_) != 0 && errno != EINVAL && errno != ENOTSUP) {
+    if (!ordered && ::fdatasync(fd_) != 0 && errno != EINVAL && errno != ENOTSUP) {
         error = describe("Cannot write", path_, errno);
         abort();
         return false;
@@ -473,7 +493,8 @@ bool AtomicFileWriter::commit(std::string &error)
         return false;
     }
     tempPath_.clear();
-    syncFolder(folderOf(target_));
+    if (!ordered)
+        syncFolder(folderOf(target_));
     abort(); // resets the rest
     return true;
 }
