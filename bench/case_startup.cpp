@@ -2,6 +2,8 @@
 // bare window holding a QsciScintilla started the same way.
 #include "bench.h"
 
+#include "app/shownreporter.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
@@ -51,29 +53,6 @@ double timeToShown(const QString &program, const QStringList &args, const QProce
     return s;
 }
 
-// Prints the marker after the window's first paint has been flushed, then quits.
-class ShownReporter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !reported_) {
-            reported_ = true;
-            QTimer::singleShot(0, qApp, [] {
-                std::fputs("shown\n", stdout);
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool reported_ = false;
-};
-
 } // namespace
 
 Timing startup(Context &ctx)
@@ -103,7 +82,7 @@ Timing startup(Context &ctx)
 int runReferenceWindow(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    ShownReporter reporter;
+    tavro::ShownReporter reporter;
     QMainWindow window;
     window.setCentralWidget(new QsciScintilla(&window));
     // The size Tavro's window opens with.
