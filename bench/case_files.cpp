@@ -1,6 +1,8 @@
 // open-100mb and save-100mb: the window's own open and save paths on the 100 MB document,
 // against the least any editor has to do (open) and a plain file copy (save).
 #include "bench.h"
+
+#include <unistd.h>
 #include "window.h"
 
 #include "app/tform1.h"
@@ -93,12 +95,15 @@ Timing save100mb(Context &ctx)
     std::vector<double> tavro, reference;
     for (int i = 0; i < kRuns; ++i) {
         window->editor()->setModified(true);
+        // Each side starts from a quiet disk, not from the other's writeback.
+        ::sync();
         tavro.push_back(seconds([&] {
             if (!window->SaveClick())
                 throw std::runtime_error("the window's Save did not save");
         }));
         if (QFile(target).size() != size)
             throw std::runtime_error("the saved file has a different size");
+        ::sync();
         reference.push_back(seconds([&] {
             QProcess cp;
             cp.start(QStringLiteral("cp"), {target, copy});

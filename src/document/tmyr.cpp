@@ -39,6 +39,9 @@ QAccessibleInterface *plainEditorAccessible(const QString &className, QObject *o
     return nullptr;
 }
 
+// Room left in the text buffer after a load: with none, the first edit or save copies it all.
+constexpr unsigned long kLoadSlack = 1 << 20;
+
 long sciColor(const QColor &c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
 QString familyFor(const QString &name)
@@ -223,7 +226,7 @@ void TmyR::loadBytes(const char *data, std::size_t size)
     startLoad();
     setCodePage(isValidUtf8(data, size));
     if (size > 0) {
-        sci(Base::SCI_ALLOCATE, size + 1);
+        sci(Base::SCI_ALLOCATE, size + kLoadSlack);
         sci_->SendScintilla(Base::SCI_APPENDTEXT, static_cast<uintptr_t>(size), data);
     }
     finishLoad(ro);
@@ -242,7 +245,7 @@ bool TmyR::loadFile(const std::string &path, std::string &error)
     const bool ro = readOnly();
     startLoad();
     if (size && *size > 0)
-        sci(Base::SCI_ALLOCATE, static_cast<unsigned long>(*size + 1));
+        sci(Base::SCI_ALLOCATE, static_cast<unsigned long>(*size + kLoadSlack));
     Utf8Validator utf8;
     const bool ok = readFileChunks(
         path,
