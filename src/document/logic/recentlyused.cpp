@@ -32,23 +32,22 @@ std::string RecordRecentlyUsed(const std::string &existing, const std::string &u
                                const std::string &isoTime, const std::string &appName, const std::string &appExec)
 {
     std::string text = existing;
+    // Drop earlier entries for the same file; the new one goes last, as the newest.
+    const std::string href = "<bookmark href=\"" + escapeXml(uri) + "\"";
+    for (auto at = text.find(href); at != std::string::npos; at = text.find(href)) {
+        auto from = at;
+        while (from > 0 && (text[from - 1] == ' ' || text[from - 1] == '\t'))
+            --from;
+        const auto end = text.find("</bookmark>", at);
+        const auto close = text.rfind("</xbel>");
+        // An entry left unclosed by a broken writer ends where the list does.
+        auto to = end != std::string::npos ? end + 11 : (close != std::string::npos && close > at ? close : text.size());
+        if (to < text.size() && text[to] == '\n')
+            ++to;
+        text.erase(from, to - from);
+    }
     if (text.find("</xbel>") == std::string::npos)
         text = kEmptyList;
-    // Drop our earlier entry for the same file; the new one goes last, as the newest.
-    const std::string href = "<bookmark href=\"" + escapeXml(uri) + "\"";
-    const auto at = text.find(href);
-    if (at != std::string::npos) {
-        const auto end = text.find("</bookmark>", at);
-        if (end != std::string::npos) {
-            auto from = at;
-            while (from > 0 && (text[from - 1] == ' ' || text[from - 1] == '\t'))
-                --from;
-            auto to = end + 11;
-            if (to < text.size() && text[to] == '\n')
-                ++to;
-            text.erase(from, to - from);
-        }
-    }
     const std::string t = escapeXml(isoTime);
     const std::string entry = "  " + href + " added=\"" + t + "\" modified=\"" + t + "\" visited=\"" + t + "\">\n"
         "    <info>\n"

@@ -1,0 +1,26 @@
+// The desktop's recently-used list is written by every program: whatever it holds, recording
+// a file must not crash, must keep the list closed, and must leave our entry exactly once.
+#include "document/logic/recentlyused.h"
+
+using tavro::RecordRecentlyUsed;
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const std::string existing(reinterpret_cast<const char *>(data), size);
+    const std::string uri = "file:///home/ann/page%20one.htm";
+    const std::string out = RecordRecentlyUsed(existing, uri, "text/plain", "2026-12-13T10:00:00Z", "Tavro", "'tavro %u'");
+    const std::string href = "<bookmark href=\"" + uri + "\"";
+    const auto first = out.find(href);
+    if (first == std::string::npos || out.rfind("</xbel>") == std::string::npos || out.rfind("</xbel>") < first)
+        std::abort();
+    // Recording again replaces our entry rather than adding a second one.
+    const std::string again = RecordRecentlyUsed(out, uri, "text/plain", "2026-12-13T10:00:01Z", "Tavro", "'tavro %u'");
+    const auto a = again.find(href);
+    if (a == std::string::npos || again.find(href, a + 1) != std::string::npos)
+        std::abort();
+    return 0;
+}
