@@ -13,7 +13,7 @@ TEST(RecentlyUsed, KeepsOtherProgramsEntriesAndHoldsOursOnce)
     EXPECT_NE(list.find("  <bookmark href=\"file:///a.txt\" added=\"x\"><info/></bookmark>\n"), std::string::npos);
     const auto ours = list.find("<bookmark href=\"file:///b%20c.htm\" added=\"T2\"");
     ASSERT_NE(ours, std::string::npos);
-    EXPECT_EQ(list.find("file:///b%20c.htm", ours + 1), std::string::npos);
+    EXPECT_EQ(list.find("file:///b%20c.htm", ours + 30), std::string::npos);
     EXPECT_NE(list.find("exec=\"&apos;tavro %u&apos;\""), std::string::npos);
     EXPECT_EQ(list.substr(list.size() - 8), "</xbel>\n");
     // No list yet, or an unreadable one: a new list holding just our entry.
