@@ -95,6 +95,7 @@ TForm1::TForm1(const QStringList &args, QWidget *parent) : QMainWindow(parent), 
 
     connect(editor_, &TmyR::selectionChanged, this, &TForm1::onEditorSelectionChange);
     connect(editor_, &TmyR::changed, this, &TForm1::onEditorChange);
+    connect(editor_, &TmyR::contextMenuRequested, this, [this](const QPoint &at) { popup_->popup(at); });
 
     LoadSettings();
     if (QAction *delf = action(QStringLiteral("btnDelf")))

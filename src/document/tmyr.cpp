@@ -110,7 +110,9 @@ TmyR::TmyR(QWidget *parent) : QWidget(parent)
     sci_->setAutoIndent(false);
     sci_->setAutoCompletionSource(QsciScintilla::AcsNone);
     // The window owns the context menu.
-    sci_->setContextMenuPolicy(Qt::NoContextMenu);
+    sci_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(sci_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { emit contextMenuRequested(sci_->mapToGlobal(at)); });
 
     connect(sci_, &Base::SCN_MODIFIED, this, [this](int, int, const char *, int, int, int, int, int, int, int) {
         changePending_ = true;
@@ -142,7 +144,9 @@ QTextEdit *TmyR::richEditor()
         rich_ = new QTextEdit(this);
         rich_->setObjectName(QStringLiteral("TmyRRich"));
         rich_->setAcceptRichText(true);
-        rich_->setContextMenuPolicy(Qt::NoContextMenu);
+        rich_->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(rich_, &QWidget::customContextMenuRequested, this,
+                [this](const QPoint &at) { emit contextMenuRequested(rich_->mapToGlobal(at)); });
         rich_->setLineWrapMode(wordWrap_ ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
         stack_->addWidget(rich_);
         connect(rich_, &QTextEdit::textChanged, this, [this] { changePending_ = true; schedule(); });

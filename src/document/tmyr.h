@@ -130,6 +130,8 @@ public:
 signals:
     void selectionChanged();
     void changed();
+    // A right-click (or the menu key) asks for the context menu at a screen position.
+    void contextMenuRequested(const QPoint &globalPos);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
