@@ -1,6 +1,7 @@
 // The main window offscreen, with the real editor; questions answered by the scripted prompter.
 #include "app/tform1.h"
 #include "document/tmyr.h"
+#include "platform/paths.h"
 #include "support/scriptedprompter.h"
 
 #include <QAction>
@@ -296,4 +297,21 @@ TEST(MainWindow, LineBreakModeFollowsTheRadioItems)
     w.form.setChecked(QStringLiteral("mnuLf"), true);
     EXPECT_FALSE(w.form.checked(QStringLiteral("mnuCrlf")));
     EXPECT_EQ(w.form.LineBreak(), "\n");
+}
+
+TEST(MainWindow, ReturnTypesTheLineBreakOfTheMode)
+{
+    {
+        QFile ini(settingsFilePath());
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Menu]\r\ncrlf=0\r\n");
+    }
+    Window lf;
+    QTest::keyClick(lf.ed().plainEditor(), Qt::Key_A);
+    QTest::keyClick(lf.ed().plainEditor(), Qt::Key_Return);
+    EXPECT_EQ(lf.ed().text(), "a\n");
+    QFile::remove(settingsFilePath());
+    Window crlf;
+    QTest::keyClick(crlf.ed().plainEditor(), Qt::Key_Return);
+    EXPECT_EQ(crlf.ed().text(), "\r\n");
 }
