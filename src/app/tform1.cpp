@@ -605,7 +605,6 @@ void TForm1::FormShow()
         setChecked(QStringLiteral("mnuViewCap"), false);
         mnuViewCapClick();
     }
-    keepStatusBarBottom();
     setChecked(QStringLiteral("StatusBar2"), statusBar()->isVisible());
     setChecked(QStringLiteral("mnuToolBarAll"), toolBar1_->isVisible());
     setChecked(QStringLiteral("btnIndent"), checked(QStringLiteral("mnuIndent")));
@@ -631,17 +630,6 @@ void TForm1::FormShow()
     setChecked(QStringLiteral("mnuHFrame"), tbrHtml_->isVisible());
     setChecked(QStringLiteral("btnVhtb"), tbrHtml_->isVisible());
     UpdateCaretPosition();
-}
-
-void TForm1::resizeEvent(QResizeEvent *e)
-{
-    QMainWindow::resizeEvent(e);
-    keepStatusBarBottom();
-}
-
-void TForm1::keepStatusBarBottom()
-{
-    // Qt's main-window layout always keeps the status bar under a bottom toolbar.
 }
 
 void TForm1::applyToolBarHeight()
@@ -681,7 +669,6 @@ void TForm1::mnuViewCapClick()
         makeAtLeast(kButtonTextMinHeight);
     }
     applyToolBarHeight();
-    keepStatusBarBottom();
 }
 
 void TForm1::mnuToolBarAllClick()
@@ -689,7 +676,6 @@ void TForm1::mnuToolBarAllClick()
     const bool on = !checked(QStringLiteral("mnuToolBarAll"));
     setChecked(QStringLiteral("mnuToolBarAll"), on);
     toolBar1_->setVisible(on);
-    keepStatusBarBottom();
 }
 
 void TForm1::StatusBar2Click()
@@ -703,7 +689,6 @@ void TForm1::StatusBar2Click()
         if (checked(QStringLiteral("mnuViewCap")))
             makeAtLeast(kButtonTextMinHeight);
     }
-    keepStatusBarBottom();
 }
 
 void TForm1::mnuHBtmClick()
@@ -720,7 +705,6 @@ void TForm1::mnuHBtmClick()
         a->setText(QStringLiteral("Move to the &Bottom"));
     }
     tbrHtml_->setVisible(visible);
-    keepStatusBarBottom();
 }
 
 void TForm1::mnuOntopClick()

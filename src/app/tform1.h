@@ -192,7 +192,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildMenus();
@@ -216,7 +215,6 @@ private:
     void onEditorSelectionChange();
     void onEditorChange();
     void applyToolBarHeight();
-    void keepStatusBarBottom();
     void refreshLockPanels();
     void setModePanel(const QString &text);
     void applyLineBreakToEditor();
@@ -240,7 +238,6 @@ private:
     QMenu *popup_ = nullptr;
     StatusPanels *status_ = nullptr;
     RecentFiles recent_;
-    bool inserting_ = false;
 };
 
 } // namespace tavro

@@ -422,7 +422,6 @@ void TForm1::FilesDropped(const QStringList &paths)
 
 void TForm1::mnuInsertfClick()
 {
-    inserting_ = true;
     FileDialogRequest req;
     req.caption = QString::fromLatin1(kInsertDialogTitle);
     req.filter = QString::fromStdString(OpenFilter());
@@ -431,7 +430,6 @@ void TForm1::mnuInsertfClick()
     if (!doc_.SideFilePath.empty())
         req.directory = folderOf(doc_.SideFilePath);
     const auto picked = prompter().openFile(req);
-    inserting_ = false;
     if (!picked)
         return;
     const std::string file = sPath(picked->fileName);
