@@ -2,6 +2,7 @@
 // in their own orders and move each value between the file and the window.
 #include "app/tform1.h"
 
+#include "app/qtstrings.h"
 #include "app/logic/inifile.h"
 #include "app/logic/settingskeys.h"
 #include "document/tmyr.h"
@@ -25,9 +26,7 @@ namespace tavro {
 
 namespace {
 
-QString qs(const std::string &s) { return QString::fromLocal8Bit(s.data(), static_cast<qsizetype>(s.size())); }
 QString qs(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-std::string filePath(const QString &path) { return QFile::encodeName(path).toStdString(); }
 
 using OptionField = bool TForm1::Options::*;
 constexpr std::pair<std::string_view, OptionField> kOptionFields[] = {
@@ -86,7 +85,7 @@ QString saveSetOnExitStorePath()
 
 void TForm1::LoadSettings()
 {
-    const IniFile ini = IniFile::load(filePath(settingsFilePath()));
+    const IniFile ini = IniFile::load(sPath(settingsFilePath()));
     bool maximized = false;
     for (const SettingKey *k : settingsLoadOrder()) {
         const SettingKey &key = *k;
@@ -119,10 +118,10 @@ void TForm1::LoadSettings()
         } else if (b == "LastFolder") {
             const std::string folder = readText({});
             if (!folder.empty())
-                OpenDialogFolder = qs(folder);
+                OpenDialogFolder = qPath(folder);
         } else if (b == "SideFilePath") {
             doc_.SideFilePath = readText({});
-            OpenDialogFileName = qs(FileNamePart(doc_.SideFilePath));
+            OpenDialogFileName = qPath(FileNamePart(doc_.SideFilePath));
         } else if (b == "SearchText") {
             pendingSettings.searchText = readText(pendingSettings.searchText);
         } else if (b == "ClipTextWidth") {
@@ -160,7 +159,7 @@ void TForm1::LoadSettings()
             QFont f = editor_->editorFont();
             const std::string name = readText(f.family().toStdString());
             if (!name.empty()) {
-                f.setFamily(qs(name));
+                f.setFamily(qText(name));
                 editor_->setEditorFont(f);
             }
         } else if (b == "EditorFontSize") {
@@ -210,7 +209,7 @@ void TForm1::LoadSettings()
 
 void TForm1::SaveSettings()
 {
-    const std::string path = filePath(settingsFilePath());
+    const std::string path = sPath(settingsFilePath());
     // Start from the file as it is, so keys this window does not own stay untouched.
     IniFile ini = IniFile::load(path);
 
