@@ -67,17 +67,16 @@ QColor systemColor(int index)
     }
 }
 
-QColor colorFromCode(qint32 code)
+QColor colorFromCode(ColorCode code)
 {
-    const auto u = static_cast<quint32>(code);
-    if (u & 0x80000000u)
-        return systemColor(static_cast<int>(u & 0xFF));
-    return QColor(u & 0xFF, (u >> 8) & 0xFF, (u >> 16) & 0xFF);
+    if (IsSystemColor(code))
+        return systemColor(SystemColorIndex(code));
+    return QColor(RedOf(code), GreenOf(code), BlueOf(code));
 }
 
-qint32 codeFromColor(const QColor &c)
+ColorCode codeFromColor(const QColor &c)
 {
-    return static_cast<qint32>(c.red() | (c.green() << 8) | (c.blue() << 16));
+    return RgbCode(c.red(), c.green(), c.blue());
 }
 
 bool capsLockOn()

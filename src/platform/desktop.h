@@ -1,6 +1,8 @@
 #pragma once
 // Small stand-ins for desktop facilities: system colours, key lock states,
 // Minimize All, topmost windows, the mouse pointer, launching programs.
+#include "platform/logic/colorcode.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -13,8 +15,8 @@ namespace tavro {
 QColor systemColor(int index);
 
 // A settings colour code (0x00BBGGRR or 0x80000000 + system index) as a colour, and back.
-QColor colorFromCode(qint32 code);
-qint32 codeFromColor(const QColor &c);
+QColor colorFromCode(ColorCode code);
+ColorCode codeFromColor(const QColor &c);
 
 // Caps Lock / Num Lock toggled, read from the X server where possible,
 // else from what key presses have told us (noteKeyPress keeps track).
