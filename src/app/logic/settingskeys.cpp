@@ -1,6 +1,7 @@
 #include "app/logic/settingskeys.h"
 
 #include "app/logic/inifile.h"
+#include "app/logic/settings.h"
 
 #include <string>
 #include <utility>
@@ -13,100 +14,121 @@ using T = SettingType;
 constexpr bool Current = true;
 constexpr bool Fixed = false;
 
+using Omit = SettingField::Omit;
+constexpr SettingField field(bool Settings::*p, bool check = false)
+{
+    return {SettingField::Kind::Flag, p, nullptr, nullptr, check, Omit::Never};
+}
+constexpr SettingField field(int Settings::*p, Omit omit = Omit::Never)
+{
+    return {SettingField::Kind::Number, nullptr, p, nullptr, false, omit};
+}
+constexpr SettingField field(std::string Settings::*p, Omit omit = Omit::Never)
+{
+    return {SettingField::Kind::Text, nullptr, nullptr, p, false, omit};
+}
+#define F(name) field(&Settings::name)
+#define C(name) field(&Settings::name, true)
+constexpr SettingField R{SettingField::Kind::Recent};
+constexpr SettingField N{};
+
 constexpr SettingKey kKeys[] = {
-    {"Main", "ABracket", T::Bool, "0", Fixed, "mnuAutobracket"},
-    {"Main", "Max", T::Int, "0", Fixed, "WindowMaximized"},
-    {"Main", "Top", T::Int, "81", Current, "WindowTop"},
-    {"Main", "Left", T::Int, "27", Current, "WindowLeft"},
-    {"Main", "Width", T::Int, "", Current, "WindowWidth"},
-    {"Main", "Height", T::Int, "", Current, "WindowHeight"},
-    {"Main", "LstDir", T::Text, "", Fixed, "LastFolder"},
-    {"Main", "LstDirFile", T::Text, "", Fixed, "SideFilePath"},
-    {"Main", "fTEXT", T::Text, "", Fixed, "SearchText"},
-    {"Main", "ClipTextW_w", T::Int, "150", Current, "ClipTextWidth"},
-    {"Main", "ClipItm", T::Int, "0", Fixed, "ComboBox1"},
-    {"Main", "DXT", T::Text, "txt", Fixed, "DefaultExtension"},
+    {"Main", "ABracket", T::Bool, "0", Fixed, "mnuAutobracket", F(autoBracket)},
+    {"Main", "Max", T::Int, "0", Fixed, "WindowMaximized", F(maximized)},
+    {"Main", "Top", T::Int, "81", Current, "WindowTop", F(top)},
+    {"Main", "Left", T::Int, "27", Current, "WindowLeft", F(left)},
+    {"Main", "Width", T::Int, "", Current, "WindowWidth", F(width)},
+    {"Main", "Height", T::Int, "", Current, "WindowHeight", F(height)},
+    {"Main", "LstDir", T::Text, "", Fixed, "LastFolder", field(&Settings::lastFolder, Omit::Empty)},
+    {"Main", "LstDirFile", T::Text, "", Fixed, "SideFilePath", field(&Settings::sideFile, Omit::Empty)},
+    {"Main", "fTEXT", T::Text, "", Fixed, "SearchText", F(searchText)},
+    {"Main", "ClipTextW_w", T::Int, "150", Current, "ClipTextWidth", F(clipTextWidth)},
+    {"Main", "ClipItm", T::Int, "0", Fixed, "ComboBox1", F(clipItem)},
+    {"Main", "DXT", T::Text, "txt", Fixed, "DefaultExtension", F(defaultExtension)},
 
-    {"Bars", "ToolBarBasic", T::Bool, "1", Current, "ToolBar1"},
-    {"Bars", "ToolBtm", T::Bool, "0", Fixed, "HtmlBarAtBottom"},
-    {"Bars", "StatusBar", T::Bool, "1", Current, "StatusBar1"},
-    {"Bars", "Button Text", T::Bool, "0", Current, "mnuViewCap"},
+    {"Bars", "ToolBarBasic", T::Bool, "1", Current, "ToolBar1", F(toolBar)},
+    {"Bars", "ToolBtm", T::Bool, "0", Fixed, "HtmlBarAtBottom", F(htmlBarAtBottom)},
+    {"Bars", "StatusBar", T::Bool, "1", Current, "StatusBar1", F(statusBar)},
+    {"Bars", "Button Text", T::Bool, "0", Current, "mnuViewCap", C(buttonText)},
 
-    {"Menu", "SaveSetOnExit", T::Bool, "1", Current, "mnuSaveSettings"},
-    {"Menu", "UsSclr", T::Bool, "0", Current, "mnpSysCol"},
-    {"Menu", "FullPath", T::Bool, "0", Current, "mnuFullPath"},
-    {"Menu", "WRap", T::Bool, "1", Current, "WordWrap1"},
-    {"Menu", "ATop", T::Bool, "0", Current, "mnuOntop"},
-    {"Menu", "AIndent", T::Bool, "1", Current, "mnuIndent"},
-    {"Menu", "ABR", T::Bool, "0", Current, "mnuAutobr"},
-    {"Menu", "H_Visible", T::Bool, "0", Current, "mnuHFrame"},
-    {"Menu", "H_Wrap", T::Bool, "0", Current, "mnuWrapHtmlb"},
-    {"Menu", "DateTime", T::Int, "4", Fixed, "mnuDformat"},
-    {"Menu", "NO", T::Bool, "0", Current, "mnuNO"},
-    {"Menu", "ClrCode", T::Bool, "0", Current, "mnpColorbycode"},
-    {"Menu", "ClipTextW_v", T::Bool, "0", Current, "mnuCtxt"},
-    {"Menu", "HSpec", T::Bool, "0", Current, "mnuSpec1"},
-    {"Menu", "CssSpec", T::Bool, "0", Current, "mnuCssLevel1"},
-    {"Menu", "crlf", T::Bool, "1", Current, "mnuCrlf"},
-    {"Menu", "SNM", T::Bool, "0", Current, "mnuShortName"},
+    {"Menu", "SaveSetOnExit", T::Bool, "1", Current, "mnuSaveSettings", C(saveOnExit)},
+    {"Menu", "UsSclr", T::Bool, "0", Current, "mnpSysCol", F(systemColours)},
+    {"Menu", "FullPath", T::Bool, "0", Current, "mnuFullPath", C(fullPath)},
+    {"Menu", "WRap", T::Bool, "1", Current, "WordWrap1", C(wordWrap)},
+    {"Menu", "ATop", T::Bool, "0", Current, "mnuOntop", C(onTop)},
+    {"Menu", "AIndent", T::Bool, "1", Current, "mnuIndent", C(autoIndent)},
+    {"Menu", "ABR", T::Bool, "0", Current, "mnuAutobr", C(autoBreak)},
+    {"Menu", "H_Visible", T::Bool, "0", Current, "mnuHFrame", C(htmlBarVisible)},
+    {"Menu", "H_Wrap", T::Bool, "0", Current, "mnuWrapHtmlb", C(htmlBarWrap)},
+    {"Menu", "DateTime", T::Int, "4", Fixed, "mnuDformat", field(&Settings::dateTimeFormat, Omit::Negative)},
+    {"Menu", "NO", T::Bool, "0", Current, "mnuNO", C(nameOnly)},
+    {"Menu", "ClrCode", T::Bool, "0", Current, "mnpColorbycode", F(colourByCode)},
+    {"Menu", "ClipTextW_v", T::Bool, "0", Current, "mnuCtxt", C(clipTextVisible)},
+    {"Menu", "HSpec", T::Bool, "0", Current, "mnuSpec1", C(html32)},
+    {"Menu", "CssSpec", T::Bool, "0", Current, "mnuCssLevel1", C(css1)},
+    {"Menu", "crlf", T::Bool, "1", Current, "mnuCrlf", C(crlf)},
+    {"Menu", "SNM", T::Bool, "0", Current, "mnuShortName", C(shortNames)},
 
-    {"Rich", "FntBld", T::Bool, "0", Fixed, "EditorFontBold"},
-    {"Rich", "FntItal", T::Bool, "0", Fixed, "EditorFontItalic"},
-    {"Rich", "Fnt", T::Text, "Fixedsys", Current, "EditorFontName"},
-    {"Rich", "FntSz", T::Int, "8", Current, "EditorFontSize"},
-    {"Rich", "UBclr", T::Colour, "-2147483643", Current, "PlainBackColour"},
-    {"Rich", "UFclr", T::Colour, "0", Current, "PlainTextColour"},
+    {"Rich", "FntBld", T::Bool, "0", Fixed, "EditorFontBold", F(fontBold)},
+    {"Rich", "FntItal", T::Bool, "0", Fixed, "EditorFontItalic", F(fontItalic)},
+    {"Rich", "Fnt", T::Text, "Fixedsys", Current, "EditorFontName", F(fontName)},
+    {"Rich", "FntSz", T::Int, "8", Current, "EditorFontSize", field(&Settings::fontSize, Omit::NotPositive)},
+    {"Rich", "UBclr", T::Colour, "-2147483643", Current, "PlainBackColour", F(plainBack)},
+    {"Rich", "UFclr", T::Colour, "0", Current, "PlainTextColour", F(plainText)},
 
-    {"Bools", "OneC", T::Bool, "0", Fixed, "mnuOne"},
-    {"Bools", "IIE", T::Bool, "0", Fixed, "AddToInternetExplorer"},
-    {"Bools", "AdRTF", T::Bool, "0", Fixed, "AutoConvertRtf"},
-    {"Bools", "RExit", T::Bool, "0", Fixed, "ConfirmExit"},
-    {"Bools", "avHBar", T::Bool, "0", Fixed, "AutoShowHtmlBar"},
-    {"Bools", "ReplaceAllPos", T::Bool, "0", Fixed, "ReplaceAllEntireScope"},
-    {"Bools", "Nbin", T::Bool, "0", Fixed, "NoRecycleBin"},
-    {"Bools", "Keepfind", T::Bool, "0", Fixed, "KeepFindOpen"},
-    {"Bools", "BUP", T::Bool, "0", Fixed, "CreateBackup"},
-    {"Bools", "Quotes", T::Bool, "1", Fixed, "chkQuotes"},
+    {"Bools", "OneC", T::Bool, "0", Fixed, "mnuOne", C(oneClick)},
+    {"Bools", "IIE", T::Bool, "0", Fixed, "AddToInternetExplorer", F(addToIE)},
+    {"Bools", "AdRTF", T::Bool, "0", Fixed, "AutoConvertRtf", F(autoConvertRtf)},
+    {"Bools", "RExit", T::Bool, "0", Fixed, "ConfirmExit", F(confirmExit)},
+    {"Bools", "avHBar", T::Bool, "0", Fixed, "AutoShowHtmlBar", F(autoShowHtmlBar)},
+    {"Bools", "ReplaceAllPos", T::Bool, "0", Fixed, "ReplaceAllEntireScope", F(replaceAllPos)},
+    {"Bools", "Nbin", T::Bool, "0", Fixed, "NoRecycleBin", F(noRecycleBin)},
+    {"Bools", "Keepfind", T::Bool, "0", Fixed, "KeepFindOpen", F(keepFind)},
+    {"Bools", "BUP", T::Bool, "0", Fixed, "CreateBackup", F(createBackup)},
+    {"Bools", "Quotes", T::Bool, "1", Fixed, "chkQuotes", F(quotes)},
 
-    {"MRUI", "1", T::Text, "", Fixed, "RecentFiles"},
-    {"MRUI", "2", T::Text, "", Fixed, "RecentFiles"},
-    {"MRUI", "3", T::Text, "", Fixed, "RecentFiles"},
-    {"MRUI", "4", T::Text, "", Fixed, "RecentFiles"},
-    {"MRUI", "5", T::Text, "", Fixed, "RecentFiles"},
-    {"MRUI", "6", T::Text, "", Fixed, "RecentFiles"},
-    {"MRUI", "7", T::Text, "", Fixed, "RecentFiles"},
-    {"MRUI", "8", T::Text, "", Fixed, "RecentFiles"},
-    {"MRUI", "9", T::Text, "", Fixed, "RecentFiles"},
-    {"MRUI", "10", T::Text, "", Fixed, "RecentFiles"},
-    {"MRUI", "11", T::Text, "", Fixed, "RecentFiles"},
-    {"MRUI", "12", T::Text, "", Fixed, "RecentFiles"},
-    {"MRUI", "13", T::Text, "", Fixed, "RecentFiles"},
-    {"MRUI", "14", T::Text, "", Fixed, "RecentFiles"},
-    {"MRUI", "15", T::Text, "", Fixed, "RecentFiles"},
-    {"MRUI", "16", T::Text, "", Fixed, "RecentFiles"},
-    {"MRUI", "17", T::Text, "", Fixed, "RecentFiles"},
-    {"MRUI", "18", T::Text, "", Fixed, "RecentFiles"},
-    {"MRUI", "19", T::Text, "", Fixed, "RecentFiles"},
-    {"MRUI", "20", T::Text, "", Fixed, "RecentFiles"},
+    {"MRUI", "1", T::Text, "", Fixed, "RecentFiles", R},
+    {"MRUI", "2", T::Text, "", Fixed, "RecentFiles", R},
+    {"MRUI", "3", T::Text, "", Fixed, "RecentFiles", R},
+    {"MRUI", "4", T::Text, "", Fixed, "RecentFiles", R},
+    {"MRUI", "5", T::Text, "", Fixed, "RecentFiles", R},
+    {"MRUI", "6", T::Text, "", Fixed, "RecentFiles", R},
+    {"MRUI", "7", T::Text, "", Fixed, "RecentFiles", R},
+    {"MRUI", "8", T::Text, "", Fixed, "RecentFiles", R},
+    {"MRUI", "9", T::Text, "", Fixed, "RecentFiles", R},
+    {"MRUI", "10", T::Text, "", Fixed, "RecentFiles", R},
+    {"MRUI", "11", T::Text, "", Fixed, "RecentFiles", R},
+    {"MRUI", "12", T::Text, "", Fixed, "RecentFiles", R},
+    {"MRUI", "13", T::Text, "", Fixed, "RecentFiles", R},
+    {"MRUI", "14", T::Text, "", Fixed, "RecentFiles", R},
+    {"MRUI", "15", T::Text, "", Fixed, "RecentFiles", R},
+    {"MRUI", "16", T::Text, "", Fixed, "RecentFiles", R},
+    {"MRUI", "17", T::Text, "", Fixed, "RecentFiles", R},
+    {"MRUI", "18", T::Text, "", Fixed, "RecentFiles", R},
+    {"MRUI", "19", T::Text, "", Fixed, "RecentFiles", R},
+    {"MRUI", "20", T::Text, "", Fixed, "RecentFiles", R},
 
-    {"Browsers", "1", T::Text, "", Fixed, "BrowserList"},
-    {"Browsers", "2", T::Text, "", Fixed, "BrowserList"},
-    {"Browsers", "3", T::Text, "", Fixed, "BrowserList"},
-    {"Browsers", "4", T::Text, "", Fixed, "BrowserList"},
-    {"Browsers", "5", T::Text, "", Fixed, "BrowserList"},
-    {"Browsers", "Desig", T::Text, "", Fixed, "DesignatedBrowser"},
+    {"Browsers", "1", T::Text, "", Fixed, "BrowserList", N},
+    {"Browsers", "2", T::Text, "", Fixed, "BrowserList", N},
+    {"Browsers", "3", T::Text, "", Fixed, "BrowserList", N},
+    {"Browsers", "4", T::Text, "", Fixed, "BrowserList", N},
+    {"Browsers", "5", T::Text, "", Fixed, "BrowserList", N},
+    {"Browsers", "Desig", T::Text, "", Fixed, "DesignatedBrowser", F(designatedBrowser)},
 
-    {"FileAssoc", "sTXT", T::Text, "", Fixed, "FileAssoc"},
-    {"FileAssoc", "sRTF", T::Text, "", Fixed, "FileAssoc"},
-    {"FileAssoc", "sH", T::Text, "", Fixed, "FileAssoc"},
-    {"FileAssoc", "sHPP", T::Text, "", Fixed, "FileAssoc"},
-    {"FileAssoc", "sASM", T::Text, "", Fixed, "FileAssoc"},
-    {"FileAssoc", "sHTM", T::Text, "", Fixed, "FileAssoc"},
-    {"FileAssoc", "sHTML", T::Text, "", Fixed, "FileAssoc"},
-    {"FileAssoc", "sSHTM", T::Text, "", Fixed, "FileAssoc"},
-    {"FileAssoc", "sSHTML", T::Text, "", Fixed, "FileAssoc"},
-    {"FileAssoc", "sCSS", T::Text, "", Fixed, "FileAssoc"},
+    {"FileAssoc", "sTXT", T::Text, "", Fixed, "FileAssoc", N},
+    {"FileAssoc", "sRTF", T::Text, "", Fixed, "FileAssoc", N},
+    {"FileAssoc", "sH", T::Text, "", Fixed, "FileAssoc", N},
+    {"FileAssoc", "sHPP", T::Text, "", Fixed, "FileAssoc", N},
+    {"FileAssoc", "sASM", T::Text, "", Fixed, "FileAssoc", N},
+    {"FileAssoc", "sHTM", T::Text, "", Fixed, "FileAssoc", N},
+    {"FileAssoc", "sHTML", T::Text, "", Fixed, "FileAssoc", N},
+    {"FileAssoc", "sSHTM", T::Text, "", Fixed, "FileAssoc", N},
+    {"FileAssoc", "sSHTML", T::Text, "", Fixed, "FileAssoc", N},
+    {"FileAssoc", "sCSS", T::Text, "", Fixed, "FileAssoc", N},
 };
+
+#undef F
+#undef C
 
 using Name = std::pair<std::string_view, std::string_view>;
 
@@ -206,35 +228,6 @@ std::span<const SettingKey *const> settingsSaveOrder()
 {
     static const std::vector<const SettingKey *> order = resolve(kSaveNames);
     return order;
-}
-
-SettingsColour colourFromSetting(std::int32_t value)
-{
-    auto bits = static_cast<std::uint32_t>(value);
-    if (bits & 0x80000000u)
-        return systemColour(static_cast<int>(bits & 0x7FFFFFFFu));
-    // The top byte of an RGB value (palette flags on the old desktop) carries nothing here.
-    return rgbColour(static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
-                     static_cast<std::uint8_t>(bits >> 16));
-}
-
-std::int32_t colourToSetting(const SettingsColour &colour)
-{
-    std::uint32_t bits = colour.system
-        ? 0x80000000u | (static_cast<std::uint32_t>(colour.index) & 0x7FFFFFFFu)
-        : static_cast<std::uint32_t>(colour.r) | static_cast<std::uint32_t>(colour.g) << 8 |
-            static_cast<std::uint32_t>(colour.b) << 16;
-    return static_cast<std::int32_t>(bits);
-}
-
-SettingsColour rgbColour(std::uint8_t r, std::uint8_t g, std::uint8_t b)
-{
-    return SettingsColour{false, 0, r, g, b};
-}
-
-SettingsColour systemColour(int index)
-{
-    return SettingsColour{true, index, 0, 0, 0};
 }
 
 std::vector<std::string> recentFilesFromIni(const IniFile &ini)

@@ -11,8 +11,23 @@
 namespace tavro {
 
 class IniFile;
+struct Settings;
 
 enum class SettingType { Bool, Int, Text, Colour };
+
+// Where a key's value lives in the settings struct.
+struct SettingField {
+    enum class Kind { None, Flag, Number, Text, Recent };
+    Kind kind = Kind::None;
+    bool Settings::*flag = nullptr;
+    int Settings::*number = nullptr;
+    std::string Settings::*text = nullptr;
+    // The binding is a menu command whose check shows this value.
+    bool mirrorsCheck = false;
+    // Values that leave the key unwritten: an empty text, a negative or a non-positive number.
+    enum class Omit { Never, Empty, Negative, NotPositive };
+    Omit omit = Omit::Never;
+};
 
 struct SettingKey {
     std::string_view section;
@@ -26,6 +41,9 @@ struct SettingKey {
     // Object name of the control it mirrors (a menu item's check, a check box, a combo
     // box), or a symbolic field name of the window such as "DefaultExtension".
     std::string_view binding;
+    // The settings struct's field ("None" for keys read by the pages that own them; "Recent"
+    // for MRUI, whose key is the entry's number).
+    SettingField field;
 };
 
 std::span<const SettingKey> settingKeys();
@@ -40,23 +58,6 @@ std::span<const SettingKey *const> settingsLoadOrder();
 // "LstDirFile" and "DateTime" are written only under their conditions, which the caller
 // checks.
 std::span<const SettingKey *const> settingsSaveOrder();
-
-// A colour as the settings file stores it: 0x00BBGGRR, or 0x80000000 + index for a
-// system colour.
-struct SettingsColour {
-    bool system = false;
-    int index = 0; // system colour index, when system
-    std::uint8_t r = 0, g = 0, b = 0;
-    bool operator==(const SettingsColour &) const = default;
-};
-inline constexpr int kSysColourButtonFace = 15;
-inline constexpr int kSysColourWindow = 5;
-inline constexpr int kSysColourWindowText = 8;
-
-SettingsColour colourFromSetting(std::int32_t value);
-std::int32_t colourToSetting(const SettingsColour &colour);
-SettingsColour rgbColour(std::uint8_t r, std::uint8_t g, std::uint8_t b);
-SettingsColour systemColour(int index);
 
 // Recent files as LoadSettings builds them: the non-empty values of "MRUI" "1".."20" in
 // order, then one more empty entry than there were empty keys (always 21 entries).

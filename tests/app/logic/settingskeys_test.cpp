@@ -1,6 +1,7 @@
 #include "app/logic/settingskeys.h"
 
 #include "app/logic/inifile.h"
+#include "app/logic/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST(SettingsKeys, LoadWalkReadsHandWrittenValues)
     EXPECT_EQ(read["Menu/DateTime"], "4");
     EXPECT_EQ(read["Main/DXT"], "");            // present but empty ...
     EXPECT_EQ(defaultExtensionFromIni(ini), "txt"); // ... which the load rule turns into "txt"
-    EXPECT_EQ(colourFromSetting(std::stoi(read["Rich/UBclr"])), systemColour(kSysColourWindow));
+    EXPECT_EQ(std::stoi(read["Rich/UBclr"]), kSysWindow);
 }
 
 TEST(SettingsKeys, DefaultExtension)
@@ -109,30 +110,65 @@ TEST(SettingsKeys, DefaultExtension)
     EXPECT_EQ(defaultExtensionFromIni(IniFile::parse("[Main]\nDXT=htm\n")), "htm");
 }
 
-TEST(SettingsKeys, ColourIntegers)
+TEST(SettingsStruct, ReadTakesFileValuesAndTheTableDefaults)
 {
-    struct Case {
-        std::int32_t value;
-        SettingsColour colour;
-    };
-    const Case cases[] = {
-        {-2147483643, systemColour(kSysColourWindow)},
-        {-2147483640, systemColour(kSysColourWindowText)},
-        {0, rgbColour(0, 0, 0)},
-        {0x00FF8040, rgbColour(0x40, 0x80, 0xFF)},
-        {0x00FFFFFF, rgbColour(0xFF, 0xFF, 0xFF)},
-        {-1, systemColour(0x7FFFFFFF)},
-    };
-    for (const auto &c : cases) {
-        EXPECT_EQ(colourFromSetting(c.value), c.colour) << c.value;
-        EXPECT_EQ(colourToSetting(c.colour), c.value) << c.value;
-    }
-    // The top byte of an RGB value is dropped.
-    EXPECT_EQ(colourFromSetting(0x02123456), rgbColour(0x56, 0x34, 0x12));
+    Settings s;
+    s.width = 700;           // what the window holds when the file says nothing
+    s.autoIndent = false;
+    s.searchText = "kept?";  // a fixed-default key: a missing key resets it
+    const IniFile ini = IniFile::parse("[Main]\r\nTop=5\r\nDXT=\r\n[Menu]\r\ncrlf=0\r\n"
+                                       "[Rich]\r\nUBclr=-2147483643\r\nUFclr=16744512\r\n"
+                                       "[MRUI]\r\n2=/b.txt\r\n[Browsers]\r\nDesig=/usr/bin/x\r\n");
+    ReadSettings(ini, s);
+    EXPECT_EQ(s.top, 5);
+    EXPECT_EQ(s.width, 700);
+    EXPECT_FALSE(s.autoIndent);
+    EXPECT_EQ(s.searchText, "");
+    EXPECT_EQ(s.defaultExtension, "txt"); // present but empty
+    EXPECT_FALSE(s.crlf);
+    EXPECT_EQ(s.plainBack, kSysWindow);
+    EXPECT_EQ(s.plainText, RgbCode(0x40, 0x80, 0xFF));
+    EXPECT_EQ(s.recentFiles[0], "");
+    EXPECT_EQ(s.recentFiles[1], "/b.txt");
+    EXPECT_EQ(s.designatedBrowser, "/usr/bin/x");
 
+    // A maximised window keeps its bounds.
+    Settings m;
+    ReadSettings(IniFile::parse("[Main]\nMax=1\nTop=5\nLeft=6\n"), m);
+    EXPECT_TRUE(m.maximized);
+    EXPECT_EQ(m.top, 81);
+    EXPECT_EQ(m.left, 27);
+}
+
+TEST(SettingsStruct, WriteThenReadGivesTheSameSettings)
+{
+    Settings s;
+    s.top = 12;
+    s.lastFolder = "/home/u/docs/";
+    s.searchText = "needle";
+    s.crlf = false;
+    s.plainBack = RgbCode(1, 2, 3);
+    s.fontName = "Mono";
+    s.recentFiles[0] = "/a.htm";
+    s.recentFiles[19] = "/z.txt";
+    s.confirmExit = true;
     IniFile ini;
-    ini.writeInt("Rich", "UBclr", colourToSetting(systemColour(kSysColourWindow)));
-    EXPECT_EQ(ini.serialize(), "[Rich]\r\nUBclr=-2147483643\r\n");
+    WriteSettings(ini, s);
+    Settings back;
+    ReadSettings(ini, back);
+    EXPECT_TRUE(back == s);
+
+    // Values that mean "nothing to store" leave their keys out.
+    Settings empty;
+    empty.dateTimeFormat = -1;
+    empty.fontSize = 0;
+    IniFile none;
+    WriteSettings(none, empty);
+    EXPECT_FALSE(none.get("Main", "LstDir").has_value());
+    EXPECT_FALSE(none.get("Main", "LstDirFile").has_value());
+    EXPECT_FALSE(none.get("Menu", "DateTime").has_value());
+    EXPECT_FALSE(none.get("Rich", "FntSz").has_value());
+    EXPECT_TRUE(none.get("Rich", "Fnt").has_value());
 }
 
 TEST(SettingsKeys, RecentFilesLoadRule)
