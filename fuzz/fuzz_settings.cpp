@@ -1,6 +1,7 @@
 // Settings file: any bytes must parse, survive a byte-exact round trip, and keep reading
 // back what was written to them.
 #include "app/logic/inifile.h"
+#include "app/logic/settings.h"
 #include "app/logic/settingskeys.h"
 
 #include <cctype>
@@ -92,12 +93,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     (void)tavro::recentFilesFromIni(ini);
     (void)tavro::defaultExtensionFromIni(ini);
+    // Whatever the file holds, the settings it gives settle after one write: writing and
+    // reading them again changes nothing (quotes and blanks around a text go on the first read).
+    tavro::Settings read;
+    tavro::ReadSettings(ini, read);
+    IniFile written;
+    tavro::WriteSettings(written, read);
+    tavro::Settings again;
+    tavro::ReadSettings(written, again);
+    IniFile rewritten;
+    tavro::WriteSettings(rewritten, again);
+    tavro::Settings settled;
+    tavro::ReadSettings(rewritten, settled);
+    check(settled == again);
 
     // Names and a value carved from the input itself, so odd bytes reach set().
     const size_t third = size / 3;
     setAndCheck(ini, input.substr(0, third % 16), input.substr(third, third % 8 + 1), input.substr(2 * third, 24));
     setAndCheck(ini, "Main", "DXT", "htm");
-    setAndCheck(ini, "Rich", "UBclr", std::to_string(tavro::colourToSetting(tavro::systemColour(5))));
+    setAndCheck(ini, "Rich", "UBclr", std::to_string(tavro::kSysWindow));
     check(ini.readInt("Rich", "UBclr", 0) == -2147483643);
     tavro::writeRecentFiles(ini, {"/a", "", input.substr(0, 8)});
 
