@@ -5,7 +5,14 @@
 #include <unistd.h>
 #include "window.h"
 
+#include "app/commands.h"
+#include "app/settingscontroller.h"
 #include "app/tform1.h"
+#include "app/viewcontroller.h"
+#include "document/documentcontroller.h"
+#include "document/filecontroller.h"
+#include "document/recentcontroller.h"
+#include "editing/editcontroller.h"
 #include "document/logic/fileio.h"
 #include "document/tmyr.h"
 
@@ -41,7 +48,7 @@ Timing open100mb(Context &ctx)
             resetPeakMemory();
             const long before = peakMemoryKiB();
             tavro.push_back(seconds([&] {
-                if (!window->OpenDocument(path))
+                if (!window->files().OpenDocument(path))
                     throw std::runtime_error("the window did not open " + path);
                 QCoreApplication::processEvents();
             }));
@@ -88,7 +95,7 @@ Timing save100mb(Context &ctx)
     const qint64 size = QFile(target).size();
 
     Window window = showEmptyWindow();
-    if (!window->OpenDocument(localPath(target)))
+    if (!window->files().OpenDocument(localPath(target)))
         throw std::runtime_error("the window did not open " + target.toStdString());
     QCoreApplication::processEvents();
 
@@ -98,7 +105,7 @@ Timing save100mb(Context &ctx)
         // Each side starts from a quiet disk, not from the other's writeback.
         ::sync();
         tavro.push_back(seconds([&] {
-            if (!window->SaveClick())
+            if (!window->files().SaveClick())
                 throw std::runtime_error("the window's Save did not save");
         }));
         if (QFile(target).size() != size)

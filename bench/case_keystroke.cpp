@@ -3,7 +3,14 @@
 #include "bench.h"
 #include "window.h"
 
+#include "app/commands.h"
+#include "app/settingscontroller.h"
 #include "app/tform1.h"
+#include "app/viewcontroller.h"
+#include "document/documentcontroller.h"
+#include "document/filecontroller.h"
+#include "document/recentcontroller.h"
+#include "editing/editcontroller.h"
 #include "document/tmyr.h"
 
 #include <Qsci/qsciscintilla.h>

@@ -2,7 +2,14 @@
 
 #include "bench.h"
 
+#include "app/commands.h"
+#include "app/settingscontroller.h"
 #include "app/tform1.h"
+#include "app/viewcontroller.h"
+#include "document/documentcontroller.h"
+#include "document/filecontroller.h"
+#include "document/recentcontroller.h"
+#include "editing/editcontroller.h"
 #include "document/tmyr.h"
 
 #include <QCoreApplication>
@@ -48,7 +55,7 @@ Window showEmptyWindow()
 Window showWindowWith(const QString &document)
 {
     Window window = showEmptyWindow();
-    if (!window->OpenDocument(localPath(document)))
+    if (!window->files().OpenDocument(localPath(document)))
         throw std::runtime_error("the window did not open " + localPath(document));
     QCoreApplication::processEvents();
     return window;

@@ -274,6 +274,43 @@ extern const ToolButtonDef kMainToolBar[] = {
     {"btnExit", "Exit (Alt+F4)|Close Tavro", "Exit", 25, 0},
 };
 extern const int kMainToolBarCount = int(std::size(kMainToolBar));
+
+extern const SharedViewDef kSharedViews[] = {
+    {"btnNew", "New"},
+    {"btnOpen", "Open"},
+    {"btnSave", "Save"},
+    {"mnpInsertf", "mnuInsertf"},
+    {"mnpReload", "mnuReload"}, {"btnReload", "mnuReload"},
+    {"mnpSaveSelAs", "mnuSaveSelAs"},
+    {"btnDelf", "mnuDelf"},
+    {"mnpCPNn", "mnuCPNn"},
+    {"mnpExit", "Exit1"}, {"btnExit", "Exit1"},
+    {"Undo2", "Undo1"}, {"btnUndo", "Undo1"},
+    {"Cut2", "Cut1"}, {"btnCut", "Cut1"},
+    {"Copy2", "Copy1"}, {"btnCopy", "Copy1"},
+    {"Paste2", "Paste1"}, {"btnPaste", "Paste1"},
+    {"Delete1", "Delete2"}, {"btnDel", "Delete2"},
+    {"SelectAll2", "A1"}, {"btnSA", "A1"},
+    {"mnpCopyAll", "mnuCopyAll"},
+    {"mnpClr", "mnuClear"},
+    {"mnpTrail", "mnuTrail"}, {"mnpLead", "mnuLead"}, {"mnpTrimBoth", "mnuTrimBoth"},
+    {"mnpUpper", "mnuUpperCase"}, {"mnpLower", "mnuLowerCase"}, {"mnpCap", "mnuCap"}, {"mnpCapInv", "mnuCapInv"},
+    {"mnpPrefix1", "mnuPBlankLines1"}, {"mnpPrefix2", "mnuPBlankLines2"},
+    {"mnpSuffix1", "mnuSBlankLines1"}, {"mnpSuffix2", "mnuSBlankLines2"},
+    {"mnpStriph", "mnuStriph"},
+    {"mnpBytesWords", "mnuBytesWords"},
+    {"mnpReplace", "Replace1"}, {"btnReplace", "Replace1"},
+    {"btnFind", "Find1"},
+    {"btnFagain", "mnuFindAgain"},
+    {"btnIndent", "mnuIndent"},
+    {"btnWordWrap", "WordWrap1"},
+    {"btnReverseColors", "ReverseBackColor"},
+    {"btnCtxt", "mnuCtxt"},
+    {"btnVhtb", "mnuHFrame"},
+    {"btnOntop", "mnuOntop"},
+    {"btnWdoc", "mnuNorm"},
+};
+extern const int kSharedViewCount = int(std::size(kSharedViews));
 // clang-format on
 
 } // namespace tavro

@@ -44,4 +44,13 @@ extern const int kPopupMenuCount;
 extern const ToolButtonDef kMainToolBar[];
 extern const int kMainToolBarCount;
 
+// Views that offer another command than the one of their own name: a toolbar button or a
+// context-menu item that does what a main-menu item does.
+struct SharedViewDef {
+    const char *view;    // object name of the button or item
+    const char *command; // the command it shows (a main-menu item's name)
+};
+extern const SharedViewDef kSharedViews[];
+extern const int kSharedViewCount;
+
 } // namespace tavro

@@ -1,13 +1,18 @@
 #include "app/tform1.h"
 
-#include "app/qtstrings.h"
+#include "app/commands.h"
 #include "app/images.h"
 #include "app/menutable.h"
+#include "app/qtstrings.h"
+#include "app/settingscontroller.h"
 #include "app/statuspanels.h"
-#include "app/waitcursor.h"
+#include "app/viewcontroller.h"
+#include "document/documentcontroller.h"
+#include "document/filecontroller.h"
+#include "document/recentcontroller.h"
 #include "document/tmyr.h"
+#include "editing/editcontroller.h"
 #include "platform/desktop.h"
-#include "platform/paths.h"
 #include "platform/prompter.h"
 
 #include <Qsci/qscicommand.h>
@@ -16,34 +21,21 @@
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QTextCursor>
-#include <QTextEdit>
 #include <QToolBar>
-#include <QToolButton>
 #include <QToolTip>
-#include <QVBoxLayout>
 
 namespace tavro {
 
 namespace {
-
 constexpr int kMinWidth = 421;
 constexpr int kMinHeight = 187;
-constexpr int kButtonTextMinHeight = 153;
-
-
 } // namespace
 
 TForm1::TForm1(const QStringList &args, QWidget *parent) : QMainWindow(parent), args_(args)
@@ -57,7 +49,7 @@ TForm1::TForm1(const QStringList &args, QWidget *parent) : QMainWindow(parent), 
     resize(566, 284);
     setMinimumSize(kMinWidth, kMinHeight);
 
-    // FormCreate: the editor fills what the panels leave.
+    // The editor fills what the panels leave.
     splitter1_ = new QSplitter(Qt::Horizontal, this);
     splitter1_->setObjectName(QStringLiteral("Splitter1"));
     splitter1_->setChildrenCollapsible(false);
@@ -71,16 +63,12 @@ TForm1::TForm1(const QStringList &args, QWidget *parent) : QMainWindow(parent), 
     splitter1_->addWidget(editor_);
     splitter1_->setStretchFactor(1, 1);
     setCentralWidget(splitter1_);
+    editor_->setEditorFont(QFont(QStringLiteral("Fixedsys"), 8));
 
-    QFont f(QStringLiteral("Fixedsys"), 8);
-    editor_->setEditorFont(f);
-    applyEditorColors({kSysWindow, kBlack});
-    doc_.SavedPlainColors = {kSysWindow, kBlack};
-
+    commands_ = new CommandRegistry(this);
     buildMenus();
     buildToolBar();
     buildStatusBar();
-    wireCommands();
 
     tbrHtml_ = new QToolBar(this);
     tbrHtml_->setObjectName(QStringLiteral("tbrHtml"));
@@ -93,14 +81,12 @@ TForm1::TForm1(const QStringList &args, QWidget *parent) : QMainWindow(parent), 
     tbrHtml_->hide();
     tbrHtml_->installEventFilter(this);
 
-    connect(editor_, &TmyR::selectionChanged, this, &TForm1::onEditorSelectionChange);
-    connect(editor_, &TmyR::changed, this, &TForm1::onEditorChange);
-    connect(editor_, &TmyR::contextMenuRequested, this, [this](const QPoint &at) { popup_->popup(at); });
+    wireControllers();
+    document_->SetEditorColors({kSysWindow, kBlack});
+    doc_.SavedPlainColors = {kSysWindow, kBlack};
 
-    LoadSettings();
-    if (QAction *delf = action(QStringLiteral("btnDelf")))
-        delf->setIcon(commandIcon(QStringLiteral("btnDelf"), options_.noRecycleBin ? 24 : 23));
-    setChecked(QStringLiteral("btnOntop"), checked(QStringLiteral("mnuOntop")));
+    settingsFile_->LoadSettings();
+    action(QStringLiteral("btnDelf"))->setIcon(commandIcon(QStringLiteral("btnDelf"), settings_.noRecycleBin ? 24 : 23));
     if (width() < kMinWidth)
         resize(kMinWidth, height());
     if (checked(QStringLiteral("mnuOntop")))
@@ -109,11 +95,10 @@ TForm1::TForm1(const QStringList &args, QWidget *parent) : QMainWindow(parent), 
     // Rest of construction.
     StatusIconIndex = 31;
     status_->setIcon(commandIcon(QString(), StatusIconIndex));
-    SetDocumentName(kUntitled);
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TForm1::ClipboardChanged);
+    document_->SetDocumentName(kUntitled);
     qApp->installEventFilter(this);
-    applyLineBreakToEditor();
-    RebuildRecentMenu();
+    recentView_->RebuildRecentMenu();
+    edit_->ClipboardChanged();
 }
 
 TForm1::~TForm1()
@@ -122,28 +107,63 @@ TForm1::~TForm1()
     setPromptParent(nullptr);
 }
 
-QAction *TForm1::action(const QString &name) const { return actions_.value(name); }
+void TForm1::wireControllers()
+{
+    const Context ctx{*editor_, doc_, settings_, *commands_, *this};
+    document_ = std::make_unique<DocumentController>(ctx);
+    recentView_ = std::make_unique<RecentController>(ctx, *document_, recent_);
+    files_ = std::make_unique<FileController>(ctx, *document_, recent_, *recentView_);
+    edit_ = std::make_unique<EditController>(ctx, *document_);
+    view_ = std::make_unique<ViewController>(ctx, *document_, *this, *toolBar1_, *tbrHtml_, *pnlClipText_);
+    settingsFile_ = std::make_unique<SettingsController>(ctx, *document_, *view_, recent_, *this, *toolBar1_);
+    document_->setSaveHandler([this] { return files_->SaveClick(); });
+
+    files_->wire();
+    recentView_->wire(menu(QStringLiteral("mnuReOpen")), *files_);
+    edit_->wire();
+    view_->wire();
+    settingsFile_->wire();
+    // After any command the caret panels show where things stand.
+    commands_->setAfterCommand([this] { UpdateCaretPosition(); });
+
+    connect(editor_, &TmyR::selectionChanged, this, &TForm1::onEditorSelectionChange);
+    connect(editor_, &TmyR::changed, commands_, &CommandRegistry::refresh);
+    connect(editor_, &TmyR::contextMenuRequested, this, [this](const QPoint &at) { popup_->popup(at); });
+    giveShortcutsPrecedence();
+    commands_->refresh();
+}
+
+void TForm1::giveShortcutsPrecedence()
+{
+    // Our shortcuts win over the editor's own key bindings.
+    for (QAction *a : findChildren<QAction *>()) {
+        for (const QKeySequence &k : a->shortcuts()) {
+            if (k.isEmpty())
+                continue;
+            const int key = k[0].toCombined();
+            if (QsciCommand *cmd = editor_->plainEditor()->standardCommands()->boundTo(key)) {
+                if (cmd->key() == key)
+                    cmd->setKey(0);
+                if (cmd->alternateKey() == key)
+                    cmd->setAlternateKey(0);
+            }
+        }
+    }
+}
+
+QAction *TForm1::action(const QString &name) const { return commands_->action(name); }
 QMenu *TForm1::menu(const QString &name) const { return menus_.value(name); }
-
-bool TForm1::checked(const QString &name) const
-{
-    QAction *a = action(name);
-    return a && a->isChecked();
-}
-
-void TForm1::setChecked(const QString &name, bool on)
-{
-    if (QAction *a = action(name))
-        a->setChecked(on);
-}
-
-void TForm1::enable(const QString &name, bool on)
-{
-    if (QAction *a = action(name))
-        a->setEnabled(on && (a->property("live").toBool() || a->menu()));
-}
-
+bool TForm1::checked(const QString &name) const { return commands_->checked(commands_->commandOf(name)); }
+void TForm1::setChecked(const QString &name, bool on) { commands_->setChecked(commands_->commandOf(name), on); }
 QString TForm1::panelText(int i) const { return status_->text(i); }
+void TForm1::setPanelText(int panel, const QString &text) { status_->setText(panel, text); }
+bool TForm1::htmlBarVisible() const { return tbrHtml_->isVisible(); }
+
+void TForm1::setHtmlBarVisible(bool on)
+{
+    tbrHtml_->setVisible(on);
+    commands_->setChecked(QStringLiteral("mnuHFrame"), on);
+}
 
 void TForm1::buildMenus()
 {
@@ -175,11 +195,8 @@ void TForm1::buildMenus()
             }
             if (!a)
                 continue;
-            if (!name.isEmpty()) {
+            if (!name.isEmpty())
                 a->setObjectName(name);
-                if (!actions_.contains(name))
-                    actions_.insert(name, a);
-            }
             setActionHint(a, QString::fromLatin1(d.hint));
             if (d.flags & (MF_Checkable | MF_Radio))
                 a->setCheckable(true);
@@ -187,8 +204,6 @@ void TForm1::buildMenus()
                 a->setChecked(true);
             if (d.flags & MF_Hidden)
                 a->setVisible(false);
-            if (d.flags & MF_Disabled)
-                a->setEnabled(false);
             if (d.flags & MF_Radio && *d.group) {
                 const QString g = QString::fromLatin1(d.group);
                 if (!groups.contains(g)) {
@@ -200,6 +215,13 @@ void TForm1::buildMenus()
             }
             if (d.image >= 0 && !(d.flags & MF_Separator))
                 a->setIcon(commandIcon(name, d.image));
+            // Items are views of commands; named separators and submenus are only shown or hidden.
+            if (!name.isEmpty()) {
+                if (d.flags & (MF_Submenu | MF_Separator))
+                    commands_->addItem(a);
+                else
+                    commands_->addView(a);
+            }
         }
     };
     addRows(kMainMenu, kMainMenuCount, nullptr);
@@ -230,12 +252,10 @@ void TForm1::buildToolBar()
         a->setObjectName(name);
         setActionHint(a, QString::fromLatin1(d.hint));
         a->setCheckable(d.flags & MF_Checkable);
-        if (d.flags & MF_Disabled)
-            a->setEnabled(false);
         toolBar1_->addAction(a);
         if (QWidget *w = toolBar1_->widgetForAction(a))
             w->setObjectName(name);
-        actions_.insert(name, a);
+        commands_->addView(a);
     }
 }
 
@@ -248,101 +268,8 @@ void TForm1::buildStatusBar()
     bar->addWidget(status_, 1);
 }
 
-void TForm1::on(const QString &name, std::function<void()> handler)
-{
-    QAction *a = action(name);
-    if (!a)
-        return;
-    a->setProperty("live", true);
-    // The handlers flip their own checks, so undo the automatic toggle first.
-    connect(a, &QAction::triggered, this, [a, handler](bool) {
-        if (a->isCheckable()) {
-            const QSignalBlocker block(a);
-            a->setChecked(!a->isChecked());
-        }
-        handler();
-    });
-}
 
-void TForm1::wireCommands()
-{
-    on(QStringLiteral("mnuClone"), [this] { mnuCloneClick(); });
-    for (const char *n : {"New", "btnNew"})
-        on(QString::fromLatin1(n), [this] { NewClick(); });
-    on(QStringLiteral("mnuMA"), [this] { mnuMAClick(); });
-    for (const char *n : {"Exit1", "mnpExit", "btnExit"})
-        on(QString::fromLatin1(n), [this] { Exit1Click(); });
-    for (const char *n : {"WordWrap1", "btnWordWrap"})
-        on(QString::fromLatin1(n), [this] { WordWrap1Click(); });
-    on(QStringLiteral("mnuTop"), [this] { mnuTopClick(); });
-    on(QStringLiteral("mnuBottom"), [this] { mnuBottomClick(); });
-    on(QStringLiteral("mnuViewCap"), [this] { mnuViewCapClick(); });
-    on(QStringLiteral("mnuToolBarAll"), [this] { mnuToolBarAllClick(); });
-    on(QStringLiteral("StatusBar2"), [this] { StatusBar2Click(); });
-    on(QStringLiteral("mnuHBtm"), [this] { mnuHBtmClick(); });
-    on(QStringLiteral("mnuSetFont"), [this] { mnuSetFontClick(); });
-    on(QStringLiteral("mnuDefaultFont"), [this] { mnuDefaultFontClick(); });
-    for (const char *n : {"ReverseBackColor", "btnReverseColors"})
-        on(QString::fromLatin1(n), [this] { ReverseBackColorClick(); });
-    for (const char *n : {"mnuOntop", "btnOntop"})
-        on(QString::fromLatin1(n), [this] { mnuOntopClick(); });
-    on(QStringLiteral("mnuFullPath"), [this] { mnuFullPathClick(); });
-    for (const char *n : {"mnuAC", "mnuAP"})
-        on(QString::fromLatin1(n), [this, n] { mnuACAPClick(QString::fromLatin1(n)); });
-
-    // The editor's basic clipboard and undo commands.
-    for (const char *n : {"Undo1", "Undo2", "btnUndo"})
-        on(QString::fromLatin1(n), [this] { editor_->undo(); });
-    for (const char *n : {"Cut1", "Cut2", "btnCut"})
-        on(QString::fromLatin1(n), [this] { editor_->cut(); });
-    for (const char *n : {"Copy1", "Copy2", "btnCopy"})
-        on(QString::fromLatin1(n), [this] { editor_->copy(); });
-    for (const char *n : {"Paste1", "Paste2", "btnPaste"})
-        on(QString::fromLatin1(n), [this] { editor_->paste(); });
-    on(QStringLiteral("mnuPasterich"), [this] { editor_->pasteWithFormat(); });
-    for (const char *n : {"Delete2", "Delete1", "btnDel"})
-        on(QString::fromLatin1(n), [this] { editor_->clearSelection(); });
-    for (const char *n : {"A1", "SelectAll2", "btnSA"})
-        on(QString::fromLatin1(n), [this] {
-            editor_->select(0, editor_->textLength() - (checked(QStringLiteral("mnuAC")) ? 1 : 0));
-        });
-
-    wireFileCommands();
-    wireRecentCommands();
-    wireSettingsCommands();
-
-    auto onShow = [this](const char *menuName, std::function<void()> fn) {
-        if (QMenu *m = menu(QString::fromLatin1(menuName)))
-            connect(m, &QMenu::aboutToShow, this, fn);
-    };
-    onShow("File2", [this] { File2Click(); });
-    onShow("Edit2", [this] { Edit2Click(); });
-    onShow("View1", [this] { View1Click(); });
-    onShow("mnuOptions", [this] { mnuOptionsClick(); });
-    onShow("PopupMenu1", [this] { PopupMenu1Popup(); });
-
-    // Commands whose behaviour is not built yet stay disabled rather than pretend.
-    for (QAction *a : std::as_const(actions_))
-        if (!a->property("live").toBool() && !a->menu() && !a->isSeparator())
-            a->setEnabled(false);
-
-    // Our shortcuts win over the editor's own key bindings.
-    for (QAction *a : std::as_const(actions_)) {
-        for (const QKeySequence &k : a->shortcuts()) {
-            if (k.isEmpty())
-                continue;
-            const int key = k[0].toCombined();
-            if (QsciCommand *cmd = editor_->plainEditor()->standardCommands()->boundTo(key)) {
-                if (cmd->key() == key)
-                    cmd->setKey(0);
-                if (cmd->alternateKey() == key)
-                    cmd->setAlternateKey(0);
-            }
-        }
-    }
-}
-
-// ---- Status bar, caret and command enabling -------------------------------------------
+// ---- Status bar and caret -----------------------------------------------------------------
 
 void TForm1::UpdateCaretPosition()
 {
@@ -355,53 +282,12 @@ void TForm1::UpdateCaretPosition()
     status_->setText(4, QStringLiteral("%1 ").arg(LastLineIndex + 1));
 }
 
-void TForm1::UpdateSelectionCommands()
-{
-    const bool sel = editor_->selLength() > 0;
-    enable(QStringLiteral("Cut1"), sel);
-    if (!checked(QStringLiteral("mnuAC")))
-        for (const char *n : {"Copy1", "Copy2", "btnCopy"})
-            enable(QString::fromLatin1(n), sel);
-    enable(QStringLiteral("mnuCopyAll"), !sel);
-    enable(QStringLiteral("mnpCopyAll"), !sel);
-    for (const char *n : {"Delete2", "Delete1", "Cut2", "btnCut", "btnDel", "mnuSaveSelAs"})
-        enable(QString::fromLatin1(n), sel);
-    if (QAction *a = action(QStringLiteral("mnpSaveSelAs")))
-        a->setVisible(sel && action(QStringLiteral("mnuSaveSelAs"))->property("live").toBool());
-    const bool caseOn = sel && editor_->plainText();
-    for (const char *n : {"mnuUpperCase", "mnuLowerCase", "mnuCap", "mnuCapInv"})
-        enable(QString::fromLatin1(n), caseOn);
-    const bool caseVisible = action(QStringLiteral("mnuUpperCase")) && action(QStringLiteral("mnuUpperCase"))->isEnabled();
-    for (const char *n : {"mnuChars", "mnpChars"})
-        if (QAction *a = action(QString::fromLatin1(n)))
-            a->setVisible(caseVisible);
-    const bool lines = editor_->hasLines();
-    enable(QStringLiteral("mnuClear"), lines);
-    enable(QStringLiteral("mnpClr"), lines);
-}
-
 void TForm1::onEditorSelectionChange()
 {
-    UpdateSelectionCommands();
     UpdateCaretPosition();
-    enable(QStringLiteral("btnSave"), editor_->modified());
-    const bool lines = editor_->hasLines();
-    for (const char *n : {"btnFind", "btnReplace", "btnFagain", "Find1", "Replace1", "mnuFindAgain", "mnuGoto"})
-        enable(QString::fromLatin1(n), lines);
-    for (const char *n : {"mnuStriph", "mnpStriph"})
-        enable(QString::fromLatin1(n), lines && editor_->plainText());
-    if (checked(QStringLiteral("mnuAC")) && editor_->selLength() > 0)
-        editor_->copy();
+    commands_->refresh();
+    edit_->SelectionChanged();
 }
-
-void TForm1::onEditorChange()
-{
-    const bool undo = editor_->canUndo();
-    for (const char *n : {"btnUndo", "Undo1", "Undo2"})
-        enable(QString::fromLatin1(n), undo);
-}
-
-void TForm1::CenterMousePointer() { centerMousePointer(); }
 
 void TForm1::refreshLockPanels()
 {
@@ -417,114 +303,7 @@ void TForm1::HintChanged(const QString &hint)
     refreshLockPanels();
 }
 
-void TForm1::setModePanel(const QString &text) { status_->setText(8, text); }
-
-// ---- Menus that refresh when opened ------------------------------------------------------
-
-void TForm1::File2Click()
-{
-    if (QAction *a = action(QStringLiteral("mnuReOpen"))) {
-        a->setIcon(commandIcon(QStringLiteral("mnuReOpen"), 34));
-        a->setStatusTip(QStringLiteral("Most recently used files"));
-    }
-    const bool exists = doc_.FileName != kUntitled && QFileInfo::exists(qPath(doc_.FileName));
-    enable(QStringLiteral("mnuMVF"), exists);
-    enable(QStringLiteral("mnuSaveCopyAs"), action(QStringLiteral("mnuMVF"))->isEnabled());
-    if (QAction *d = action(QStringLiteral("mnuDelf"))) {
-        enable(QStringLiteral("mnuDelf"), action(QStringLiteral("btnDelf"))->isEnabled());
-        d->setIcon(action(QStringLiteral("btnDelf"))->icon());
-    }
-}
-
-void TForm1::Edit2Click()
-{
-    UpdateSelectionCommands();
-    const bool lines = editor_->hasLines();
-    for (const char *n : {"mnuTrim", "N_Trim", "mnuPrefix", "mnuSuffix", "N_Fix"})
-        if (QAction *a = action(QString::fromLatin1(n)))
-            a->setVisible(lines);
-    if (QAction *a = action(QStringLiteral("mnuPasterich")))
-        a->setVisible(editor_->plainText());
-}
-
-void TForm1::View1Click()
-{
-    enable(QStringLiteral("mnuDefaultFont"), editor_->plainText());
-    setChecked(QStringLiteral("mnuHFrame"), tbrHtml_->isVisible());
-    const bool frame = checked(QStringLiteral("mnuHFrame"));
-    for (const char *n : {"mnuHBtm", "N_HBtm", "mnuWrapHtmlb"})
-        if (QAction *a = action(QString::fromLatin1(n)))
-            a->setVisible(frame);
-    const bool toolbarFrame = checked(QStringLiteral("mnuToolBarAll"));
-    for (const char *n : {"mnuViewCap", "N_ViewCap"})
-        if (QAction *a = action(QString::fromLatin1(n)))
-            a->setVisible(toolbarFrame);
-}
-
-void TForm1::mnuOptionsClick()
-{
-    if (QAction *a = action(QStringLiteral("mnuSaveSettingsNow")))
-        a->setVisible(!checked(QStringLiteral("mnuSaveSettings")));
-}
-
-void TForm1::PopupMenu1Popup()
-{
-    const bool lines = editor_->hasLines();
-    for (const char *n : {"mnuTrim", "N_Trim", "mnuPrefix", "mnuSuffix", "mnpTrim"})
-        if (QAction *a = action(QString::fromLatin1(n)))
-            a->setVisible(lines);
-    if (QAction *fix = action(QStringLiteral("mnpFix")))
-        fix->setVisible(action(QStringLiteral("mnuPrefix")) && action(QStringLiteral("mnuPrefix"))->isVisible());
-    const bool trimOrCase = (action(QStringLiteral("mnpTrim")) && action(QStringLiteral("mnpTrim"))->isVisible())
-        || (action(QStringLiteral("mnpChars")) && action(QStringLiteral("mnpChars"))->isVisible());
-    if (QAction *sep = action(QStringLiteral("N_PTrim")))
-        sep->setVisible(trimOrCase);
-    if (QAction *r = action(QStringLiteral("mnpReplace")))
-        r->setVisible(action(QStringLiteral("Replace1"))->isEnabled());
-}
-
-// ---- Clipboard ---------------------------------------------------------------------------
-
-void TForm1::ClipboardChanged()
-{
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    const bool text = data && data->hasText();
-    for (const char *n : {"Paste1", "mnuPasterich", "Paste2", "btnPaste"})
-        enable(QString::fromLatin1(n), text);
-    if (checked(QStringLiteral("mnuAP")) && text && !editor_->readOnly()) {
-        if (editor_->plainText())
-            editor_->paste();
-        else
-            editor_->pasteWithFormat();
-        editor_->replaceSelection(LineBreak());
-    }
-}
-
-void TForm1::mnuACAPClick(const QString &itemName)
-{
-    if (!itemName.isEmpty()) {
-        QAction *a = action(itemName);
-        const bool on = !a->isChecked();
-        a->setChecked(on); // the radio group unchecks the other
-    }
-    if (checked(QStringLiteral("mnuAC"))) {
-        for (const char *n : {"btnCopy", "Copy1", "Copy2"})
-            enable(QString::fromLatin1(n), false);
-    } else if (editor_->selLength() > 0) {
-        for (const char *n : {"btnCopy", "Copy1", "Copy2"})
-            enable(QString::fromLatin1(n), true);
-    }
-    const bool ap = checked(QStringLiteral("mnuAP"));
-    if (ap) {
-        setChecked(QStringLiteral("mnuCrlf"), true);
-        applyLineBreakToEditor();
-    }
-    for (const char *n : {"btnPaste", "Paste1", "Paste2"})
-        if (QAction *a = action(QString::fromLatin1(n)))
-            a->setIcon(commandIcon(QString(), ap ? 16 : 4).isNull() ? a->icon() : commandIcon(QString(), ap ? 16 : 4));
-}
-
-// ---- Keys, hints and show ----------------------------------------------------------------
+// ---- Keys, hints, show and close ----------------------------------------------------------
 
 bool TForm1::event(QEvent *e)
 {
@@ -555,7 +334,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *e)
             return true;
         }
     } else if (watched == tbrHtml_ && e->type() == QEvent::MouseButtonDblClick) {
-        mnuHBtmClick();
+        view_->mnuHBtmClick();
         return true;
     }
     return QMainWindow::eventFilter(watched, e);
@@ -567,24 +346,15 @@ bool TForm1::FormKeyDown(QKeyEvent *key)
         return false;
     switch (key->key()) {
     case Qt::Key_A:
-        mnuTopClick();
-        return true;
+        return commands_->trigger(QStringLiteral("mnuTop"));
     case Qt::Key_Z:
-        mnuBottomClick();
-        return true;
+        return commands_->trigger(QStringLiteral("mnuBottom"));
     case Qt::Key_G:
-        if (QAction *g = action(QStringLiteral("mnuGoto")); g && g->property("live").toBool() && g->isEnabled()) {
-            g->trigger();
-            return true;
-        }
-        return false;
+        return commands_->trigger(QStringLiteral("mnuGoto"));
     default:
         return false;
     }
 }
-
-void TForm1::mnuTopClick() { editor_->setCaret(0); }
-void TForm1::mnuBottomClick() { editor_->setCaret(TmyR::kEnd); }
 
 void TForm1::showEvent(QShowEvent *e)
 {
@@ -597,222 +367,38 @@ void TForm1::showEvent(QShowEvent *e)
 
 void TForm1::FormShow()
 {
-    if (QAction *a = action(QStringLiteral("mnuHBtm")))
-        a->setText(toolBarArea(tbrHtml_) == Qt::BottomToolBarArea ? QStringLiteral("Move to the &Top")
-                                                                    : QStringLiteral("Move to the &Bottom"));
-    if (checked(QStringLiteral("mnuViewCap"))) {
-        // Apply button-text view as stored: the toggle flips, so start from the other state.
-        setChecked(QStringLiteral("mnuViewCap"), false);
-        mnuViewCapClick();
-    }
-    setChecked(QStringLiteral("StatusBar2"), statusBar()->isVisible());
-    setChecked(QStringLiteral("mnuToolBarAll"), toolBar1_->isVisible());
-    setChecked(QStringLiteral("btnIndent"), checked(QStringLiteral("mnuIndent")));
-    setChecked(QStringLiteral("btnWordWrap"), checked(QStringLiteral("WordWrap1")));
-    setChecked(QStringLiteral("btnVhtb"), checked(QStringLiteral("mnuHFrame")));
-    setChecked(QStringLiteral("btnCtxt"), checked(QStringLiteral("mnuCtxt")));
-    editor_->setWordWrap(checked(QStringLiteral("WordWrap1")));
-    pnlClipText_->setVisible(checked(QStringLiteral("mnuCtxt")));
-    applyToolBarHeight();
-    UpdateSelectionCommands();
+    view_->applyStoredView();
     editor_->setCaret(0);
     refreshLockPanels();
     setAcceptDrops(true);
-    mnuACAPClick(QString());
-    ClipboardChanged();
+    edit_->mnuACAPClick(QString());
+    edit_->ClipboardChanged();
     if (!args_.isEmpty())
-        OpenCommandLine(args_);
-    for (const char *n : {"mnuStriph", "mnpStriph"})
-        enable(QString::fromLatin1(n), editor_->hasLines() && editor_->plainText());
-    UpdateReloadCommand();
-    if (!options_.autoShowHtmlBar)
-        tbrHtml_->setVisible(checked(QStringLiteral("mnuHFrame")));
-    setChecked(QStringLiteral("mnuHFrame"), tbrHtml_->isVisible());
-    setChecked(QStringLiteral("btnVhtb"), tbrHtml_->isVisible());
+        files_->OpenCommandLine(args_);
+    recentView_->UpdateReloadCommand();
+    if (!settings_.autoShowHtmlBar)
+        setHtmlBarVisible(checked(QStringLiteral("mnuHFrame")));
     UpdateCaretPosition();
+    commands_->refresh();
 }
 
-void TForm1::applyToolBarHeight()
+void TForm1::dragEnterEvent(QDragEnterEvent *e)
 {
-    const int buttonHeight = checked(QStringLiteral("mnuViewCap")) ? 36 : 22;
-    toolBar1_->setFixedHeight(2 * 1 + buttonHeight + 4);
+    if (e->mimeData()->hasUrls())
+        e->acceptProposedAction();
 }
 
-void TForm1::makeAtLeast(int h)
+void TForm1::dropEvent(QDropEvent *e)
 {
-    if (isMaximized() || isFullScreen())
+    QStringList paths;
+    for (const QUrl &url : e->mimeData()->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    if (paths.isEmpty())
         return;
-    if (height() < h)
-        resize(width(), h);
+    e->acceptProposedAction();
+    files_->FilesDropped(paths);
 }
-
-// ---- View toggles --------------------------------------------------------------------------
-
-void TForm1::mnuViewCapClick()
-{
-    if (checked(QStringLiteral("mnuViewCap"))) {
-        setChecked(QStringLiteral("mnuViewCap"), false);
-        toolBar1_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        for (QAction *a : toolBar1_->actions())
-            if (QWidget *w = toolBar1_->widgetForAction(a); w && !a->isSeparator())
-                w->setFixedSize(23, 22);
-        toolBar1_->setProperty("hintsShown", true);
-    } else {
-        setChecked(QStringLiteral("mnuViewCap"), true);
-        toolBar1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        for (QAction *a : toolBar1_->actions())
-            if (QWidget *w = toolBar1_->widgetForAction(a); w && !a->isSeparator()) {
-                w->setMinimumSize(0, 0);
-                w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            }
-        toolBar1_->setProperty("hintsShown", false);
-        makeAtLeast(kButtonTextMinHeight);
-    }
-    applyToolBarHeight();
-}
-
-void TForm1::mnuToolBarAllClick()
-{
-    const bool on = !checked(QStringLiteral("mnuToolBarAll"));
-    setChecked(QStringLiteral("mnuToolBarAll"), on);
-    toolBar1_->setVisible(on);
-}
-
-void TForm1::StatusBar2Click()
-{
-    if (checked(QStringLiteral("StatusBar2"))) {
-        statusBar()->hide();
-        setChecked(QStringLiteral("StatusBar2"), false);
-    } else {
-        statusBar()->show();
-        setChecked(QStringLiteral("StatusBar2"), true);
-        if (checked(QStringLiteral("mnuViewCap")))
-            makeAtLeast(kButtonTextMinHeight);
-    }
-}
-
-void TForm1::mnuHBtmClick()
-{
-    QAction *a = action(QStringLiteral("mnuHBtm"));
-    const bool visible = tbrHtml_->isVisible();
-    removeToolBar(tbrHtml_);
-    if (a->text() == QLatin1String("Move to the &Bottom")) {
-        addToolBar(Qt::BottomToolBarArea, tbrHtml_);
-        a->setText(QStringLiteral("Move to the &Top"));
-    } else {
-        addToolBarBreak(Qt::TopToolBarArea);
-        addToolBar(Qt::TopToolBarArea, tbrHtml_);
-        a->setText(QStringLiteral("Move to the &Bottom"));
-    }
-    tbrHtml_->setVisible(visible);
-}
-
-void TForm1::mnuOntopClick()
-{
-    const bool on = !checked(QStringLiteral("mnuOntop"));
-    setChecked(QStringLiteral("mnuOntop"), on);
-    setChecked(QStringLiteral("btnOntop"), on);
-    setTopmost(this, on);
-}
-
-void TForm1::mnuFullPathClick()
-{
-    setChecked(QStringLiteral("mnuFullPath"), !checked(QStringLiteral("mnuFullPath")));
-    SetDocumentName(doc_.FileName);
-}
-
-void TForm1::ToggleChecks(const QString &itemName)
-{
-    setChecked(itemName, !checked(itemName));
-    if (itemName == QLatin1String("mnuShortName"))
-        SetDocumentName(doc_.FileName);
-}
-
-void TForm1::mnuSetFontClick()
-{
-    FontRequest req;
-    if (editor_->plainText()) {
-        req.initial = editor_->editorFont();
-    } else {
-        const QTextCharFormat fmt = editor_->richEditor()->textCursor().charFormat();
-        req.initial = fmt.font();
-        req.color = fmt.foreground().color();
-        req.effects = true;
-    }
-    const auto chosen = prompter().font(req);
-    if (!chosen)
-        return;
-    WaitCursor wait(Qt::BusyCursor);
-    TmyR::QuietUpdate quiet(*editor_);
-    if (editor_->plainText()) {
-        editor_->setEditorFont(chosen->font);
-    } else {
-        QTextCharFormat fmt;
-        fmt.setFont(chosen->font);
-        if (chosen->color.isValid())
-            fmt.setForeground(chosen->color);
-        QTextCursor c = editor_->richEditor()->textCursor();
-        c.mergeCharFormat(fmt);
-    }
-}
-
-void TForm1::mnuDefaultFontClick()
-{
-    if (!editor_->plainText())
-        return;
-    WaitCursor wait(Qt::BusyCursor);
-    const bool wasModified = editor_->modified();
-    TmyR::QuietUpdate quiet(*editor_);
-    editor_->setEditorFont(QFont(QStringLiteral("Fixedsys"), 10));
-    const ColorCode text = editorColors_.background == kSysWindow ? kSysWindowText : doc_.SavedPlainColors.text;
-    applyEditorColors({editorColors_.background, text});
-    editor_->setModified(wasModified);
-}
-
-void TForm1::ReverseBackColorClick()
-{
-    setChecked(QStringLiteral("ReverseBackColor"), !checked(QStringLiteral("ReverseBackColor")));
-    WaitCursor wait(Qt::BusyCursor);
-    TmyR::QuietUpdate quiet(*editor_);
-    const PlainColors old = currentEditorColors();
-    applyEditorColors({old.text, old.background});
-    doc_.SavedPlainColors = {old.text, old.background};
-}
-
-// ---- New, Clone, Minimize All, shut-down --------------------------------------------------
-
-void TForm1::NewClick()
-{
-    DeletePreviewFile();
-    if (!ConfirmSaveChanges())
-        return;
-    ResetToNewDocument();
-    if (!editor_->plainText())
-        SwitchToPlainMode();
-    UpdateCaretPosition();
-    UpdateSelectionCommands();
-    editor_->setCaret(0);
-    for (const char *n : {"btnUndo", "Undo1", "Undo2"})
-        enable(QString::fromLatin1(n), false);
-    editor_->setModified(false);
-    if (options_.autoShowHtmlBar)
-        tbrHtml_->hide();
-    setModePanel(QString());
-    setChecked(QStringLiteral("mnuHFrame"), tbrHtml_->isVisible());
-    setChecked(QStringLiteral("btnVhtb"), tbrHtml_->isVisible());
-    UpdateReloadCommand();
-}
-
-void TForm1::mnuCloneClick()
-{
-    if (!launchDetached(QCoreApplication::applicationFilePath(), {}))
-        prompter().message(QStringLiteral("Clone - Tavro"), QStringLiteral("Unable to duplicate myself now!"),
-                           MsgIcon::Warning, MsgButtons::Ok);
-}
-
-void TForm1::mnuMAClick() { minimizeAllWindows(); }
-
-void TForm1::Exit1Click() { close(); }
 
 void TForm1::closeEvent(QCloseEvent *e)
 {
@@ -824,32 +410,19 @@ void TForm1::closeEvent(QCloseEvent *e)
 
 bool TForm1::FormClose()
 {
-    DeletePreviewFile();
-    if (options_.confirmExit) {
-        CenterMousePointer();
+    document_->DeletePreviewFile();
+    if (settings_.confirmExit) {
+        centerMousePointer();
         if (prompter().message(QStringLiteral("Exit - Tavro"), QStringLiteral("Really close Tavro?"), MsgIcon::Question,
                                MsgButtons::YesNo)
             == Answer::No)
             return false;
     }
-    if (!ConfirmSaveChanges())
+    if (!document_->ConfirmSaveChanges())
         return false;
     if (checked(QStringLiteral("mnuSaveSettings")))
-        SaveSettings();
+        settingsFile_->SaveSettings();
     return true;
-}
-
-QString TForm1::PreviewFilePath() const
-{
-    const QString folder = DocumentOnDisk() ? qPath(FolderPart(doc_.FileName)) : dataFolder() + QLatin1Char('/');
-    return folder + QStringLiteral("tvr_~0.htm");
-}
-
-void TForm1::DeletePreviewFile()
-{
-    const QString path = PreviewFilePath();
-    if (QFileInfo::exists(path))
-        QFile::remove(path);
 }
 
 } // namespace tavro

@@ -20,6 +20,9 @@ struct DocumentState {
     std::string DefaultExtension = "txt";
     std::string DesignatedBrowser;
     PlainColors SavedPlainColors;
+    // Where the open dialog starts and the name it proposes.
+    std::string OpenDialogFolder;
+    std::string OpenDialogFileName;
 };
 
 } // namespace tavro

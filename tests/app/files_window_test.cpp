@@ -1,5 +1,12 @@
 // Opening, inserting and saving through the window, on real files in temporary folders.
+#include "app/commands.h"
+#include "app/settingscontroller.h"
 #include "app/tform1.h"
+#include "app/viewcontroller.h"
+#include "document/documentcontroller.h"
+#include "document/filecontroller.h"
+#include "document/recentcontroller.h"
+#include "editing/editcontroller.h"
 #include "document/logic/fileio.h"
 #include "document/tmyr.h"
 #include "support/scriptedprompter.h"
@@ -50,7 +57,7 @@ struct Fixture {
     {
         ScriptedPrompter p;
         p.expectOpen(file);
-        form.OpenClick();
+        form.files().OpenClick();
         return form.doc().FileName == file.toStdString();
     }
 };
@@ -70,7 +77,7 @@ TEST(FilesWindow, OpenAndSaveKeepEveryByte)
 
     f.ed().setCaret(0);
     f.ed().replaceSelection("X");
-    EXPECT_TRUE(f.form.SaveClick());
+    EXPECT_TRUE(f.form.files().SaveClick());
     EXPECT_EQ(slurp(file), "X" + kMixed);
     EXPECT_FALSE(f.ed().modified());
     EXPECT_FALSE(f.form.action(QStringLiteral("btnSave"))->isEnabled());
@@ -87,14 +94,14 @@ TEST(FilesWindow, BinaryFileAsksAndOpensReadOnly)
             "Open - Tavro",
             "It seems to be an executable or a binary file which cannot be viewed properly with Tavro!\n\nOpen it anyway?",
             Answer::No);
-        f.form.OpenClick();
+        f.form.files().OpenClick();
     }
     EXPECT_EQ(f.form.doc().FileName, "Untitled");
     EXPECT_FALSE(f.form.doc().IsBinary);
     {
         ScriptedPrompter p;
         p.expectOpen(file).expectMessage("Open - Tavro", QString(), Answer::Yes);
-        f.form.OpenClick();
+        f.form.files().OpenClick();
     }
     EXPECT_TRUE(f.form.doc().IsBinary);
     EXPECT_TRUE(f.ed().readOnly());
@@ -103,7 +110,7 @@ TEST(FilesWindow, BinaryFileAsksAndOpensReadOnly)
     ScriptedPrompter p;
     p.expectMessage("Tavro 1.22", "I'm sorry but, binary files are not to be saved with Tavro. So the file is not saved.",
                     Answer::Ok);
-    EXPECT_FALSE(f.form.SaveClick());
+    EXPECT_FALSE(f.form.files().SaveClick());
     EXPECT_FALSE(f.form.action(QStringLiteral("SaveAs"))->isEnabled());
 }
 
@@ -113,7 +120,7 @@ TEST(FilesWindow, SaveAsOfUntitledProposesTheNameAndAddsTheDefaultExtension)
     f.ed().replaceSelection("new text\r\n");
     ScriptedPrompter p;
     p.expectSave(f.path("notes"));
-    EXPECT_TRUE(f.form.SaveClick());
+    EXPECT_TRUE(f.form.files().SaveClick());
     ASSERT_EQ(p.asked().size(), 1u);
     EXPECT_EQ(p.asked()[0].file.caption, QStringLiteral("Save As"));
     EXPECT_EQ(p.asked()[0].file.fileName, QStringLiteral("Untitled"));
@@ -132,7 +139,7 @@ TEST(FilesWindow, SaveAsProposesTheNameWithoutItsExtension)
     ASSERT_TRUE(f.open(file));
     ScriptedPrompter p;
     p.expectSave(std::nullopt);
-    f.form.SaveAsClick();
+    f.form.files().SaveAsClick();
     EXPECT_EQ(p.asked().at(0).file.fileName, file);
 }
 
@@ -146,7 +153,7 @@ TEST(FilesWindow, FailedWriteIsReportedAndTheDocumentStaysModified)
         ScriptedPrompter p;
         p.expectSave(notAFolder + QStringLiteral("/doc.txt"));
         p.expectMessage("Save As - Tavro", QString(), Answer::Ok);
-        EXPECT_FALSE(f.form.SaveClick());
+        EXPECT_FALSE(f.form.files().SaveClick());
         ASSERT_GE(p.asked().size(), 2u);
         EXPECT_TRUE(p.asked()[1].text.contains(QStringLiteral("plain-file"))) << p.asked()[1].text.toStdString();
     }
@@ -164,7 +171,7 @@ TEST(FilesWindow, FailedWriteIsReportedAndTheDocumentStaysModified)
     {
         ScriptedPrompter p;
         p.expectMessage("Save - Tavro", QString(), Answer::Ok);
-        EXPECT_FALSE(f.form.SaveClick());
+        EXPECT_FALSE(f.form.files().SaveClick());
     }
     fileio_test::stopFailingWrites();
     EXPECT_EQ(slurp(file), "old content");
@@ -187,7 +194,7 @@ TEST(FilesWindow, SaveOntoAFullDiskShowsTheShortageAndKeepsTheFile)
         f.ed().replaceSelection(std::string(200 * 1024, 'x'));
         ScriptedPrompter p;
         p.expectMessage("Save - Tavro", QString(), Answer::Ok);
-        EXPECT_FALSE(f.form.SaveClick());
+        EXPECT_FALSE(f.form.files().SaveClick());
         ASSERT_EQ(p.asked().size(), 1u);
         EXPECT_TRUE(p.asked()[0].text.startsWith(QStringLiteral("Unable to save it !\n\nNot enough space !\n")));
         EXPECT_TRUE(p.asked()[0].text.contains(mnt.path())) << p.asked()[0].text.toStdString();
@@ -200,16 +207,16 @@ TEST(FilesWindow, SaveOntoAFullDiskShowsTheShortageAndKeepsTheFile)
 TEST(FilesWindow, BackupHoldsThePreviousContent)
 {
     Fixture f;
-    f.form.options().createBackup = true;
+    f.form.settings().createBackup = true;
     const QString file = f.path("page.htm");
     spit(file, "first");
     ASSERT_TRUE(f.open(file));
     f.ed().loadBytes("second");
     f.ed().setModified(true);
-    ASSERT_TRUE(f.form.SaveClick());
+    ASSERT_TRUE(f.form.files().SaveClick());
     EXPECT_EQ(slurp(file + QStringLiteral(".bak")), "first");
     f.ed().loadBytes("third");
-    ASSERT_TRUE(f.form.SaveClick());
+    ASSERT_TRUE(f.form.files().SaveClick());
     EXPECT_EQ(slurp(file + QStringLiteral(".bak")), "second");
     EXPECT_EQ(slurp(file), "third");
 }
@@ -223,7 +230,7 @@ TEST(FilesWindow, InsertFileSelectsExactlyTheInsertedText)
     f.ed().setCaret(1);
     ScriptedPrompter p;
     p.expectOpen(file, 2);
-    f.form.mnuInsertfClick();
+    f.form.files().mnuInsertfClick();
     EXPECT_EQ(p.asked().at(0).file.caption, QStringLiteral("Insert File"));
     EXPECT_EQ(p.asked().at(0).file.acceptLabel, QStringLiteral("&Insert"));
     EXPECT_EQ(f.ed().text(), "[one\r\ntwo]");
@@ -241,7 +248,7 @@ TEST(FilesWindow, InsertFileRefusesABinaryFile)
     p.expectOpen(file).expectMessage(
         "Insert File - Tavro", "It's probably an executable or a binary file which cannot be opened for insertion!",
         Answer::Ok);
-    f.form.mnuInsertfClick();
+    f.form.files().mnuInsertfClick();
     EXPECT_EQ(f.ed().text(), "");
 }
 
@@ -253,11 +260,11 @@ TEST(FilesWindow, SeveralDroppedFilesBecomePathLines)
         paths << f.path(n);
         spit(paths.back(), "content");
     }
-    f.form.FilesDropped(paths);
+    f.form.files().FilesDropped(paths);
     EXPECT_EQ(f.ed().text(), (paths[0] + "\r\n" + paths[1] + "\r\n" + paths[2] + "\r\n").toStdString());
     EXPECT_EQ(f.form.doc().FileName, "Untitled");
     f.ed().loadBytes("");
-    f.form.FilesDropped({paths[1]});
+    f.form.files().FilesDropped({paths[1]});
     EXPECT_EQ(f.form.doc().FileName, paths[1].toStdString());
     EXPECT_EQ(f.ed().text(), "content");
 }
@@ -269,12 +276,12 @@ TEST(FilesWindow, CommandLineArgumentsAreJoinedAndAMissingFileReported)
     {
         ScriptedPrompter p;
         p.expectMessage("Sent to -> Tavro", QStringLiteral("Error opening %1 !").arg(joined), Answer::Ok);
-        f.form.OpenCommandLine({f.path("My"), QStringLiteral("Notes.txt")});
+        f.form.files().OpenCommandLine({f.path("My"), QStringLiteral("Notes.txt")});
     }
     EXPECT_EQ(f.form.doc().FileName, "Untitled");
     EXPECT_EQ(f.ed().text(), "");
     spit(joined, "found");
-    f.form.OpenCommandLine({f.path("My"), QStringLiteral("Notes.txt")});
+    f.form.files().OpenCommandLine({f.path("My"), QStringLiteral("Notes.txt")});
     EXPECT_EQ(f.form.doc().FileName, joined.toStdString());
     EXPECT_EQ(f.ed().text(), "found");
 }
@@ -303,26 +310,26 @@ TEST(FilesWindow, ReloadReadsTheFileAgainAndQuickOpenNeedsAList)
     Fixture f;
     {
         ScriptedPrompter none;
-        f.form.mnpReloadClick(); // empty list: nothing to open
+        f.form.files().mnpReloadClick(); // empty list: nothing to open
     }
     EXPECT_EQ(f.form.doc().FileName, "Untitled");
     const QString file = f.path("r.txt");
     spit(file, "version 1");
     ASSERT_TRUE(f.open(file));
     spit(file, "version 2");
-    f.form.mnpReloadClick();
+    f.form.files().mnpReloadClick();
     EXPECT_EQ(f.ed().text(), "version 2");
 
     // Quick Open takes the first recent file when the document is not on disk.
-    f.form.NewClick();
-    f.form.mnpReloadClick();
+    f.form.files().NewClick();
+    f.form.files().mnpReloadClick();
     EXPECT_EQ(f.form.doc().FileName, file.toStdString());
 
     QFile::remove(file);
-    f.form.NewClick();
+    f.form.files().NewClick();
     ScriptedPrompter p;
     p.expectMessage("Quick Open - Tavro", QStringLiteral("Cannot open the file :\n\n\"%1\"\n").arg(file), Answer::Ok);
-    f.form.mnpReloadClick();
+    f.form.files().mnpReloadClick();
     EXPECT_EQ(f.form.recentFiles().FindRecentFile(file.toStdString()), -1);
 }
 
@@ -337,7 +344,7 @@ TEST(FilesWindow, MoveRenamesAndDeleteEmptiesTheDocument)
     {
         ScriptedPrompter p;
         p.expectSave(moved);
-        f.form.mnuMVFClick();
+        f.form.files().mnuMVFClick();
     }
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_EQ(slurp(moved), "moving");
@@ -345,12 +352,12 @@ TEST(FilesWindow, MoveRenamesAndDeleteEmptiesTheDocument)
     EXPECT_EQ(f.form.recentFiles().At(0), moved.toStdString());
     EXPECT_EQ(f.form.recentFiles().FindRecentFile(file.toStdString()), -1);
 
-    f.form.options().noRecycleBin = true;
+    f.form.settings().noRecycleBin = true;
     {
         ScriptedPrompter p;
         p.expectMessage("Delete File - Tavro", QStringLiteral("Are you sure you want to permanently delete \"%1\"?").arg(moved),
                         Answer::Yes);
-        f.form.mnuDelfClick();
+        f.form.files().mnuDelfClick();
     }
     EXPECT_FALSE(QFile::exists(moved));
     EXPECT_EQ(f.form.doc().FileName, "Untitled");
@@ -365,7 +372,7 @@ TEST(FilesWindow, SaveSelectionAsWritesExactlyTheSelection)
     f.ed().select(1, 7);
     ScriptedPrompter p;
     p.expectSave(f.path("sel.txt"));
-    f.form.mnuSaveSelAsClick();
+    f.form.files().mnuSaveSelAsClick();
     EXPECT_EQ(slurp(f.path("sel.txt")), "b\r\ncd\r\n");
     EXPECT_EQ(f.form.doc().FileName, "Untitled");
     EXPECT_TRUE(f.ed().modified());

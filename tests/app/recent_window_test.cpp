@@ -1,5 +1,12 @@
 // The ReOpen submenu, opening recent files from it and the Reload/Quick Open command, in the window.
+#include "app/commands.h"
+#include "app/settingscontroller.h"
 #include "app/tform1.h"
+#include "app/viewcontroller.h"
+#include "document/documentcontroller.h"
+#include "document/filecontroller.h"
+#include "document/recentcontroller.h"
+#include "editing/editcontroller.h"
 #include "document/logic/filemessages.h"
 #include "document/tmyr.h"
 #include "support/scriptedprompter.h"

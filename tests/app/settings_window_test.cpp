@@ -1,7 +1,14 @@
 // The window reading and writing its settings file; each test has its own TAVRO_HOME, so the
 // settings file and the stand-in for the registry value live in the test's own folder.
 #include "app/logic/inifile.h"
+#include "app/commands.h"
+#include "app/settingscontroller.h"
 #include "app/tform1.h"
+#include "app/viewcontroller.h"
+#include "document/documentcontroller.h"
+#include "document/filecontroller.h"
+#include "document/recentcontroller.h"
+#include "editing/editcontroller.h"
 #include "document/tmyr.h"
 #include "platform/paths.h"
 #include "support/scriptedprompter.h"
@@ -104,7 +111,7 @@ TEST(SettingsWindow, HandWrittenFileIsAppliedWhateverTheCaseOfItsNames)
     EXPECT_EQ(form.doc().DefaultExtension, "txt");
     EXPECT_TRUE(form.checked(QStringLiteral("mnuLf")));
     EXPECT_FALSE(form.checked(QStringLiteral("mnuCrlf")));
-    EXPECT_EQ(form.LineBreak(), "\n");
+    EXPECT_EQ(form.document().LineBreak(), "\n");
     EXPECT_EQ(form.editor()->plainEditor()->eolMode(), QsciScintilla::EolUnix);
 
     const std::vector<std::string> recent = {"/a/one.txt", "/b/two.htm", "/c/five.css", ""};
@@ -113,9 +120,9 @@ TEST(SettingsWindow, HandWrittenFileIsAppliedWhateverTheCaseOfItsNames)
 
     EXPECT_EQ(form.pos(), QPoint(40, 50));
     EXPECT_EQ(form.size(), QSize(610, 420));
-    EXPECT_EQ(form.OpenDialogFolder, QStringLiteral("/work/papers/"));
+    EXPECT_EQ(form.doc().OpenDialogFolder, "/work/papers/");
     EXPECT_EQ(form.doc().SideFilePath, "/work/papers/notes.txt");
-    EXPECT_EQ(form.OpenDialogFileName, QStringLiteral("notes.txt"));
+    EXPECT_EQ(form.doc().OpenDialogFileName, "notes.txt");
 
     EXPECT_TRUE(form.findChild<QToolBar *>(QStringLiteral("ToolBar1"))->isHidden());
     EXPECT_EQ(form.toolBarArea(form.htmlBar()), Qt::BottomToolBarArea);
@@ -133,14 +140,14 @@ TEST(SettingsWindow, HandWrittenFileIsAppliedWhateverTheCaseOfItsNames)
     EXPECT_EQ(form.editor()->editorFont().pointSize(), 12);
     EXPECT_TRUE(form.editor()->editorFont().bold());
     EXPECT_FALSE(form.editor()->editorFont().italic());
-    EXPECT_EQ(form.EditorColors().background, 255);
-    EXPECT_EQ(form.EditorColors().text, kSysWindowText);
+    EXPECT_EQ(form.document().EditorColors().background, 255);
+    EXPECT_EQ(form.document().EditorColors().text, kSysWindowText);
     EXPECT_EQ(form.doc().SavedPlainColors.background, 255);
     EXPECT_EQ(form.doc().SavedPlainColors.text, kSysWindowText);
 
-    EXPECT_TRUE(form.options().confirmExit);
-    EXPECT_TRUE(form.options().noRecycleBin); // any non-zero number is true
-    EXPECT_FALSE(form.options().autoConvertRtf);
+    EXPECT_TRUE(form.settings().confirmExit);
+    EXPECT_TRUE(form.settings().noRecycleBin); // any non-zero number is true
+    EXPECT_FALSE(form.settings().autoConvertRtf);
     EXPECT_EQ(form.doc().DesignatedBrowser, "/usr/bin/lynx");
 }
 
@@ -150,7 +157,7 @@ TEST(SettingsWindow, OutOfRangeDateFormatKeepsTheDefaultOne)
         writeSettings(std::string("[Menu]\nDateTime=") + position + "\n");
         TForm1 form;
         EXPECT_TRUE(form.checked(QStringLiteral("mnuDT4"))) << position;
-        form.SaveSettings();
+        form.settingsFile().SaveSettings();
         EXPECT_EQ(value(IniFile::load(settingsPath()), "Menu", "DateTime"), "4") << position;
     }
 }
@@ -167,7 +174,7 @@ TEST(SettingsWindow, SavingKeepsWhatTheWindowDoesNotOwn)
     {
         TForm1 form;
         ASSERT_EQ(form.doc().FileName, "Untitled");
-        form.SaveSettings();
+        form.settingsFile().SaveSettings();
     }
     const IniFile ini = IniFile::load(settingsPath());
     EXPECT_EQ(ini.serialize().rfind("; written by hand\n", 0), 0u);
@@ -206,10 +213,10 @@ TEST(SettingsWindow, TheDocumentFolderAndRecentFilesAreWrittenAndReadBack)
         TForm1 form;
         form.recentFiles().AddRecentFile("/b/second.txt");
         form.recentFiles().AddRecentFile("/a/first.htm");
-        form.SetDocumentName("/a/first.htm");
+        form.document().SetDocumentName("/a/first.htm");
         form.setChecked(QStringLiteral("mnuLf"), true);
         form.doc().DefaultExtension = "htm";
-        form.SaveSettings();
+        form.settingsFile().SaveSettings();
     }
     const IniFile ini = IniFile::load(settingsPath());
     EXPECT_EQ(value(ini, "Main", "LstDir"), "/a/");
@@ -223,7 +230,7 @@ TEST(SettingsWindow, TheDocumentFolderAndRecentFilesAreWrittenAndReadBack)
     EXPECT_EQ(again.recentFiles().At(1), "/b/second.txt");
     EXPECT_EQ(again.doc().SideFilePath, "/a/first.htm");
     EXPECT_EQ(again.doc().DefaultExtension, "htm");
-    EXPECT_EQ(again.LineBreak(), "\n");
+    EXPECT_EQ(again.document().LineBreak(), "\n");
 }
 
 TEST(SettingsWindow, MaximisedWindowWritesMaxAndStartsMaximised)
@@ -235,7 +242,7 @@ TEST(SettingsWindow, MaximisedWindowWritesMaxAndStartsMaximised)
         form.showMaximized();
         QApplication::processEvents();
         ASSERT_TRUE(form.isMaximized());
-        form.SaveSettings();
+        form.settingsFile().SaveSettings();
     }
     const IniFile ini = IniFile::load(settingsPath());
     EXPECT_EQ(value(ini, "Main", "Max"), "1");

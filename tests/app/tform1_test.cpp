@@ -1,5 +1,12 @@
 // The main window offscreen, with the real editor; questions answered by the scripted prompter.
+#include "app/commands.h"
+#include "app/settingscontroller.h"
 #include "app/tform1.h"
+#include "app/viewcontroller.h"
+#include "document/documentcontroller.h"
+#include "document/filecontroller.h"
+#include "document/recentcontroller.h"
+#include "editing/editcontroller.h"
 #include "document/tmyr.h"
 #include "platform/paths.h"
 #include "support/scriptedprompter.h"
@@ -55,7 +62,7 @@ TEST(MainWindow, FirstStartShowsAnEmptyUntitledDocument)
     EXPECT_FALSE(w.form.clipTextPanel()->isVisible());
     EXPECT_GE(w.form.width(), 421);
     EXPECT_TRUE(w.form.checked(QStringLiteral("mnuCrlf")));
-    EXPECT_EQ(w.form.LineBreak(), "\r\n");
+    EXPECT_EQ(w.form.document().LineBreak(), "\r\n");
     // Commands whose behaviour is not built are not offered.
     EXPECT_FALSE(w.enabled("mnuTopics"));
     EXPECT_FALSE(w.enabled("Find1"));
@@ -121,7 +128,7 @@ TEST(MainWindow, WordWrapKeepsModifiedFlagSelectionAndTopLine)
     const bool before = w.form.checked(QStringLiteral("WordWrap1"));
     ASSERT_TRUE(w.ed().modified());
 
-    w.form.WordWrap1Click();
+    w.form.view().WordWrap1Click();
     EXPECT_NE(w.form.checked(QStringLiteral("WordWrap1")), before);
     EXPECT_EQ(w.form.checked(QStringLiteral("btnWordWrap")), !before);
     EXPECT_EQ(w.ed().wordWrap(), !before);
@@ -131,7 +138,7 @@ TEST(MainWindow, WordWrapKeepsModifiedFlagSelectionAndTopLine)
     EXPECT_EQ(w.ed().firstVisibleLine(), top);
 
     w.ed().setModified(false);
-    w.form.WordWrap1Click();
+    w.form.view().WordWrap1Click();
     EXPECT_FALSE(w.ed().modified());
     EXPECT_EQ(w.form.checked(QStringLiteral("WordWrap1")), before);
 }
@@ -143,7 +150,7 @@ TEST(MainWindow, NewOnAModifiedDocumentAsksAndCancelKeepsEverything)
     {
         ScriptedPrompter p;
         p.expectMessage("Save - Tavro", "Save changes to \"Untitled\"?", Answer::Cancel);
-        w.form.NewClick();
+        w.form.files().NewClick();
         EXPECT_EQ(p.asked().at(0).icon, MsgIcon::Question);
         EXPECT_EQ(p.asked().at(0).buttons, MsgButtons::YesNoCancel);
     }
@@ -152,7 +159,7 @@ TEST(MainWindow, NewOnAModifiedDocumentAsksAndCancelKeepsEverything)
     {
         ScriptedPrompter p;
         p.expectMessage("Save - Tavro", "Save changes to \"Untitled\"?", Answer::No);
-        w.form.NewClick();
+        w.form.files().NewClick();
     }
     EXPECT_EQ(w.ed().text(), "");
     EXPECT_FALSE(w.ed().modified());
@@ -160,7 +167,7 @@ TEST(MainWindow, NewOnAModifiedDocumentAsksAndCancelKeepsEverything)
     EXPECT_FALSE(w.enabled("btnUndo"));
     // An unmodified document is replaced without a question.
     ScriptedPrompter none;
-    w.form.NewClick();
+    w.form.files().NewClick();
 }
 
 TEST(MainWindow, ClipboardTextEnablesPasteAndAutoPasteAddsALineBreak)
@@ -175,13 +182,13 @@ TEST(MainWindow, ClipboardTextEnablesPasteAndAutoPasteAddsALineBreak)
     EXPECT_TRUE(w.enabled("btnPaste"));
     EXPECT_TRUE(w.enabled("Paste2"));
 
-    w.form.mnuACAPClick(QStringLiteral("mnuAP"));
+    w.form.edit().mnuACAPClick(QStringLiteral("mnuAP"));
     ASSERT_TRUE(w.form.checked(QStringLiteral("mnuAP")));
     QApplication::clipboard()->setText(QStringLiteral("xyz"));
     QApplication::processEvents();
     EXPECT_EQ(w.ed().text(), "xyz\r\n");
     // Auto-copy and auto-paste exclude each other.
-    w.form.mnuACAPClick(QStringLiteral("mnuAC"));
+    w.form.edit().mnuACAPClick(QStringLiteral("mnuAC"));
     EXPECT_TRUE(w.form.checked(QStringLiteral("mnuAC")));
     EXPECT_FALSE(w.form.checked(QStringLiteral("mnuAP")));
 }
@@ -194,12 +201,12 @@ TEST(MainWindow, TitleFollowsFullPathAndShortNameToggles)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     Window w;
-    w.form.SetDocumentName(path.toStdString());
+    w.form.document().SetDocumentName(path.toStdString());
     EXPECT_EQ(w.form.windowTitle(), QStringLiteral("page.htm - Tavro 1.22"));
     EXPECT_EQ(w.form.panelText(8).toStdString(), "WEB");
-    w.form.mnuFullPathClick();
+    w.form.view().mnuFullPathClick();
     EXPECT_EQ(w.form.windowTitle(), path + QStringLiteral(" - Tavro 1.22"));
-    w.form.mnuFullPathClick();
+    w.form.view().mnuFullPathClick();
     EXPECT_EQ(w.form.windowTitle(), QStringLiteral("page.htm - Tavro 1.22"));
 }
 
@@ -208,15 +215,15 @@ TEST(MainWindow, BinaryDocumentIsReadOnlyUntilNew)
     Window w;
     w.ed().loadBytes(std::string("MZ\0\0\x01", 5));
     w.form.doc().IsBinary = true;
-    w.form.SetDocumentName("/tmp/tool.exe");
+    w.form.document().SetDocumentName("/tmp/tool.exe");
     EXPECT_EQ(w.form.panelText(8).toStdString(), "BIN");
     EXPECT_TRUE(w.ed().readOnly());
     EXPECT_FALSE(w.enabled("mnuInsertf"));
     // Word wrap keeps the kind shown.
-    w.form.WordWrap1Click();
+    w.form.view().WordWrap1Click();
     EXPECT_EQ(w.form.panelText(8).toStdString(), "BIN");
     ScriptedPrompter none; // a binary document is never offered for saving
-    w.form.NewClick();
+    w.form.files().NewClick();
     EXPECT_EQ(w.form.panelText(8).toStdString(), "");
     EXPECT_FALSE(w.ed().readOnly());
     EXPECT_FALSE(w.form.doc().IsBinary);
@@ -225,21 +232,21 @@ TEST(MainWindow, BinaryDocumentIsReadOnlyUntilNew)
 TEST(MainWindow, ConfirmExitNoKeepsTheWindowButThePreviewFileIsGone)
 {
     Window w;
-    w.form.options().confirmExit = true;
-    QFile preview(w.form.PreviewFilePath());
+    w.form.settings().confirmExit = true;
+    QFile preview(w.form.document().PreviewFilePath());
     ASSERT_TRUE(preview.open(QIODevice::WriteOnly));
     preview.close();
     {
         ScriptedPrompter p;
         p.expectMessage("Exit - Tavro", "Really close Tavro?", Answer::No);
-        w.form.Exit1Click();
+        w.form.close();
     }
     EXPECT_TRUE(w.form.isVisible());
-    EXPECT_FALSE(QFile::exists(w.form.PreviewFilePath()));
+    EXPECT_FALSE(QFile::exists(w.form.document().PreviewFilePath()));
     {
         ScriptedPrompter p;
         p.expectMessage("Exit - Tavro", "Really close Tavro?", Answer::Yes);
-        w.form.Exit1Click();
+        w.form.close();
     }
     EXPECT_FALSE(w.form.isVisible());
 }
@@ -247,46 +254,46 @@ TEST(MainWindow, ConfirmExitNoKeepsTheWindowButThePreviewFileIsGone)
 TEST(MainWindow, RichModeColoursAndBack)
 {
     Window w;
-    ASSERT_EQ(w.form.EditorColors().background, kSysWindow);
-    w.form.SwitchToRichMode();
-    EXPECT_EQ(w.form.EditorColors().background, kWhite);
-    EXPECT_EQ(w.form.EditorColors().text, kBlack);
+    ASSERT_EQ(w.form.document().EditorColors().background, kSysWindow);
+    w.form.document().SwitchToRichMode();
+    EXPECT_EQ(w.form.document().EditorColors().background, kWhite);
+    EXPECT_EQ(w.form.document().EditorColors().text, kBlack);
     EXPECT_EQ(w.form.panelText(8).toStdString(), "RTF");
-    w.form.SwitchToPlainMode();
-    EXPECT_EQ(w.form.EditorColors().background, kSysWindow);
-    EXPECT_EQ(w.form.EditorColors().text, kBlack);
+    w.form.document().SwitchToPlainMode();
+    EXPECT_EQ(w.form.document().EditorColors().background, kSysWindow);
+    EXPECT_EQ(w.form.document().EditorColors().text, kBlack);
     EXPECT_EQ(w.form.panelText(8).toStdString(), "");
 
     // Reversed colours: a non-system background turns into the system pair in RTF mode.
-    w.form.ReverseBackColorClick();
-    EXPECT_EQ(w.form.EditorColors().background, kBlack);
-    w.form.SwitchToRichMode();
-    EXPECT_EQ(w.form.EditorColors().background, kSysWindow);
-    EXPECT_EQ(w.form.EditorColors().text, kSysWindowText);
-    w.form.SwitchToPlainMode();
-    EXPECT_EQ(w.form.EditorColors().background, kBlack);
+    w.form.view().ReverseBackColorClick();
+    EXPECT_EQ(w.form.document().EditorColors().background, kBlack);
+    w.form.document().SwitchToRichMode();
+    EXPECT_EQ(w.form.document().EditorColors().background, kSysWindow);
+    EXPECT_EQ(w.form.document().EditorColors().text, kSysWindowText);
+    w.form.document().SwitchToPlainMode();
+    EXPECT_EQ(w.form.document().EditorColors().background, kBlack);
 }
 
 TEST(MainWindow, ViewTogglesFlipTheirFrames)
 {
     Window w;
-    w.form.mnuToolBarAllClick();
+    w.form.view().mnuToolBarAllClick();
     EXPECT_FALSE(w.form.findChild<QToolBar *>(QStringLiteral("ToolBar1"))->isVisible());
-    w.form.mnuToolBarAllClick();
+    w.form.view().mnuToolBarAllClick();
     EXPECT_TRUE(w.form.findChild<QToolBar *>(QStringLiteral("ToolBar1"))->isVisible());
-    w.form.StatusBar2Click();
+    w.form.view().StatusBar2Click();
     EXPECT_FALSE(w.form.checked(QStringLiteral("StatusBar2")));
-    w.form.StatusBar2Click();
+    w.form.view().StatusBar2Click();
     EXPECT_TRUE(w.form.checked(QStringLiteral("StatusBar2")));
-    w.form.mnuHBtmClick();
+    w.form.view().mnuHBtmClick();
     EXPECT_EQ(w.form.action(QStringLiteral("mnuHBtm"))->text(), QStringLiteral("Move to the &Top"));
     EXPECT_EQ(w.form.toolBarArea(w.form.htmlBar()), Qt::BottomToolBarArea);
-    w.form.mnuHBtmClick();
+    w.form.view().mnuHBtmClick();
     EXPECT_EQ(w.form.toolBarArea(w.form.htmlBar()), Qt::TopToolBarArea);
-    w.form.mnuViewCapClick();
+    w.form.view().mnuViewCapClick();
     EXPECT_TRUE(w.form.checked(QStringLiteral("mnuViewCap")));
     EXPECT_GE(w.form.height(), 153);
-    w.form.mnuOntopClick();
+    w.form.view().mnuOntopClick();
     EXPECT_TRUE(w.form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(w.form.checked(QStringLiteral("btnOntop")));
 }
@@ -296,7 +303,7 @@ TEST(MainWindow, LineBreakModeFollowsTheRadioItems)
     Window w;
     w.form.setChecked(QStringLiteral("mnuLf"), true);
     EXPECT_FALSE(w.form.checked(QStringLiteral("mnuCrlf")));
-    EXPECT_EQ(w.form.LineBreak(), "\n");
+    EXPECT_EQ(w.form.document().LineBreak(), "\n");
 }
 
 TEST(MainWindow, ReturnTypesTheLineBreakOfTheMode)

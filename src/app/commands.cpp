@@ -1,0 +1,166 @@
+#include "app/commands.h"
+
+#include "app/menutable.h"
+
+#include <QAction>
+#include <QSignalBlocker>
+
+#include <stdexcept>
+
+namespace tavro {
+
+namespace {
+
+[[noreturn]] void unknown(const char *what, const QString &name)
+{
+    throw std::logic_error(std::string("unknown ") + what + ": " + name.toStdString());
+}
+
+QString sharedCommandOf(const QString &viewName)
+{
+    for (int i = 0; i < kSharedViewCount; ++i)
+        if (viewName == QLatin1String(kSharedViews[i].view))
+            return QString::fromLatin1(kSharedViews[i].command);
+    return viewName;
+}
+
+} // namespace
+
+CommandRegistry::CommandRegistry(QObject *parent) : QObject(parent) {}
+
+void CommandRegistry::addView(QAction *view)
+{
+    const QString name = view->objectName();
+    if (name.isEmpty() || views_.contains(name) || items_.contains(name))
+        throw std::logic_error("command view without a name of its own: " + name.toStdString());
+    const QString id = sharedCommandOf(name);
+    views_.insert(name, view);
+    commandOfView_.insert(name, id);
+    commands_[id].views.append(view);
+    view->setEnabled(false);
+    connect(view, &QAction::triggered, this, [this, id, view](bool) { run(id, view); });
+}
+
+void CommandRegistry::addItem(QAction *item)
+{
+    const QString name = item->objectName();
+    if (name.isEmpty() || views_.contains(name) || items_.contains(name))
+        throw std::logic_error("menu item without a name of its own: " + name.toStdString());
+    items_.insert(name, item);
+}
+
+void CommandRegistry::define(const QString &id, Handler handler, Rule enabled)
+{
+    Command &c = command(id);
+    c.handler = std::move(handler);
+    c.enabled = std::move(enabled);
+}
+
+void CommandRegistry::setViewRule(const QString &viewName, Rule rule)
+{
+    (void)action(viewName);
+    viewRules_.insert(viewName, std::move(rule));
+}
+
+CommandRegistry::Command &CommandRegistry::command(const QString &id)
+{
+    auto it = commands_.find(id);
+    if (it == commands_.end())
+        unknown("command", id);
+    return *it;
+}
+
+const CommandRegistry::Command &CommandRegistry::command(const QString &id) const
+{
+    auto it = commands_.find(id);
+    if (it == commands_.end())
+        unknown("command", id);
+    return *it;
+}
+
+QAction *CommandRegistry::action(const QString &viewName) const
+{
+    QAction *a = find(viewName);
+    if (!a)
+        unknown("command view", viewName);
+    return a;
+}
+
+QAction *CommandRegistry::find(const QString &viewName) const
+{
+    QAction *a = views_.value(viewName);
+    return a ? a : items_.value(viewName);
+}
+
+QString CommandRegistry::commandOf(const QString &viewName) const
+{
+    auto it = commandOfView_.find(viewName);
+    if (it == commandOfView_.end())
+        unknown("command view", viewName);
+    return *it;
+}
+
+QList<QAction *> CommandRegistry::views(const QString &id) const { return command(id).views; }
+
+QStringList CommandRegistry::commandIds() const { return commands_.keys(); }
+
+bool CommandRegistry::isDefined(const QString &id) const { return bool(command(id).handler); }
+
+bool CommandRegistry::isEnabled(const QString &id) const
+{
+    const Command &c = command(id);
+    return c.handler && (!c.enabled || c.enabled());
+}
+
+bool CommandRegistry::checked(const QString &id) const
+{
+    const Command &c = command(id);
+    return !c.views.isEmpty() && c.views.front()->isChecked();
+}
+
+void CommandRegistry::setChecked(const QString &id, bool on)
+{
+    for (QAction *v : command(id).views)
+        v->setChecked(on);
+}
+
+bool CommandRegistry::trigger(const QString &id)
+{
+    if (!isEnabled(id))
+        return false;
+    run(id, nullptr);
+    return true;
+}
+
+void CommandRegistry::run(const QString &id, QAction *from)
+{
+    Command &c = command(id);
+    // Handlers flip their own checks, so the view's automatic toggle is undone first.
+    if (from && from->isCheckable()) {
+        const QSignalBlocker block(from);
+        from->setChecked(!from->isChecked());
+    }
+    // The state may have moved since the last refresh: a handler never runs against its rule.
+    if (!c.handler || (c.enabled && !c.enabled())) {
+        refresh();
+        return;
+    }
+    c.handler();
+    if (after_)
+        after_();
+    refresh();
+}
+
+void CommandRegistry::refresh()
+{
+    for (auto it = commands_.begin(); it != commands_.end(); ++it) {
+        const Command &c = *it;
+        const bool on = c.handler && (!c.enabled || c.enabled());
+        for (QAction *v : c.views) {
+            const Rule &viewRule = viewRules_.value(v->objectName());
+            v->setEnabled(on && (!viewRule || viewRule()));
+        }
+    }
+}
+
+} // namespace tavro

@@ -1,0 +1,77 @@
+#pragma once
+// Commands: each is one id, one handler and one enable rule. Menu items, context-menu items
+// and toolbar buttons are views of a command; one refresh sets every view from the rules, so
+// what a menu shows, what a button offers and what a shortcut does never differ.
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+
+namespace tavro {
+
+class CommandRegistry : public QObject {
+    Q_OBJECT
+public:
+    using Handler = std::function<void()>;
+    using Rule = std::function<bool()>;
+
+    explicit CommandRegistry(QObject *parent = nullptr);
+
+    // Registers a menu item or button under its object name, as a view of the command the
+    // shared-views table names for it, or of the command with its own name.
+    void addView(QAction *view);
+    // Registers a named separator or submenu entry: found by action() for showing and
+    // hiding, but no command.
+    void addItem(QAction *item);
+    // Gives a command its behaviour. A command never defined stays disabled: its feature is
+    // not built. An unknown id is a programming error and throws.
+    void define(const QString &id, Handler handler, Rule enabled = {});
+    // One view that offers less than its command (a button shown only while there is work).
+    void setViewRule(const QString &viewName, Rule rule);
+
+    // The view or item by object name; throws when there is none.
+    QAction *action(const QString &viewName) const;
+    // nullptr when there is no such view.
+    QAction *find(const QString &viewName) const;
+    // The command a view belongs to; throws for an unknown view.
+    QString commandOf(const QString &viewName) const;
+    QList<QAction *> views(const QString &id) const;
+    QStringList commandIds() const;
+    bool isDefined(const QString &id) const;
+
+    bool isEnabled(const QString &id) const;
+    // The check of a checkable command, shared by all its views.
+    bool checked(const QString &id) const;
+    void setChecked(const QString &id, bool on);
+
+    // Runs a command when it is defined and its rule allows it now, as a shortcut would.
+    bool trigger(const QString &id);
+    // Sets every view from its command's rule. Cheap: rules are small predicates.
+    void refresh();
+    // Runs after every handler, before the refresh (the window re-reads its state there).
+    void setAfterCommand(std::function<void()> fn) { after_ = std::move(fn); }
+
+private:
+    struct Command {
+        Handler handler;
+        Rule enabled;
+        QList<QAction *> views;
+    };
+    Command &command(const QString &id);
+    const Command &command(const QString &id) const;
+    void run(const QString &id, QAction *from);
+
+    QHash<QString, Command> commands_;
+    QHash<QString, QAction *> views_;
+    QHash<QString, QAction *> items_;
+    QHash<QString, QString> commandOfView_;
+    QHash<QString, Rule> viewRules_;
+    std::function<void()> after_;
+};
+
+} // namespace tavro

@@ -1,0 +1,320 @@
+#include "app/viewcontroller.h"
+
+#include "app/commands.h"
+#include "app/images.h"
+#include "app/logic/settings.h"
+#include "app/waitcursor.h"
+#include "document/documentcontroller.h"
+#include "document/tmyr.h"
+#include "platform/desktop.h"
+#include "platform/prompter.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolBar>
+
+namespace tavro {
+
+namespace {
+constexpr int kButtonTextMinHeight = 153;
+} // namespace
+
+ViewController::ViewController(const Context &ctx, DocumentController &document, QMainWindow &window,
+                               QToolBar &toolBar, QToolBar &htmlBar, QWidget &clipTextPanel, QObject *parent)
+    : QObject(parent), c_(ctx), document_(document), window_(window), toolBar_(toolBar), htmlBar_(htmlBar),
+      clipTextPanel_(clipTextPanel)
+{
+}
+
+void ViewController::wire()
+{
+    CommandRegistry &cmd = c_.commands;
+    cmd.define(QStringLiteral("mnuClone"), [this] { mnuCloneClick(); });
+    cmd.define(QStringLiteral("mnuMA"), [this] { mnuMAClick(); });
+    cmd.define(QStringLiteral("Exit1"), [this] { window_.close(); });
+    cmd.define(QStringLiteral("WordWrap1"), [this] { WordWrap1Click(); });
+    cmd.define(QStringLiteral("mnuViewCap"), [this] { mnuViewCapClick(); });
+    cmd.define(QStringLiteral("mnuToolBarAll"), [this] { mnuToolBarAllClick(); });
+    cmd.define(QStringLiteral("StatusBar2"), [this] { StatusBar2Click(); });
+    cmd.define(QStringLiteral("mnuHBtm"), [this] { mnuHBtmClick(); });
+    cmd.define(QStringLiteral("mnuSetFont"), [this] { mnuSetFontClick(); });
+    cmd.define(QStringLiteral("mnuDefaultFont"), [this] { mnuDefaultFontClick(); },
+               [this] { return c_.editor.plainText(); });
+    cmd.define(QStringLiteral("ReverseBackColor"), [this] { ReverseBackColorClick(); });
+    cmd.define(QStringLiteral("mnuOntop"), [this] { mnuOntopClick(); });
+    cmd.define(QStringLiteral("mnuFullPath"), [this] { mnuFullPathClick(); });
+
+    auto onShow = [this](const char *menuName, void (ViewController::*fn)()) {
+        if (auto *m = window_.findChild<QMenu *>(QString::fromLatin1(menuName)))
+            connect(m, &QMenu::aboutToShow, this, [this, fn] {
+                c_.commands.refresh();
+                (this->*fn)();
+            });
+    };
+    onShow("File2", &ViewController::File2Click);
+    onShow("Edit2", &ViewController::Edit2Click);
+    onShow("View1", &ViewController::View1Click);
+    onShow("mnuOptions", &ViewController::mnuOptionsClick);
+    onShow("PopupMenu1", &ViewController::PopupMenu1Popup);
+}
+
+void ViewController::setVisible(const char *name, bool on) { c_.commands.action(QString::fromLatin1(name))->setVisible(on); }
+
+// ---- Menus that adapt when they open -------------------------------------------------------
+
+void ViewController::File2Click()
+{
+    QAction *reopen = c_.commands.action(QStringLiteral("mnuReOpen"));
+    reopen->setIcon(commandIcon(QStringLiteral("mnuReOpen"), 34));
+    reopen->setStatusTip(QStringLiteral("Most recently used files"));
+    c_.commands.action(QStringLiteral("mnuDelf"))->setIcon(c_.commands.action(QStringLiteral("btnDelf"))->icon());
+    c_.commands.setChecked(QStringLiteral("mnuHFrame"), htmlBar_.isVisible());
+}
+
+void ViewController::Edit2Click()
+{
+    const bool lines = c_.editor.hasLines();
+    for (const char *n : {"mnuTrim", "N_Trim", "mnuPrefix", "mnuSuffix", "N_Fix"})
+        setVisible(n, lines);
+    setVisible("mnuPasterich", c_.editor.plainText());
+    const bool caseOn = c_.commands.isEnabled(QStringLiteral("mnuUpperCase"));
+    for (const char *n : {"mnuChars", "mnpChars"})
+        setVisible(n, caseOn);
+}
+
+void ViewController::View1Click()
+{
+    c_.commands.setChecked(QStringLiteral("mnuHFrame"), htmlBar_.isVisible());
+    const bool frame = c_.commands.checked(QStringLiteral("mnuHFrame"));
+    for (const char *n : {"mnuHBtm", "N_HBtm", "mnuWrapHtmlb"})
+        setVisible(n, frame);
+    const bool toolbarFrame = c_.commands.checked(QStringLiteral("mnuToolBarAll"));
+    for (const char *n : {"mnuViewCap", "N_ViewCap"})
+        setVisible(n, toolbarFrame);
+}
+
+void ViewController::mnuOptionsClick()
+{
+    setVisible("mnuSaveSettingsNow", !c_.commands.checked(QStringLiteral("mnuSaveSettings")));
+}
+
+void ViewController::PopupMenu1Popup()
+{
+    const bool lines = c_.editor.hasLines();
+    for (const char *n : {"mnuTrim", "N_Trim", "mnuPrefix", "mnuSuffix", "mnpTrim"})
+        setVisible(n, lines);
+    setVisible("mnpFix", c_.commands.action(QStringLiteral("mnuPrefix"))->isVisible());
+    const bool caseOn = c_.commands.isEnabled(QStringLiteral("mnuUpperCase"));
+    setVisible("mnpChars", caseOn);
+    setVisible("N_PTrim", c_.commands.action(QStringLiteral("mnpTrim"))->isVisible() || caseOn);
+    setVisible("mnpReplace", c_.commands.isEnabled(QStringLiteral("Replace1")));
+    setVisible("mnpSaveSelAs", c_.commands.isEnabled(QStringLiteral("mnuSaveSelAs")));
+}
+
+// ---- View toggles --------------------------------------------------------------------------
+
+void ViewController::applyToolBarHeight()
+{
+    const int buttonHeight = c_.commands.checked(QStringLiteral("mnuViewCap")) ? 36 : 22;
+    toolBar_.setFixedHeight(2 * 1 + buttonHeight + 4);
+}
+
+void ViewController::makeAtLeast(int h)
+{
+    if (window_.isMaximized() || window_.isFullScreen())
+        return;
+    if (window_.height() < h)
+        window_.resize(window_.width(), h);
+}
+
+void ViewController::applyStoredView()
+{
+    QAction *hbtm = c_.commands.action(QStringLiteral("mnuHBtm"));
+    hbtm->setText(htmlBarAtBottom() ? QStringLiteral("Move to the &Top") : QStringLiteral("Move to the &Bottom"));
+    if (c_.commands.checked(QStringLiteral("mnuViewCap"))) {
+        // Apply button-text view as stored: the toggle flips, so start from the other state.
+        c_.commands.setChecked(QStringLiteral("mnuViewCap"), false);
+        mnuViewCapClick();
+    }
+    c_.commands.setChecked(QStringLiteral("StatusBar2"), window_.statusBar()->isVisible());
+    c_.commands.setChecked(QStringLiteral("mnuToolBarAll"), toolBar_.isVisible());
+    c_.editor.setWordWrap(c_.commands.checked(QStringLiteral("WordWrap1")));
+    clipTextPanel_.setVisible(c_.commands.checked(QStringLiteral("mnuCtxt")));
+    applyToolBarHeight();
+}
+
+void ViewController::WordWrap1Click()
+{
+    const QString fontName = c_.editor.editorFont().family();
+    const bool plain = c_.editor.plainText();
+    const bool wasModified = c_.editor.modified();
+    const std::int64_t start = c_.editor.selStart();
+    const std::int64_t length = c_.editor.selLength();
+    const int top = c_.editor.firstVisibleLine();
+    const bool autoPaste = c_.commands.checked(QStringLiteral("mnuAP"));
+    if (autoPaste)
+        c_.commands.setChecked(QStringLiteral("mnuAP"), false);
+    const bool on = !c_.commands.checked(QStringLiteral("WordWrap1"));
+    c_.commands.setChecked(QStringLiteral("WordWrap1"), on);
+    {
+        WaitCursor wait(Qt::BusyCursor);
+        TmyR::QuietUpdate quiet(c_.editor);
+        c_.editor.setWordWrap(on);
+        if (plain) {
+            QFont f = c_.editor.editorFont();
+            f.setFamily(fontName);
+            c_.editor.setEditorFont(f);
+        }
+    }
+    c_.editor.setModified(wasModified);
+    if (c_.editor.plainText() != plain)
+        c_.editor.setPlainText(plain);
+    // The kind stays shown ("WEB", "BIN") rather than blanking the panel.
+    document_.showModePanel();
+    if (length > 0)
+        c_.editor.select(start, length);
+    else
+        c_.editor.setCaret(start);
+    c_.editor.scrollLines(top - c_.editor.firstVisibleLine());
+    if (autoPaste)
+        c_.commands.setChecked(QStringLiteral("mnuAP"), true);
+    c_.frame.UpdateCaretPosition();
+}
+
+void ViewController::mnuViewCapClick()
+{
+    const bool on = !c_.commands.checked(QStringLiteral("mnuViewCap"));
+    c_.commands.setChecked(QStringLiteral("mnuViewCap"), on);
+    toolBar_.setToolButtonStyle(on ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    for (QAction *a : toolBar_.actions()) {
+        QWidget *w = toolBar_.widgetForAction(a);
+        if (!w || a->isSeparator())
+            continue;
+        if (on) {
+            w->setMinimumSize(0, 0);
+            w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        } else {
+            w->setFixedSize(23, 22);
+        }
+    }
+    toolBar_.setProperty("hintsShown", !on);
+    if (on)
+        makeAtLeast(kButtonTextMinHeight);
+    applyToolBarHeight();
+}
+
+void ViewController::mnuToolBarAllClick()
+{
+    const bool on = !c_.commands.checked(QStringLiteral("mnuToolBarAll"));
+    c_.commands.setChecked(QStringLiteral("mnuToolBarAll"), on);
+    toolBar_.setVisible(on);
+}
+
+void ViewController::StatusBar2Click()
+{
+    const bool on = !c_.commands.checked(QStringLiteral("StatusBar2"));
+    window_.statusBar()->setVisible(on);
+    c_.commands.setChecked(QStringLiteral("StatusBar2"), on);
+    if (on && c_.commands.checked(QStringLiteral("mnuViewCap")))
+        makeAtLeast(kButtonTextMinHeight);
+}
+
+bool ViewController::htmlBarAtBottom() const { return window_.toolBarArea(&htmlBar_) == Qt::BottomToolBarArea; }
+
+void ViewController::mnuHBtmClick()
+{
+    QAction *a = c_.commands.action(QStringLiteral("mnuHBtm"));
+    const bool visible = htmlBar_.isVisible();
+    const bool toBottom = !htmlBarAtBottom();
+    window_.removeToolBar(&htmlBar_);
+    if (toBottom) {
+        window_.addToolBar(Qt::BottomToolBarArea, &htmlBar_);
+        a->setText(QStringLiteral("Move to the &Top"));
+    } else {
+        window_.addToolBarBreak(Qt::TopToolBarArea);
+        window_.addToolBar(Qt::TopToolBarArea, &htmlBar_);
+        a->setText(QStringLiteral("Move to the &Bottom"));
+    }
+    htmlBar_.setVisible(visible);
+}
+
+void ViewController::mnuOntopClick()
+{
+    const bool on = !c_.commands.checked(QStringLiteral("mnuOntop"));
+    c_.commands.setChecked(QStringLiteral("mnuOntop"), on);
+    setTopmost(&window_, on);
+}
+
+void ViewController::mnuFullPathClick()
+{
+    c_.commands.setChecked(QStringLiteral("mnuFullPath"), !c_.commands.checked(QStringLiteral("mnuFullPath")));
+    document_.SetDocumentName(c_.doc.FileName);
+}
+
+void ViewController::mnuSetFontClick()
+{
+    FontRequest req;
+    if (c_.editor.plainText()) {
+        req.initial = c_.editor.editorFont();
+    } else {
+        const QTextCharFormat fmt = c_.editor.richEditor()->textCursor().charFormat();
+        req.initial = fmt.font();
+        req.color = fmt.foreground().color();
+        req.effects = true;
+    }
+    const auto chosen = prompter().font(req);
+    if (!chosen)
+        return;
+    WaitCursor wait(Qt::BusyCursor);
+    TmyR::QuietUpdate quiet(c_.editor);
+    if (c_.editor.plainText()) {
+        c_.editor.setEditorFont(chosen->font);
+    } else {
+        QTextCharFormat fmt;
+        fmt.setFont(chosen->font);
+        if (chosen->color.isValid())
+            fmt.setForeground(chosen->color);
+        QTextCursor cursor = c_.editor.richEditor()->textCursor();
+        cursor.mergeCharFormat(fmt);
+    }
+}
+
+void ViewController::mnuDefaultFontClick()
+{
+    if (!c_.editor.plainText())
+        return;
+    WaitCursor wait(Qt::BusyCursor);
+    const bool wasModified = c_.editor.modified();
+    TmyR::QuietUpdate quiet(c_.editor);
+    c_.editor.setEditorFont(QFont(QStringLiteral("Fixedsys"), 10));
+    const PlainColors now = document_.EditorColors();
+    const ColorCode text = now.background == kSysWindow ? kSysWindowText : c_.doc.SavedPlainColors.text;
+    document_.SetEditorColors({now.background, text});
+    c_.editor.setModified(wasModified);
+}
+
+void ViewController::ReverseBackColorClick()
+{
+    c_.commands.setChecked(QStringLiteral("ReverseBackColor"), !c_.commands.checked(QStringLiteral("ReverseBackColor")));
+    WaitCursor wait(Qt::BusyCursor);
+    TmyR::QuietUpdate quiet(c_.editor);
+    const PlainColors old = document_.EditorColors();
+    document_.SetEditorColors({old.text, old.background});
+    c_.doc.SavedPlainColors = {old.text, old.background};
+}
+
+void ViewController::mnuCloneClick()
+{
+    if (!launchDetached(QCoreApplication::applicationFilePath(), {}))
+        prompter().message(QStringLiteral("Clone - Tavro"), QStringLiteral("Unable to duplicate myself now!"),
+                           MsgIcon::Warning, MsgButtons::Ok);
+}
+
+void ViewController::mnuMAClick() { minimizeAllWindows(); }
+
+} // namespace tavro

@@ -1,0 +1,36 @@
+#pragma once
+// What the controllers may ask of the window around the editor, and the narrow context they
+// are given instead of the window itself.
+#include <QString>
+
+class QWidget;
+
+namespace tavro {
+
+class CommandRegistry;
+class TmyR;
+struct DocumentState;
+struct Settings;
+
+class WindowFrame {
+public:
+    virtual ~WindowFrame() = default;
+    virtual QWidget *frameWidget() = 0;
+    virtual void setCaption(const QString &title) = 0;
+    virtual void setPanelText(int panel, const QString &text) = 0;
+    // Refreshes the caret panels and the caret state the window keeps.
+    virtual void UpdateCaretPosition() = 0;
+    virtual int lastLineIndex() const = 0;
+    virtual bool htmlBarVisible() const = 0;
+    virtual void setHtmlBarVisible(bool on) = 0;
+};
+
+struct Context {
+    TmyR &editor;
+    DocumentState &doc;
+    Settings &settings;
+    CommandRegistry &commands;
+    WindowFrame &frame;
+};
+
+} // namespace tavro

@@ -1,0 +1,157 @@
+#include "document/documentcontroller.h"
+
+#include "app/commands.h"
+#include "app/logic/settings.h"
+#include "app/qtstrings.h"
+#include "document/tmyr.h"
+#include "platform/desktop.h"
+#include "platform/paths.h"
+#include "platform/prompter.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace tavro {
+
+DocumentController::DocumentController(const Context &ctx, QObject *parent) : QObject(parent), c_(ctx) {}
+
+bool DocumentController::DocumentOnDisk() const
+{
+    const std::string &name = c_.doc.FileName;
+    return name != kUntitled && HasDrivePart(name) && QFileInfo(qPath(name)).isFile();
+}
+
+std::string DocumentController::LineBreak() const
+{
+    return c_.commands.checked(QStringLiteral("mnuCrlf")) ? "\r\n" : "\n";
+}
+
+void DocumentController::applyLineBreakToEditor()
+{
+    // Return typed in the editor follows the line-break mode too, so LF files stay LF.
+    c_.editor.plainEditor()->setEolMode(LineBreak() == "\n" ? QsciScintilla::EolUnix : QsciScintilla::EolWindows);
+}
+
+void DocumentController::SetEditorColors(const PlainColors &colors)
+{
+    editorColors_ = colors;
+    c_.editor.setBackground(colorFromCode(colors.background));
+    c_.editor.setTextColor(colorFromCode(colors.text));
+}
+
+void DocumentController::SetDocumentName(const std::string &name)
+{
+    c_.doc.FileName = name;
+    std::string display = name;
+    if (c_.commands.checked(QStringLiteral("mnuShortName")))
+        display = ToShortPathName(name, sPath(QDir::homePath()));
+    c_.frame.setCaption(qPath(FormatTitle(display, c_.commands.checked(QStringLiteral("mnuFullPath")))));
+    UpdateDocumentKind(name);
+}
+
+void DocumentController::UpdateDocumentKind(const std::string &name)
+{
+    c_.doc.FileName = name;
+    if (c_.settings.autoShowHtmlBar)
+        c_.frame.setHtmlBarVisible(IsWebKind(name));
+    else
+        c_.frame.setHtmlBarVisible(c_.commands.checked(QStringLiteral("mnuHFrame")));
+    showModePanel();
+    // A binary document is shown, never edited.
+    c_.editor.setReadOnly(c_.doc.IsBinary && c_.editor.plainText());
+    c_.commands.refresh();
+}
+
+QString DocumentController::ModePanelText() const
+{
+    if (!c_.editor.plainText())
+        return QStringLiteral("RTF");
+    if (c_.doc.IsBinary)
+        return QStringLiteral("BIN");
+    return IsWebKind(c_.doc.FileName) ? QStringLiteral("WEB") : QString();
+}
+
+void DocumentController::showModePanel() { c_.frame.setPanelText(8, ModePanelText()); }
+
+void DocumentController::ResetToNewDocument()
+{
+    c_.doc.IsBinary = false;
+    SetDocumentName(kUntitled);
+    {
+        TmyR::QuietUpdate quiet(c_.editor);
+        c_.editor.clearLines();
+    }
+    c_.frame.UpdateCaretPosition();
+    c_.editor.setModified(false);
+    c_.editor.setReadOnly(false);
+    c_.commands.refresh();
+}
+
+bool DocumentController::ConfirmSaveChanges()
+{
+    if (!c_.editor.modified() || c_.doc.IsBinary)
+        return true;
+    centerMousePointer();
+    const QString text = QStringLiteral("Save changes to \"%1\"?").arg(qPath(FileNamePart(c_.doc.FileName)));
+    switch (prompter().message(QStringLiteral("Save - Tavro"), text, MsgIcon::Question, MsgButtons::YesNoCancel)) {
+    case Answer::Yes:
+        return save_ && save_();
+    case Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DocumentController::SwitchToPlainMode()
+{
+    const QFont font = c_.editor.editorFont();
+    c_.editor.setPlainText(true);
+    QFont plainFont = font;
+    plainFont.setBold(false);
+    plainFont.setItalic(false);
+    plainFont.setUnderline(false);
+    plainFont.setStrikeOut(false);
+    c_.editor.setEditorFont(plainFont);
+    SetEditorColors(c_.doc.SavedPlainColors);
+    c_.editor.setEditorFont(font);
+    c_.frame.setPanelText(8, QString());
+    c_.editor.setModified(false);
+}
+
+void DocumentController::SwitchToRichMode()
+{
+    c_.editor.setPlainText(false);
+    c_.doc.SavedPlainColors = editorColors_;
+    if (editorColors_.background == kSysWindow)
+        SetEditorColors({kWhite, kBlack});
+    else
+        SetEditorColors({kSysWindow, kSysWindowText});
+    c_.frame.setPanelText(8, QStringLiteral("RTF"));
+    c_.editor.setModified(false);
+}
+
+void DocumentController::EnterRichModeDirectly()
+{
+    c_.editor.setPlainText(false);
+    SetEditorColors({kSysWindow, kSysWindowText});
+    c_.frame.setPanelText(8, QStringLiteral("RTF"));
+}
+
+QString DocumentController::PreviewFilePath() const
+{
+    const QString folder = DocumentOnDisk() ? qPath(FolderPart(c_.doc.FileName)) : dataFolder() + QLatin1Char('/');
+    return folder + QStringLiteral("tvr_~0.htm");
+}
+
+void DocumentController::DeletePreviewFile()
+{
+    const QString path = PreviewFilePath();
+    if (QFileInfo::exists(path))
+        QFile::remove(path);
+}
+
+} // namespace tavro

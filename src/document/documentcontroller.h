@@ -1,0 +1,52 @@
+#pragma once
+// The document the window holds: its name, kind and mode, the save question, the editor's
+// plain-mode colours and the preview file. Every command that replaces or renames the
+// document goes through here.
+#include "app/windowframe.h"
+#include "document/documentstate.h"
+
+#include <QObject>
+
+#include <functional>
+#include <string>
+
+namespace tavro {
+
+class DocumentController : public QObject {
+    Q_OBJECT
+public:
+    explicit DocumentController(const Context &ctx, QObject *parent = nullptr);
+
+    void SetDocumentName(const std::string &name);
+    void UpdateDocumentKind(const std::string &name);
+    void ResetToNewDocument();
+    // False when the user cancelled: the calling command stops.
+    bool ConfirmSaveChanges();
+    // What answering Yes to the save question runs (the file commands' Save).
+    void setSaveHandler(std::function<bool()> save) { save_ = std::move(save); }
+    void SwitchToPlainMode();
+    void SwitchToRichMode();
+    // Straight into RTF mode for a file named at start-up: the plain colours stay as they are.
+    void EnterRichModeDirectly();
+    // "RTF", "WEB", "BIN" or empty, from the mode and the document's kind.
+    QString ModePanelText() const;
+    void showModePanel();
+    // True when the document is a file on disk now (asks the file system).
+    bool DocumentOnDisk() const;
+    // Line break of the line-break mode: "\r\n" or "\n".
+    std::string LineBreak() const;
+    void applyLineBreakToEditor();
+
+    PlainColors EditorColors() const { return editorColors_; }
+    void SetEditorColors(const PlainColors &c);
+
+    QString PreviewFilePath() const;
+    void DeletePreviewFile();
+
+private:
+    Context c_;
+    PlainColors editorColors_;
+    std::function<bool()> save_;
+};
+
+} // namespace tavro

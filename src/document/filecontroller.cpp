@@ -1,0 +1,755 @@
+#include "document/filecontroller.h"
+
+#include "app/commands.h"
+#include "app/logic/settings.h"
+#include "app/qtstrings.h"
+#include "app/waitcursor.h"
+#include "document/documentcontroller.h"
+#include "document/logic/diskspace.h"
+#include "document/logic/documentpaths.h"
+#include "document/logic/documenttext.h"
+#include "document/logic/filefilters.h"
+#include "document/logic/fileio.h"
+#include "document/logic/filetests.h"
+#include "document/logic/recentfiles.h"
+#include "document/logic/recentlyused.h"
+#include "document/logic/rtfplain.h"
+#include "document/recentcontroller.h"
+#include "document/tmyr.h"
+#include "editing/datestamp.h"
+#include "platform/desktop.h"
+#include "platform/paths.h"
+#include "platform/prompter.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace tavro {
+
+namespace {
+
+// A name typed without extension gets the default one, as the save dialogs promise.
+std::string withDefaultExtension(const std::string &name, const std::string &ext)
+{
+    if (ext.empty() || !LowerExtension(name).empty())
+        return name;
+    return name + "." + ext;
+}
+
+// The folder part of a path, without its trailing separator.
+std::string folderOf(const std::string &path)
+{
+    const std::string f = FolderPart(path);
+    return f.size() > 1 ? f.substr(0, f.size() - 1) : f;
+}
+
+// A borderless, centred popup that says what a long step is doing.
+class ProgressPopup {
+public:
+    ProgressPopup(int w, int h, bool bold)
+    {
+        box_.setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+        box_.setFixedSize(w, h);
+        box_.setStyleSheet(QStringLiteral("background: silver;"));
+        auto *lay = new QVBoxLayout(&box_);
+        lay->setContentsMargins(0, 0, 1, 1);
+        label_ = new QLabel(&box_);
+        label_->setAlignment(Qt::AlignCenter);
+        label_->setStyleSheet(bold ? QStringLiteral("background: white; color: black; font: bold 10pt Arial;")
+                                   : QStringLiteral("background: transparent; color: black; font: 9pt Arial;"));
+        lay->addWidget(label_);
+        if (QScreen *s = QGuiApplication::primaryScreen())
+            box_.move(s->geometry().center() - QPoint(w / 2, h / 2));
+        box_.show();
+    }
+    void say(const char *text)
+    {
+        label_->setText(QString::fromLatin1(text));
+        label_->repaint();
+    }
+
+private:
+    QWidget box_;
+    QLabel *label_ = nullptr;
+};
+
+void waitMs(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void errorBox(const char *caption, const std::string &text)
+{
+    prompter().message(QString::fromLatin1(caption), qText(text), MsgIcon::Error, MsgButtons::Ok);
+}
+
+} // namespace
+
+FileController::FileController(const Context &ctx, DocumentController &document, RecentFiles &recent,
+                               RecentController &recentView, QObject *parent)
+    : QObject(parent), c_(ctx), document_(document), recent_(recent), recentView_(recentView)
+{
+}
+
+void FileController::wire()
+{
+    CommandRegistry &cmd = c_.commands;
+    auto onDisk = [this] { return document_.DocumentOnDisk(); };
+    auto savable = [this] { return !(c_.doc.IsBinary && saveRefused_); };
+    cmd.define(QStringLiteral("New"), [this] { NewClick(); });
+    cmd.define(QStringLiteral("Open"), [this] { OpenClick(); });
+    cmd.define(QStringLiteral("mnuInsertf"), [this] { mnuInsertfClick(); }, [this] { return !c_.editor.readOnly(); });
+    cmd.define(QStringLiteral("mnuReload"), [this] { mnpReloadClick(); });
+    cmd.define(QStringLiteral("Save"), [this] { SaveClick(); }, savable);
+    cmd.setViewRule(QStringLiteral("btnSave"), [this] { return c_.editor.modified(); });
+    cmd.define(QStringLiteral("SaveAs"), [this] { SaveAsClick(); }, savable);
+    cmd.define(QStringLiteral("mnuSaveCopyAs"), [this] { mnuSaveCopyAsClick(); }, onDisk);
+    cmd.define(QStringLiteral("mnuSaveSelAs"), [this] { mnuSaveSelAsClick(); },
+               [this] { return c_.editor.selLength() > 0; });
+    cmd.define(QStringLiteral("mnuMVF"), [this] { mnuMVFClick(); }, onDisk);
+    cmd.define(QStringLiteral("mnuDelf"), [this] { mnuDelfClick(); }, onDisk);
+    cmd.define(QStringLiteral("mnuCPNn"), [this] { mnuCPNnClick(); });
+    cmd.define(QStringLiteral("mnuExpCr"), [this] { ExpsClick(false); });
+    cmd.define(QStringLiteral("mnuExpLf"), [this] { ExpsClick(true); });
+}
+
+// ---- The load flow ------------------------------------------------------------------------
+
+bool FileController::loadQuietly(const std::string &path, std::string &error)
+{
+    WaitCursor wait(Qt::WaitCursor);
+    TmyR::QuietUpdate quiet(c_.editor);
+    return c_.editor.loadFile(path, error);
+}
+
+void FileController::prepareMode(bool rtfFile, bool forcePlain, bool direct)
+{
+    const bool rich = c_.settings.autoConvertRtf && rtfFile && !forcePlain;
+    if (rich && direct) {
+        document_.EnterRichModeDirectly();
+        return;
+    }
+    if (!c_.editor.plainText())
+        document_.SwitchToPlainMode();
+    if (rich)
+        document_.SwitchToRichMode();
+}
+
+void FileController::makeUntitledAfterFailure()
+{
+    c_.doc.IsBinary = false;
+    {
+        TmyR::QuietUpdate quiet(c_.editor);
+        c_.editor.clearLines();
+    }
+    document_.SetDocumentName(kUntitled);
+    c_.editor.setModified(false);
+}
+
+FileController::LoadResult FileController::Load(const LoadRequest &r, std::string &error)
+{
+    const FileTest test = TestFile(r.path);
+    if (r.askIfBinary) {
+        c_.doc.IsBinary = test.binary();
+        if (test.binary()) {
+            centerMousePointer();
+            if (prompter().message(QString::fromLatin1(BinaryQuestionCaption(r.entry)),
+                                   QString::fromLatin1(kBinaryQuestion), MsgIcon::Question, MsgButtons::YesNo)
+                != Answer::Yes) {
+                c_.doc.IsBinary = false;
+                return LoadResult::Declined;
+            }
+        }
+    }
+    saveRefused_ = false;
+    prepareMode(test.rtf, c_.doc.IsBinary, r.entry == LoadEntry::CommandLine);
+    if (!loadQuietly(r.path, error)) {
+        makeUntitledAfterFailure();
+        return LoadResult::Failed;
+    }
+    document_.SetDocumentName(r.name);
+    if (r.focus)
+        c_.editor.setFocus();
+    c_.editor.setModified(false);
+    if (r.logStamp)
+        ApplyLogStamp();
+    if (r.shellRecent)
+        AddToShellRecent(r.path);
+    if (r.addRecent)
+        recent_.AddRecentFile(r.name);
+    c_.frame.UpdateCaretPosition();
+    c_.commands.refresh();
+    return LoadResult::Loaded;
+}
+
+void FileController::ApplyLogStamp()
+{
+    const auto stamp = LogStamp(c_.editor.line(0), DateTimeStampText(c_.commands));
+    if (!stamp)
+        return;
+    c_.editor.setCaret(TmyR::kEnd);
+    c_.editor.replaceSelection(*stamp);
+}
+
+void FileController::AddToShellRecent(const std::string &path)
+{
+    // Tests and portable use keep the list inside TAVRO_HOME.
+    const QString home = qEnvironmentVariable("TAVRO_HOME");
+    const QString list = !home.isEmpty()
+        ? home + QStringLiteral("/recently-used.xbel")
+        : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/recently-used.xbel");
+    std::string existing, error;
+    readFileBytes(sPath(list), existing, error);
+    const QString uri = QUrl::fromLocalFile(QFileInfo(qPath(path)).absoluteFilePath()).toString(QUrl::FullyEncoded);
+    const std::string updated = RecordRecentlyUsed(
+        existing, uri.toStdString(), "text/plain",
+        QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString(), "Tavro", "'tavro %u'");
+    QDir().mkpath(QFileInfo(list).absolutePath());
+    writeFileAtomic(sPath(list), updated, error);
+}
+
+void FileController::rememberFolderOf(const std::string &path, bool withName)
+{
+    c_.doc.OpenDialogFolder = folderOf(path);
+    if (withName)
+        c_.doc.OpenDialogFileName = FileNamePart(path);
+}
+
+// ---- New and the ways in ------------------------------------------------------------------
+
+void FileController::NewClick()
+{
+    document_.DeletePreviewFile();
+    if (!document_.ConfirmSaveChanges())
+        return;
+    document_.ResetToNewDocument();
+    if (!c_.editor.plainText())
+        document_.SwitchToPlainMode();
+    c_.frame.UpdateCaretPosition();
+    c_.editor.setCaret(0);
+    c_.editor.setModified(false);
+    if (c_.settings.autoShowHtmlBar)
+        c_.frame.setHtmlBarVisible(false);
+    c_.frame.setPanelText(8, QString());
+    c_.commands.setChecked(QStringLiteral("mnuHFrame"), c_.frame.htmlBarVisible());
+    recentView_.UpdateReloadCommand();
+}
+
+void FileController::OpenClick()
+{
+    FileDialogRequest req;
+    req.caption = QString::fromLatin1(kOpenDialogTitle);
+    req.filter = QString::fromStdString(OpenFilter());
+    req.filterIndex = OpenFilterIndex(c_.doc.FileName, !c_.editor.plainText());
+    req.directory = qPath(c_.doc.OpenDialogFolder);
+    if (!document_.ConfirmSaveChanges())
+        return;
+    if (const auto picked = prompter().openFile(req)) {
+        const std::string file = sPath(picked->fileName);
+        rememberFolderOf(file, true);
+        std::string error;
+        LoadRequest r;
+        r.path = r.name = file;
+        const LoadResult result = Load(r, error);
+        if (result == LoadResult::Declined)
+            return;
+        if (result == LoadResult::Failed)
+            errorBox("Tavro 1.22", error.empty() ? "Cannot open \"" + file + "\"" : error);
+        c_.editor.select(c_.editor.selStart(), 0);
+    }
+    c_.frame.UpdateCaretPosition();
+    document_.DeletePreviewFile();
+    recentView_.UpdateReloadCommand();
+}
+
+bool FileController::OpenDocument(const std::string &path)
+{
+    std::string error;
+    LoadRequest r;
+    r.path = r.name = path;
+    r.shellRecent = false;
+    r.focus = false;
+    if (Load(r, error) != LoadResult::Loaded)
+        return false;
+    recentView_.UpdateReloadCommand();
+    return true;
+}
+
+void FileController::OpenCommandLine(const QStringList &args)
+{
+    std::vector<std::string> parts;
+    for (const QString &a : args)
+        parts.push_back(sPath(a));
+    const std::string joined = JoinCommandLine(parts);
+    const std::string longName = ToLongPathName(joined);
+    std::string error;
+    LoadRequest r;
+    r.path = joined;
+    r.name = longName;
+    r.entry = LoadEntry::CommandLine;
+    r.focus = false;
+    switch (Load(r, error)) {
+    case LoadResult::Declined:
+        c_.doc.OpenDialogFileName.clear();
+        return;
+    case LoadResult::Failed:
+        prompter().message(QString::fromLatin1(kCommandLineErrorCaption), qText(ErrorOpeningText(longName)),
+                           MsgIcon::Error, MsgButtons::Ok);
+        break;
+    case LoadResult::Loaded:
+        break;
+    }
+    c_.frame.UpdateCaretPosition();
+    rememberFolderOf(longName, true);
+}
+
+void FileController::FilesDropped(const QStringList &paths)
+{
+    if (paths.isEmpty() || !document_.ConfirmSaveChanges())
+        return;
+    if (paths.size() == 1) {
+        const std::string file = sPath(paths.front());
+        std::string error;
+        LoadRequest r;
+        r.path = r.name = file;
+        r.entry = LoadEntry::Drop;
+        r.focus = false;
+        if (Load(r, error) == LoadResult::Failed)
+            errorBox("Tavro 1.22", error.empty() ? "Cannot open \"" + file + "\"" : error);
+    } else {
+        const bool shortNames = c_.commands.checked(QStringLiteral("mnuShortName"));
+        for (const QString &p : paths) {
+            std::string shown = sPath(p);
+            if (shortNames)
+                shown = ToShortPathName(shown, sPath(QDir::homePath()));
+            c_.editor.addLine(ForwardSlashes(shown), document_.LineBreak());
+        }
+    }
+    recentView_.UpdateReloadCommand();
+    c_.frame.UpdateCaretPosition();
+    rememberFolderOf(sPath(paths.back()), true);
+}
+
+// ---- Insert File --------------------------------------------------------------------------
+
+void FileController::mnuInsertfClick()
+{
+    if (c_.editor.readOnly())
+        return;
+    FileDialogRequest req;
+    req.caption = QString::fromLatin1(kInsertDialogTitle);
+    req.filter = QString::fromStdString(OpenFilter());
+    req.filterIndex = kInsertFileFilterIndex;
+    req.acceptLabel = QString::fromLatin1(kInsertButtonCaption);
+    if (!c_.doc.SideFilePath.empty())
+        req.directory = qPath(folderOf(c_.doc.SideFilePath));
+    const auto picked = prompter().openFile(req);
+    if (!picked)
+        return;
+    const std::string file = sPath(picked->fileName);
+    c_.doc.SideFilePath = file;
+    const FileTest test = TestFile(file);
+    if (test.binary()) {
+        prompter().message(QString::fromLatin1(kInsertFileCaption), QString::fromLatin1(kInsertBinaryRefusal),
+                           MsgIcon::Error, MsgButtons::Ok);
+        return;
+    }
+    std::string bytes, error;
+    {
+        ProgressPopup popup(300, 25, true);
+        popup.say(kProgressReading);
+        popup.say(InsertProgressSecondText(test.rtf));
+        if (!readFileBytes(file, bytes, error)) {
+            errorBox(kInsertFileCaption, error);
+            return;
+        }
+        popup.say(kProgressUpdating);
+        const std::string_view text = InsertableText(bytes);
+        c_.editor.replaceSelection(std::string(text));
+        const auto len = static_cast<std::int64_t>(text.size());
+        c_.editor.select(c_.editor.selStart() - len, len);
+        popup.say(kProgressDone);
+        waitMs(kInsertDoneDelayMs);
+    }
+    c_.frame.UpdateCaretPosition();
+}
+
+// ---- Reload and Quick Open ----------------------------------------------------------------
+
+void FileController::mnpReloadClick()
+{
+    if (document_.DocumentOnDisk()) {
+        const std::int64_t caret = c_.editor.selStart();
+        const int top = c_.editor.firstVisibleLine();
+        if (!document_.ConfirmSaveChanges())
+            return;
+        reloadFromDisk(caret, top);
+    } else if (!recent_.At(0).empty()) {
+        quickOpen();
+    }
+    recentView_.UpdateReloadCommand();
+}
+
+void FileController::reloadFromDisk(std::int64_t caret, int top)
+{
+    const std::string name = c_.doc.FileName;
+    std::string error;
+    LoadRequest r;
+    r.path = r.name = name;
+    r.askIfBinary = false; // the document is what it was: its kind stays
+    r.logStamp = r.shellRecent = r.addRecent = false;
+    if (Load(r, error) != LoadResult::Loaded) {
+        centerMousePointer();
+        errorBox(kReloadCaption, CannotReloadText(name));
+        recent_.RemoveRecentEntry(recent_.FindRecentFile(name));
+        recentView_.HideRecentSeparators();
+        return;
+    }
+    c_.editor.setCaret(caret);
+    c_.editor.scrollLines(top - c_.editor.firstVisibleLine());
+    c_.frame.UpdateCaretPosition();
+}
+
+void FileController::quickOpen()
+{
+    const std::string first = recent_.At(0);
+    document_.DeletePreviewFile();
+    if (!document_.ConfirmSaveChanges())
+        return;
+    std::string error;
+    LoadRequest r;
+    r.path = r.name = first;
+    r.entry = LoadEntry::QuickOpen;
+    r.addRecent = false; // it is the first entry already
+    const LoadResult result = Load(r, error);
+    if (result == LoadResult::Failed) {
+        const QuickOpenFailure failure = QuickOpenFailureMessage(first, recent_.At(1));
+        const Answer a = prompter().message(QString::fromLatin1(kQuickOpenCaption), qText(failure.text),
+                                            failure.offerNext ? MsgIcon::None : MsgIcon::Error,
+                                            failure.offerNext ? MsgButtons::YesNo : MsgButtons::Ok);
+        recent_.RemoveRecentEntry(recent_.FindRecentFile(first));
+        recentView_.HideRecentSeparators();
+        if (failure.offerNext && a == Answer::Yes)
+            mnpReloadClick();
+        return;
+    }
+    if (result == LoadResult::Loaded)
+        c_.doc.OpenDialogFolder = folderOf(first);
+}
+
+// ---- Writing ------------------------------------------------------------------------------
+
+bool FileController::writeDocumentTo(const std::string &path, bool asRtf, std::string &error)
+{
+    WaitCursor wait(Qt::WaitCursor);
+    if (asRtf) {
+        const QFont f = c_.editor.editorFont();
+        return writeFileAtomic(path, PlainTextToRtf(c_.editor.text(), sPath(f.family()), f.pointSize()), error);
+    }
+    if (c_.editor.plainText())
+        return writeFileAtomic(path, c_.editor.textView(), error);
+    return writeFileAtomic(path, c_.editor.text(), error);
+}
+
+bool FileController::spaceAllows(std::int64_t length, std::optional<std::int64_t> existing, const std::string &target,
+                                 WriteCommand command, bool backupOn)
+{
+    std::string drive;
+    const SpaceVerdict v = CheckDiskSpace(length, existing, [&]() -> std::int64_t {
+        const auto fs = freeSpaceFor(target);
+        if (!fs)
+            return -1;
+        drive = fs->mountPoint;
+        return static_cast<std::int64_t>(fs->availableBytes);
+    });
+    if (backupOn && v.enough) {
+        std::string error;
+        if (!copyFileBytes(target, BackupFileName(target), error)) {
+            centerMousePointer();
+            errorBox(kBackupShortageCaption, error);
+            return false;
+        }
+    }
+    for (const SpaceMessage &m : SpaceMessages(v, command, drive, backupOn, length)) {
+        if (m.centrePointer)
+            centerMousePointer();
+        prompter().message(qText(m.caption), qText(m.text), MsgIcon::None, MsgButtons::Ok);
+    }
+    return v.enough;
+}
+
+bool FileController::SaveClick()
+{
+    if (c_.doc.IsBinary) {
+        centerMousePointer();
+        prompter().message(QString::fromLatin1(kSaveBinaryCaption), QString::fromLatin1(kSaveBinaryRefusal),
+                           MsgIcon::None, MsgButtons::Ok);
+        saveRefused_ = true;
+        c_.commands.refresh();
+        return false;
+    }
+    bool saved = false;
+    const QFileInfo info(qPath(c_.doc.FileName));
+    if (document_.DocumentOnDisk()) {
+        const std::string name = c_.doc.FileName;
+        if (!spaceAllows(c_.editor.textLength(), info.size(), name, WriteCommand::Save, c_.settings.createBackup))
+            return false;
+        std::string error;
+        if (!writeDocumentTo(name, !c_.editor.plainText(), error)) {
+            centerMousePointer();
+            errorBox("Save - Tavro", error);
+            return false;
+        }
+        c_.editor.setModified(false);
+        saved = true;
+    } else {
+        saved = saveAs();
+    }
+    recentView_.UpdateReloadCommand();
+    c_.doc.OpenDialogFolder = folderOf(c_.doc.FileName);
+    c_.commands.refresh();
+    return saved;
+}
+
+void FileController::SaveAsClick() { saveAs(); }
+
+bool FileController::saveAs()
+{
+    document_.DeletePreviewFile();
+    FileDialogRequest req;
+    req.caption = QString::fromLatin1(kSaveAsDialogTitle);
+    req.filter = QString::fromStdString(SaveFilter());
+    req.directory = qPath(folderOf(c_.doc.FileName));
+    const SaveAsProposal proposal = ProposeSaveAsName(c_.doc.FileName, document_.DocumentOnDisk());
+    req.fileName = qPath(proposal.fileName);
+    if (proposal.becomesUntitled) {
+        c_.doc.FileName = kUntitled;
+        c_.frame.setCaption(QString::fromStdString(FormatTitle(kUntitled, false)));
+        c_.commands.refresh();
+    }
+    req.filterIndex = ChooseSaveFilterIndex(c_.doc.FileName, true, !c_.editor.plainText());
+    req.defaultExtension = qPath(c_.doc.DefaultExtension);
+    req.overwritePrompt = true;
+    const auto chosen = prompter().saveFile(req);
+    if (!chosen)
+        return false;
+    const std::string target = withDefaultExtension(sPath(chosen->fileName), c_.doc.DefaultExtension);
+    bool saved = false;
+    if (spaceAllows(c_.editor.textLength(), std::nullopt, target, WriteCommand::SaveAs, false)) {
+        const bool wantRtf = SaveFilterWritesRtf(chosen->filterIndex);
+        std::string error;
+        if (writeDocumentTo(target, wantRtf, error)) {
+            // The editor shows the document in the mode of the type it was saved as.
+            if (wantRtf && c_.editor.plainText())
+                document_.SwitchToRichMode();
+            else if (!wantRtf && !c_.editor.plainText())
+                document_.SwitchToPlainMode();
+            document_.SetDocumentName(target);
+            c_.editor.setModified(false);
+            saved = true;
+        } else {
+            centerMousePointer();
+            errorBox("Save As - Tavro", error);
+        }
+    }
+    recent_.AddRecentFile(target);
+    document_.showModePanel();
+    rememberFolderOf(target, true);
+    recentView_.UpdateReloadCommand();
+    return saved;
+}
+
+void FileController::mnuSaveCopyAsClick()
+{
+    if (!document_.DocumentOnDisk())
+        return;
+    document_.DeletePreviewFile();
+    FileDialogRequest req;
+    req.caption = QString::fromLatin1(kSaveCopyAsDialogTitle);
+    req.filter = QString::fromStdString(SaveFilter());
+    req.directory = c_.doc.SideFilePath.empty() ? QCoreApplication::applicationDirPath()
+                                                : qPath(folderOf(c_.doc.SideFilePath));
+    req.fileName = qPath(ProposeSaveCopyAsName(c_.doc.FileName));
+    req.filterIndex = ChooseSaveFilterIndex(c_.doc.FileName, true, !c_.editor.plainText());
+    req.defaultExtension = qPath(c_.doc.DefaultExtension);
+    req.overwritePrompt = true;
+    const auto chosen = prompter().saveFile(req);
+    if (!chosen)
+        return;
+    const std::string copy = withDefaultExtension(sPath(chosen->fileName), c_.doc.DefaultExtension);
+    if (spaceAllows(c_.editor.textLength(), std::nullopt, copy, WriteCommand::SaveCopyAs, false)) {
+        std::string error;
+        if (!writeDocumentTo(copy, SaveFilterWritesRtf(chosen->filterIndex), error)) {
+            centerMousePointer();
+            errorBox("Save Copy As - Tavro", error);
+        }
+    }
+    c_.doc.SideFilePath = copy;
+}
+
+void FileController::mnuSaveSelAsClick()
+{
+    if (c_.editor.selLength() <= 0)
+        return;
+    FileDialogRequest req;
+    req.caption = QString::fromLatin1(kSaveSelectionAsDialogTitle);
+    const bool rtf = !c_.editor.plainText();
+    req.filter = QString::fromStdString(SelectionFilter(rtf));
+    req.filterIndex = ChooseSaveFilterIndex(c_.doc.FileName, rtf, rtf);
+    req.directory = qPath(folderOf(c_.doc.FileName));
+    req.defaultExtension = qPath(c_.doc.DefaultExtension);
+    req.overwritePrompt = true;
+    const auto chosen = prompter().saveFile(req);
+    if (!chosen)
+        return;
+    const std::string target = withDefaultExtension(sPath(chosen->fileName), c_.doc.DefaultExtension);
+    const std::string selection = c_.editor.selText();
+    if (!spaceAllows(static_cast<std::int64_t>(selection.size()), std::nullopt, target, WriteCommand::SaveSelectionAs,
+                     false))
+        return;
+    std::string error;
+    if (!writeFileAtomic(target, selection, error)) {
+        errorBox("Save Selection As - Tavro", error);
+        return;
+    }
+    recent_.AddRecentFile(target);
+    rememberFolderOf(target, true);
+}
+
+// ---- Move, delete, copy path, export ------------------------------------------------------
+
+void FileController::mnuMVFClick()
+{
+    // Only a file on disk can move: never one merely named like the document.
+    if (!document_.DocumentOnDisk())
+        return;
+    document_.DeletePreviewFile();
+    bool reloadAfter = false;
+    if (c_.editor.modified() && (!c_.doc.IsBinary || IsRtfFile(c_.doc.FileName))) {
+        centerMousePointer();
+        if (prompter().message(QString::fromLatin1(kMoveQuestionCaption), QString::fromLatin1(kMoveSaveQuestion),
+                               MsgIcon::Question, MsgButtons::YesNo)
+            == Answer::Yes)
+            SaveClick();
+        else
+            reloadAfter = true;
+    }
+    const std::string old = c_.doc.FileName;
+    if (QFileInfo(qPath(old)).isFile()) {
+        FileDialogRequest req;
+        req.caption = QString::fromLatin1(kMoveDialogTitle);
+        req.filter = QString::fromStdString(SaveFilter());
+        req.directory = qPath(folderOf(old));
+        req.fileName = qPath(ProposeMoveName(old));
+        req.filterIndex = ChooseSaveFilterIndex(old, true, !c_.editor.plainText());
+        req.defaultExtension = qPath(c_.doc.DefaultExtension);
+        req.overwritePrompt = true;
+        if (const auto chosen = prompter().saveFile(req)) {
+            const std::string target = withDefaultExtension(sPath(chosen->fileName), c_.doc.DefaultExtension);
+            const auto from = freeSpaceFor(old);
+            const auto to = freeSpaceFor(target);
+            const bool sameDrive = from && to && from->mountPoint == to->mountPoint;
+            const auto size = regularFileSize(old);
+            const bool go = sameDrive
+                || spaceAllows(size ? std::int64_t(*size) : 0, std::nullopt, target, WriteCommand::MoveRename, false);
+            if (go) {
+                std::string error;
+                if (moveFile(old, target, error)) {
+                    document_.SetDocumentName(target);
+                    c_.editor.setModified(false);
+                    recent_.RemoveRecentEntry(recent_.FindRecentFile(old));
+                    recent_.AddRecentFile(target);
+                    recentView_.HideRecentSeparators();
+                    rememberFolderOf(target, true);
+                } else {
+                    prompter().message(QString::fromLatin1(kMoveFailedCaption), QString::fromLatin1(kMoveFailedText),
+                                       MsgIcon::Error, MsgButtons::Ok);
+                }
+            }
+        }
+    }
+    if (reloadAfter && document_.DocumentOnDisk()) {
+        // No to the save question: the unsaved changes are dropped by reading the file again.
+        c_.editor.setModified(false);
+        reloadFromDisk(c_.editor.selStart(), c_.editor.firstVisibleLine());
+    }
+    recentView_.UpdateReloadCommand();
+}
+
+void FileController::mnuDelfClick()
+{
+    // Only a file on disk is deleted: never one merely named like the document.
+    if (!document_.DocumentOnDisk())
+        return;
+    document_.DeletePreviewFile();
+    const std::string name = c_.doc.FileName;
+    const bool rtf = IsRtfFile(name);
+    centerMousePointer();
+    const QString shown = qPath(name);
+    const QString question = c_.settings.noRecycleBin
+        ? QStringLiteral("Are you sure you want to permanently delete \"%1\"?").arg(shown)
+        : QStringLiteral("Are you sure you want to move \"%1\" to the Trash?").arg(shown);
+    if (prompter().message(QStringLiteral("Delete File - Tavro"), question, MsgIcon::Question, MsgButtons::YesNo)
+        != Answer::Yes)
+        return;
+    QFile file(shown);
+    const bool done = c_.settings.noRecycleBin ? file.remove() : file.moveToTrash();
+    if (!done && QFileInfo::exists(shown)) {
+        prompter().message(QStringLiteral("Delete File - Tavro"),
+                           QStringLiteral("Cannot delete \"%1\": %2").arg(shown, file.errorString()), MsgIcon::Error,
+                           MsgButtons::Ok);
+    }
+    if (!QFileInfo::exists(shown)) {
+        const QFont font = c_.editor.editorFont();
+        document_.ResetToNewDocument();
+        if (!c_.editor.plainText())
+            c_.editor.setPlainText(true);
+        QFont plain = font;
+        plain.setBold(false);
+        plain.setItalic(false);
+        plain.setUnderline(false);
+        plain.setStrikeOut(false);
+        c_.editor.setEditorFont(rtf ? font : plain);
+        document_.SetEditorColors(c_.doc.SavedPlainColors);
+        c_.frame.UpdateCaretPosition();
+        c_.editor.setCaret(0);
+        c_.editor.setModified(false);
+        recent_.RemoveRecentEntry(recent_.FindRecentFile(name));
+        recentView_.HideRecentSeparators();
+    }
+    recentView_.UpdateReloadCommand();
+}
+
+void FileController::mnuCPNnClick()
+{
+    std::string text = c_.doc.FileName;
+    if (c_.commands.checked(QStringLiteral("mnuShortName")))
+        text = ToShortPathName(text, sPath(QDir::homePath()));
+    QGuiApplication::clipboard()->setText(qPath(text));
+}
+
+void FileController::ExpsClick(bool toLf)
+{
+    const std::string converted = ConvertLineBreaks(c_.editor.text(), toLf ? ExportBreak::Lf : ExportBreak::Cr);
+    std::string error;
+    if (!writeFileAtomic(ExportFilePath(sPath(QDir::homePath())), converted, error))
+        errorBox("Export - Tavro", error);
+    TmyR::QuietUpdate quiet(c_.editor);
+    c_.editor.loadBytes(converted);
+}
+
+} // namespace tavro

@@ -1,0 +1,89 @@
+#pragma once
+// The file commands: New, Open, Insert File, Reload and Quick Open, the save family, Move,
+// Delete, Copy Path/Name, Export; the command line and dropped files. Every way a file comes
+// in goes through one load flow.
+#include "app/windowframe.h"
+#include "document/logic/filemessages.h"
+#include "document/logic/spaceverdict.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tavro {
+
+class DocumentController;
+class RecentController;
+class RecentFiles;
+
+// One way into the load flow and the effects that come with it.
+struct LoadRequest {
+    std::string path;   // what is read
+    std::string name;   // the document's name afterwards
+    LoadEntry entry = LoadEntry::OpenDialog;
+    bool askIfBinary = true; // test the file and ask before showing a binary one
+    bool logStamp = true;    // a ".LOG" document gets the date stamp
+    bool shellRecent = true; // the desktop's recently-used list
+    bool addRecent = true;   // our recent-files list
+    bool focus = true;
+};
+
+class FileController : public QObject {
+    Q_OBJECT
+public:
+    FileController(const Context &ctx, DocumentController &document, RecentFiles &recent, RecentController &recentView,
+                   QObject *parent = nullptr);
+    // Registers the file commands with their rules.
+    void wire();
+
+    enum class LoadResult { Loaded, Declined, Failed };
+    // Test, binary question, mode, load, after-load effects. On failure the document is an
+    // empty "Untitled" one and error says why; the caller reports it in its own words.
+    LoadResult Load(const LoadRequest &request, std::string &error);
+
+    void NewClick();
+    void OpenClick();
+    void mnuInsertfClick();
+    void mnpReloadClick();
+    // False when nothing was saved (refused, cancelled, failed): callers then stop.
+    bool SaveClick();
+    void SaveAsClick();
+    void mnuSaveCopyAsClick();
+    void mnuSaveSelAsClick();
+    void mnuMVFClick();
+    void mnuDelfClick();
+    void mnuCPNnClick();
+    void ExpsClick(bool toLf);
+    // Opens path as the Open dialog would after the file was picked (also used by benchmarks).
+    bool OpenDocument(const std::string &path);
+    // Opens the command-line path (all arguments joined).
+    void OpenCommandLine(const QStringList &args);
+    void FilesDropped(const QStringList &paths);
+    void ApplyLogStamp();
+    void AddToShellRecent(const std::string &path);
+
+private:
+    bool loadQuietly(const std::string &path, std::string &error);
+    void prepareMode(bool rtfFile, bool forcePlain, bool direct);
+    void makeUntitledAfterFailure();
+    void quickOpen();
+    void reloadFromDisk(std::int64_t caret, int top);
+    bool saveAs();
+    bool writeDocumentTo(const std::string &path, bool asRtf, std::string &error);
+    // The space test of a write, with its messages; false when the write must not happen.
+    bool spaceAllows(std::int64_t length, std::optional<std::int64_t> existing, const std::string &target,
+                     WriteCommand command, bool backupOn);
+    void rememberFolderOf(const std::string &path, bool withName);
+
+    Context c_;
+    DocumentController &document_;
+    RecentFiles &recent_;
+    RecentController &recentView_;
+    // Save was refused for this binary document: the save commands rest until another loads.
+    bool saveRefused_ = false;
+};
+
+} // namespace tavro

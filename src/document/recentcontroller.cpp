@@ -1,0 +1,210 @@
+#include "document/recentcontroller.h"
+
+#include "app/commands.h"
+#include "app/images.h"
+#include "app/qtstrings.h"
+#include "document/documentcontroller.h"
+#include "document/filecontroller.h"
+#include "document/logic/filemessages.h"
+#include "document/logic/recentfiles.h"
+#include "document/logic/recentmenu.h"
+#include "document/tmyr.h"
+#include "platform/desktop.h"
+#include "platform/prompter.h"
+
+#include <QAction>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QToolButton>
+
+namespace tavro {
+
+namespace {
+
+QString mruName(int i) { return QStringLiteral("MRU%1").arg(i + 1); }
+
+void setHint(QAction *a, const std::string &hint) { setActionHint(a, qText(hint)); }
+
+} // namespace
+
+RecentController::RecentController(const Context &ctx, DocumentController &document, RecentFiles &recent,
+                                   QObject *parent)
+    : QObject(parent), c_(ctx), document_(document), recent_(recent)
+{
+}
+
+void RecentController::wire(QMenu *reopen, FileController &files)
+{
+    files_ = &files;
+    CommandRegistry &cmd = c_.commands;
+    QAction *below = cmd.action(QStringLiteral("MRUSeparator"));
+    for (int i = 0; i < RecentFiles::kCapacity; ++i) {
+        auto *a = new QAction(reopen);
+        a->setObjectName(mruName(i));
+        a->setVisible(false);
+        reopen->insertAction(below, a);
+        cmd.addView(a);
+        cmd.define(mruName(i), [this, i] { MRUClick(i); });
+    }
+    connect(reopen, &QMenu::aboutToShow, this, &RecentController::RebuildRecentMenu);
+
+    cmd.define(QStringLiteral("mnuRL"), [this] { mnuRLClick(); });
+    cmd.define(QStringLiteral("mnuRFl"), [this] { mnuRFlClick(); });
+    cmd.define(QStringLiteral("mnuRAll"), [this] { mnuRAllClick(); });
+    for (const char *n : {"mnuNO", "mnuShortName"}) {
+        const QString id = QString::fromLatin1(n);
+        cmd.define(id, [this, id] {
+            c_.commands.setChecked(id, !c_.commands.checked(id));
+            if (id == QLatin1String("mnuShortName"))
+                document_.SetDocumentName(c_.doc.FileName);
+        });
+    }
+
+    // The Open button's drop-down is the same submenu.
+    QWidget *frame = c_.frame.frameWidget();
+    if (auto *open = frame->findChild<QToolButton *>(QStringLiteral("btnOpen"))) {
+        open->setMenu(reopen);
+        open->setPopupMode(QToolButton::MenuButtonPopup);
+        open->installEventFilter(this);
+    }
+    if (QWidget *reload = frame->findChild<QWidget *>(QStringLiteral("btnReload")))
+        reload->installEventFilter(this);
+}
+
+bool RecentController::eventFilter(QObject *watched, QEvent *e)
+{
+    // Hints of the Reload and Open buttons are worked out when the pointer reaches them.
+    if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) {
+        if (watched->objectName() == QLatin1String("btnReload"))
+            btnReloadMouseMove();
+        else if (watched->objectName() == QLatin1String("btnOpen"))
+            btnOpenMouseMove();
+    }
+    return false;
+}
+
+void RecentController::RebuildRecentMenu()
+{
+    HideRecentSeparators();
+    RecentMenuOptions opts;
+    opts.nameOnly = c_.commands.checked(QStringLiteral("mnuNO"));
+    opts.shortNames = c_.commands.checked(QStringLiteral("mnuShortName"));
+    opts.documentOnDisk = document_.DocumentOnDisk();
+    opts.home = sPath(QDir::homePath());
+    const RecentMenu view = BuildRecentMenu(recent_, opts);
+
+    for (int i = 0; i < RecentFiles::kCapacity; ++i) {
+        QAction *a = c_.commands.action(mruName(i));
+        const RecentMenuItem &item = view.items[static_cast<std::size_t>(i)];
+        a->setText(qPath(item.caption));
+        a->setIcon(item.visible ? commandIcon(mruName(i), item.image) : QIcon());
+        a->setProperty("image", item.image);
+        a->setVisible(item.visible);
+    }
+    auto show = [this](const char *name, bool on) { c_.commands.action(QString::fromLatin1(name))->setVisible(on); };
+    show("MRUSeparator", view.separatorVisible);
+    show("mnuEmpty", view.vacantVisible);
+    for (const char *n : {"mnuRL", "N40", "mnuNO", "mnuShortName", "mnuRAll"})
+        show(n, view.listCommandsVisible);
+    show("mnuRFl", view.removeFromListVisible);
+    show("N32", view.n32Visible);
+}
+
+void RecentController::HideRecentSeparators()
+{
+    for (const char *n : {"MRUSeparator", "N32"})
+        c_.commands.action(QString::fromLatin1(n))->setVisible(false);
+}
+
+void RecentController::UpdateReloadCommand()
+{
+    const ReloadCommandView view = ReloadCommandFor(document_.DocumentOnDisk(), recent_);
+    QAction *button = c_.commands.action(QStringLiteral("btnReload"));
+    // Quick Open shows the open picture so the two modes look different.
+    button->setIcon(view.reloadMode ? commandIcon(QStringLiteral("btnReload"), view.buttonImage)
+                                    : commandIcon(QStringLiteral("btnOpen"), view.buttonImage));
+    button->setProperty("image", view.buttonImage);
+    for (const char *n : {"mnuReload", "mnpReload"}) {
+        QAction *a = c_.commands.action(QString::fromLatin1(n));
+        if (view.menuImage)
+            a->setIcon(commandIcon(QStringLiteral("btnReload"), *view.menuImage));
+        a->setText(qPath(view.caption));
+        setHint(a, view.hint);
+    }
+}
+
+void RecentController::btnReloadMouseMove()
+{
+    QAction *button = c_.commands.action(QStringLiteral("btnReload"));
+    const bool reloadMode = button->property("image").toInt() != 22;
+    setHint(button, ReloadButtonHint(reloadMode, recent_, c_.commands.checked(QStringLiteral("mnuFullPath"))));
+}
+
+void RecentController::btnOpenMouseMove()
+{
+    setHint(c_.commands.action(QStringLiteral("btnOpen")), kOpenButtonHint);
+    if (QAction *reopen = c_.commands.find(QStringLiteral("mnuReOpen"))) {
+        reopen->setToolTip(QString());
+        reopen->setStatusTip(QString());
+    }
+}
+
+void RecentController::MRUClick(int k)
+{
+    const std::string path = recent_.At(k);
+    if (path.empty())
+        return;
+    document_.DeletePreviewFile();
+    if (!document_.ConfirmSaveChanges())
+        return;
+    LoadRequest r;
+    r.path = r.name = path;
+    r.entry = LoadEntry::RecentFile;
+    r.addRecent = false;
+    std::string error;
+    switch (files_->Load(r, error)) {
+    case FileController::LoadResult::Declined:
+        return;
+    case FileController::LoadResult::Loaded:
+        recent_.MoveToTop(k);
+        break;
+    case FileController::LoadResult::Failed:
+        centerMousePointer();
+        prompter().message(QString::fromLatin1(kRecentFileCaption), qPath(CannotOpenRecentText(path)), MsgIcon::Error,
+                           MsgButtons::Ok);
+        recent_.RemoveRecentEntry(k);
+        HideRecentSeparators();
+        break;
+    }
+    c_.frame.UpdateCaretPosition();
+    UpdateReloadCommand();
+    const std::string folder = FolderPart(c_.doc.FileName);
+    if (!folder.empty())
+        c_.doc.OpenDialogFolder = folder;
+    c_.editor.activeEditor()->setFocus();
+}
+
+void RecentController::mnuRLClick()
+{
+    recent_.RefreshList([](const std::string &p) { return QFileInfo(qPath(p)).isFile(); });
+    RebuildRecentMenu();
+    UpdateReloadCommand();
+}
+
+void RecentController::mnuRFlClick()
+{
+    recent_.RemoveRecentEntry(recent_.FindRecentFile(c_.doc.FileName));
+    RebuildRecentMenu();
+    UpdateReloadCommand();
+}
+
+void RecentController::mnuRAllClick()
+{
+    recent_.RemoveAll();
+    RebuildRecentMenu();
+    UpdateReloadCommand();
+}
+
+} // namespace tavro

@@ -1,0 +1,94 @@
+#include "editing/editcontroller.h"
+
+#include "app/commands.h"
+#include "app/images.h"
+#include "document/documentcontroller.h"
+#include "document/tmyr.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace tavro {
+
+EditController::EditController(const Context &ctx, DocumentController &document, QObject *parent)
+    : QObject(parent), c_(ctx), document_(document)
+{
+}
+
+void EditController::wire()
+{
+    CommandRegistry &cmd = c_.commands;
+    TmyR &ed = c_.editor;
+    auto selection = [&ed] { return ed.selLength() > 0; };
+    auto writable = [&ed] { return !ed.readOnly(); };
+    cmd.define(QStringLiteral("Undo1"), [&ed] { ed.undo(); }, [&ed] { return ed.canUndo(); });
+    cmd.define(QStringLiteral("Cut1"), [&ed] { ed.cut(); }, [&ed] { return ed.selLength() > 0 && !ed.readOnly(); });
+    cmd.define(QStringLiteral("Copy1"), [&ed] { ed.copy(); },
+               [this, selection] { return selection() && !c_.commands.checked(QStringLiteral("mnuAC")); });
+    cmd.define(QStringLiteral("Paste1"), [&ed] { ed.paste(); },
+               [this, writable] { return clipboardHasText_ && writable(); });
+    cmd.define(QStringLiteral("mnuPasterich"), [&ed] { ed.pasteWithFormat(); },
+               [this, writable] { return clipboardHasText_ && writable(); });
+    cmd.define(QStringLiteral("Delete2"), [&ed] { ed.clearSelection(); },
+               [&ed] { return ed.selLength() > 0 && !ed.readOnly(); });
+    cmd.define(QStringLiteral("A1"), [this] { SelectAllClick(); });
+    cmd.define(QStringLiteral("mnuTop"), [this] { mnuTopClick(); });
+    cmd.define(QStringLiteral("mnuBottom"), [this] { mnuBottomClick(); });
+    for (const char *n : {"mnuAC", "mnuAP"}) {
+        const QString id = QString::fromLatin1(n);
+        cmd.define(id, [this, id] { mnuACAPClick(id); });
+    }
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &EditController::ClipboardChanged);
+}
+
+void EditController::mnuTopClick() { c_.editor.setCaret(0); }
+void EditController::mnuBottomClick() { c_.editor.setCaret(TmyR::kEnd); }
+
+void EditController::SelectAllClick()
+{
+    // With Auto-copy on, the final line break is left out of what gets copied.
+    c_.editor.select(0, c_.editor.textLength() - (c_.commands.checked(QStringLiteral("mnuAC")) ? 1 : 0));
+}
+
+void EditController::SelectionChanged()
+{
+    if (c_.commands.checked(QStringLiteral("mnuAC")) && c_.editor.selLength() > 0)
+        c_.editor.copy();
+}
+
+void EditController::ClipboardChanged()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    clipboardHasText_ = data && data->hasText();
+    c_.commands.refresh();
+    if (c_.commands.checked(QStringLiteral("mnuAP")) && clipboardHasText_ && !c_.editor.readOnly()) {
+        if (c_.editor.plainText())
+            c_.editor.paste();
+        else
+            c_.editor.pasteWithFormat();
+        c_.editor.replaceSelection(document_.LineBreak());
+    }
+}
+
+void EditController::mnuACAPClick(const QString &itemName)
+{
+    if (!itemName.isEmpty()) {
+        const bool on = !c_.commands.checked(itemName);
+        // The radio group unchecks the other item.
+        c_.commands.action(itemName)->setChecked(on);
+    }
+    const bool autoPaste = c_.commands.checked(QStringLiteral("mnuAP"));
+    if (autoPaste) {
+        c_.commands.setChecked(QStringLiteral("mnuCrlf"), true);
+        document_.applyLineBreakToEditor();
+    }
+    const QIcon icon = commandIcon(QString(), autoPaste ? 16 : 4);
+    if (!icon.isNull())
+        for (QAction *a : c_.commands.views(QStringLiteral("Paste1")))
+            a->setIcon(icon);
+    c_.commands.refresh();
+}
+
+} // namespace tavro

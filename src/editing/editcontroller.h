@@ -1,0 +1,33 @@
+#pragma once
+// The basic editing commands: undo, the clipboard, delete, select all, top and bottom, and
+// the automatic copy and paste.
+#include "app/windowframe.h"
+
+#include <QObject>
+
+namespace tavro {
+
+class DocumentController;
+
+class EditController : public QObject {
+    Q_OBJECT
+public:
+    EditController(const Context &ctx, DocumentController &document, QObject *parent = nullptr);
+    void wire();
+
+    void mnuTopClick();
+    void mnuBottomClick();
+    void SelectAllClick();
+    // Auto-copy and Auto-paste: itemName is the item chosen, or empty to apply the current state.
+    void mnuACAPClick(const QString &itemName);
+    void ClipboardChanged();
+    // The selection changed: with Auto-copy on, the selection goes to the clipboard.
+    void SelectionChanged();
+
+private:
+    Context c_;
+    DocumentController &document_;
+    bool clipboardHasText_ = false;
+};
+
+} // namespace tavro
