@@ -162,12 +162,12 @@ std::string_view nameOf(std::string_view title)
     return blank == std::string_view::npos ? title : title.substr(blank + 1);
 }
 
-std::string elementBody(std::string_view title, HtmlSpec spec)
+std::string elementBody(std::string_view title, HtmlVersion html)
 {
     if (title == "<!--  -->")
         return "<!-- ^| -->";
     if (title == "!DOCTYPE")
-        return spec == HtmlSpec::Html32 ? "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2 Final//EN\">"
+        return html == HtmlVersion::Html32 ? "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2 Final//EN\">"
                                         : "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">";
     const std::string_view name = nameOf(title);
     for (const SpecialBody &special : kSpecialBodies)
@@ -200,9 +200,9 @@ bool sameNoCase(const std::string &a, const std::string &b)
 
 } // namespace
 
-const char *ItemFileName(int group, HtmlSpec spec, CssLevel css)
+const char *ItemFileName(int group, HtmlVersion html, CssLevel css)
 {
-    const bool v32 = spec == HtmlSpec::Html32;
+    const bool v32 = html == HtmlVersion::Html32;
     switch (group) {
     case kGroupElements: return v32 ? "htm32.itm" : "htm40.itm";
     case kGroupAttributes: return v32 ? "hattr32.itm" : "hattr40.itm";
@@ -215,9 +215,9 @@ const char *ItemFileName(int group, HtmlSpec spec, CssLevel css)
     }
 }
 
-std::vector<std::string> GroupNames(HtmlSpec spec, CssLevel css)
+std::vector<std::string> GroupNames(HtmlVersion html, CssLevel css)
 {
-    const bool v32 = spec == HtmlSpec::Html32;
+    const bool v32 = html == HtmlVersion::Html32;
     return {v32 ? "HTML 3.2 Elements" : "HTML 4.0 Elements",
             v32 ? "HTML 3.2 Attributes" : "HTML 4.0 Attributes",
             css == CssLevel::Level1 ? "CSS Level 1" : "CSS Level 2",
@@ -242,9 +242,9 @@ const char *LoadFailureMessage(int group)
     }
 }
 
-const char *ClearAllDescription(int group, HtmlSpec spec, CssLevel css)
+const char *ClearAllDescription(int group, HtmlVersion html, CssLevel css)
 {
-    const bool v32 = spec == HtmlSpec::Html32;
+    const bool v32 = html == HtmlVersion::Html32;
     switch (group) {
     case kGroupElements: return v32 ? "HTML 3.2 Elements" : "HTML 4.0 Elements";
     case kGroupAttributes: return v32 ? "HTML 3.2 Attributes" : "HTML 4.0 Attributes";
@@ -257,26 +257,26 @@ const char *ClearAllDescription(int group, HtmlSpec spec, CssLevel css)
     }
 }
 
-void BuildHtmlElements(Tags200 &tags, HtmlSpec spec)
+void BuildHtmlElements(Tags200 &tags, HtmlVersion html)
 {
-    tags.SetDescription(spec == HtmlSpec::Html32 ? "HTML 3.2 Elements" : "HTML 4.0 Elements");
+    tags.SetDescription(html == HtmlVersion::Html32 ? "HTML 3.2 Elements" : "HTML 4.0 Elements");
     auto add = [&](const auto &titles) {
         for (const char *title : titles)
-            tags.Add(title, elementBody(title, spec));
+            tags.Add(title, elementBody(title, html));
     };
-    if (spec == HtmlSpec::Html32)
+    if (html == HtmlVersion::Html32)
         add(kElements32);
     else
         add(kElements40);
 }
 
-void BuildHtmlAttributes(Tags200 &tags, HtmlSpec spec)
+void BuildHtmlAttributes(Tags200 &tags, HtmlVersion html)
 {
-    tags.SetDescription(spec == HtmlSpec::Html32 ? "HTML 3.2 Attributes" : "HTML 4.0 Attributes");
+    tags.SetDescription(html == HtmlVersion::Html32 ? "HTML 3.2 Attributes" : "HTML 4.0 Attributes");
     for (const char *title : kAttributesCommon)
         tags.Add(title, attributeBody(title));
     for (const char *name : kAttributesDeprecated) {
-        const std::string title = (spec == HtmlSpec::Html40 ? std::string(kDeprecated) : std::string()) + name;
+        const std::string title = (html == HtmlVersion::Html40 ? std::string(kDeprecated) : std::string()) + name;
         tags.Add(title, attributeBody(title));
     }
 }
@@ -346,15 +346,15 @@ void BuildMyClips(Tags200 &tags)
     tags.Add("if_02", "if (^|;;)\r\n{\r\n    \r\n}\r\n");
 }
 
-bool BuildDefaultSet(Tags200 &tags, int group, HtmlSpec spec, CssLevel css,
+bool BuildDefaultSet(Tags200 &tags, int group, HtmlVersion html, CssLevel css,
                      const std::vector<std::string> &fontFamilies)
 {
     if (group < 0 || group >= kClipGroupCount)
         return false;
     tags.Clear();
     switch (group) {
-    case kGroupElements: BuildHtmlElements(tags, spec); break;
-    case kGroupAttributes: BuildHtmlAttributes(tags, spec); break;
+    case kGroupElements: BuildHtmlElements(tags, html); break;
+    case kGroupAttributes: BuildHtmlAttributes(tags, html); break;
     case kGroupCss: BuildCssProperties(tags, css); break;
     case kGroupFontFaces: BuildFontFaces(tags, fontFamilies); break;
     case kGroupSpecialChars: BuildSpecialCharacters(tags); break;

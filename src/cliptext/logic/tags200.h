@@ -76,6 +76,10 @@ private:
     bool modified_ = false;
 };
 
+// The file ends a body at its first "$" and has no escape for one: a body holding "$"
+// would come back cut short, so the item editor refuses such a body.
+inline bool BodyFitsItemFile(std::string_view body) { return body.find('$') == std::string_view::npos; }
+
 // ASCII-only case rules of the case commands, on one text.
 std::string CapitalizeClipText(std::string_view text);
 std::string InvertClipTextCase(std::string_view text);

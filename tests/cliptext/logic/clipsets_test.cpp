@@ -28,7 +28,7 @@ TEST(ClipSets, EachSetHasItsCountDescriptionAndEnds)
 {
     struct Case {
         int group;
-        HtmlSpec spec;
+        HtmlVersion html;
         CssLevel css;
         const char *file, *description;
         int count;
@@ -36,31 +36,31 @@ TEST(ClipSets, EachSetHasItsCountDescriptionAndEnds)
     };
     const std::string doctype32 = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2 Final//EN\">";
     const Case cases[] = {
-        {kGroupElements, HtmlSpec::Html32, CssLevel::Level1, "htm32.itm", "HTML 3.2 Elements", 68, "!DOCTYPE",
+        {kGroupElements, HtmlVersion::Html32, CssLevel::Level1, "htm32.itm", "HTML 3.2 Elements", 68, "!DOCTYPE",
          doctype32.c_str(), "VAR", "<VAR>^|</VAR>"},
-        {kGroupElements, HtmlSpec::Html40, CssLevel::Level2, "htm40.itm", "HTML 4.0 Elements", 93, "!DOCTYPE",
+        {kGroupElements, HtmlVersion::Html40, CssLevel::Level2, "htm40.itm", "HTML 4.0 Elements", 93, "!DOCTYPE",
          kDoctype40.c_str(), "VAR", "<VAR>^|</VAR>"},
-        {kGroupAttributes, HtmlSpec::Html32, CssLevel::Level1, "hattr32.itm", "HTML 3.2 Attributes", 120, "ABBR=",
+        {kGroupAttributes, HtmlVersion::Html32, CssLevel::Level1, "hattr32.itm", "HTML 3.2 Attributes", 120, "ABBR=",
          " ABBR=\"^|\"", "VSPACE=", " VSPACE=\"^|\""},
-        {kGroupAttributes, HtmlSpec::Html40, CssLevel::Level1, "hattr40.itm", "HTML 4.0 Attributes", 120, "ABBR=",
+        {kGroupAttributes, HtmlVersion::Html40, CssLevel::Level1, "hattr40.itm", "HTML 4.0 Attributes", 120, "ABBR=",
          " ABBR=\"^|\"", "-  |  VSPACE=", " VSPACE=\"^|\""},
-        {kGroupCss, HtmlSpec::Html40, CssLevel::Level1, "css1.itm", "CSS Level1", 53, "background: ",
+        {kGroupCss, HtmlVersion::Html40, CssLevel::Level1, "css1.itm", "CSS Level1", 53, "background: ",
          " background: ", "word-spacing: ", " word-spacing: "},
-        {kGroupCss, HtmlSpec::Html32, CssLevel::Level2, "css2.itm", "CSS Level2", 127, "background: ",
+        {kGroupCss, HtmlVersion::Html32, CssLevel::Level2, "css2.itm", "CSS Level2", 127, "background: ",
          " background: ", "!important: ", " !important: "},
-        {kGroupSpecialChars, HtmlSpec::Html40, CssLevel::Level1, "chars.itm", "Special Characters", 101, "&quot;",
+        {kGroupSpecialChars, HtmlVersion::Html40, CssLevel::Level1, "chars.itm", "Special Characters", 101, "&quot;",
          "&quot;", "&trade;", "&trade;"},
-        {kGroupBrackets, HtmlSpec::Html40, CssLevel::Level1, "brackets.itm", "Quotes and Brackets", 6, "  '   '",
+        {kGroupBrackets, HtmlVersion::Html40, CssLevel::Level1, "brackets.itm", "Quotes and Brackets", 6, "  '   '",
          "'^|'", "  <   >", "<^|>"},
-        {kGroupMyClips, HtmlSpec::Html40, CssLevel::Level1, "myclips.itm", "My Personal Clips", 2, "if_01",
+        {kGroupMyClips, HtmlVersion::Html40, CssLevel::Level1, "myclips.itm", "My Personal Clips", 2, "if_01",
          "if (^|)\r\n{\r\n    \r\n}\r\n", "if_02", "if (^|;;)\r\n{\r\n    \r\n}\r\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
-        EXPECT_STREQ(ItemFileName(c.group, c.spec, c.css), c.file);
+        EXPECT_STREQ(ItemFileName(c.group, c.html, c.css), c.file);
         Tags200 tags;
         tags.Add("stale", "");
-        ASSERT_TRUE(BuildDefaultSet(tags, c.group, c.spec, c.css, {}));
+        ASSERT_TRUE(BuildDefaultSet(tags, c.group, c.html, c.css, {}));
         EXPECT_EQ(tags.Description(), c.description);
         ASSERT_EQ(tags.Count(), c.count);
         EXPECT_EQ(tags.Item(0).Title, c.firstTitle);
@@ -76,15 +76,15 @@ TEST(ClipSets, EachSetHasItsCountDescriptionAndEnds)
             EXPECT_EQ(item.Body.find('$'), std::string::npos) << item.Title;
     }
     Tags200 tags;
-    EXPECT_FALSE(BuildDefaultSet(tags, 7, HtmlSpec::Html40, CssLevel::Level1, {}));
-    EXPECT_EQ(ItemFileName(-1, HtmlSpec::Html40, CssLevel::Level1), nullptr);
+    EXPECT_FALSE(BuildDefaultSet(tags, 7, HtmlVersion::Html40, CssLevel::Level1, {}));
+    EXPECT_EQ(ItemFileName(-1, HtmlVersion::Html40, CssLevel::Level1), nullptr);
 }
 
 TEST(ClipSets, ElementBodies)
 {
     Tags200 v32, v40;
-    BuildHtmlElements(v32, HtmlSpec::Html32);
-    BuildHtmlElements(v40, HtmlSpec::Html40);
+    BuildHtmlElements(v32, HtmlVersion::Html32);
+    BuildHtmlElements(v40, HtmlVersion::Html40);
 
     EXPECT_EQ(v40.Item(1).Title, "<!--  -->");
     EXPECT_EQ(v40.Item(1).Body, "<!-- ^| -->");
@@ -123,8 +123,8 @@ TEST(ClipSets, ElementBodies)
 TEST(ClipSets, AttributesAndCss)
 {
     Tags200 a32, a40, css2;
-    BuildHtmlAttributes(a32, HtmlSpec::Html32);
-    BuildHtmlAttributes(a40, HtmlSpec::Html40);
+    BuildHtmlAttributes(a32, HtmlVersion::Html32);
+    BuildHtmlAttributes(a40, HtmlVersion::Html40);
     BuildCssProperties(css2, CssLevel::Level2);
     EXPECT_EQ(bodyOf(a32, "BGCOLOR="), " BGCOLOR=\"^|\"");
     EXPECT_EQ(bodyOf(a40, "-  |  BGCOLOR="), " BGCOLOR=\"^|\"");
@@ -169,42 +169,42 @@ TEST(ClipSets, FontFacesSortedWithoutDefaultOrVerticalFonts)
     std::vector<std::string> many;
     for (int i = 0; i < 300; ++i)
         many.push_back("Font " + std::to_string(1000 + i));
-    BuildDefaultSet(tags, kGroupFontFaces, HtmlSpec::Html40, CssLevel::Level1, many);
+    BuildDefaultSet(tags, kGroupFontFaces, HtmlVersion::Html40, CssLevel::Level1, many);
     EXPECT_EQ(tags.Count(), 200);
     EXPECT_EQ(tags.Item(199).Title, "Font 1194");
 }
 
 TEST(ClipSets, GroupTables)
 {
-    EXPECT_EQ(GroupNames(HtmlSpec::Html32, CssLevel::Level2),
+    EXPECT_EQ(GroupNames(HtmlVersion::Html32, CssLevel::Level2),
               (std::vector<std::string>{"HTML 3.2 Elements", "HTML 3.2 Attributes", "CSS Level 2", "Font Faces",
                                         "Special Characters", "Quotes and Brackets", "My Clips"}));
-    EXPECT_EQ(GroupNames(HtmlSpec::Html40, CssLevel::Level1)[2], "CSS Level 1");
+    EXPECT_EQ(GroupNames(HtmlVersion::Html40, CssLevel::Level1)[2], "CSS Level 1");
 
     std::set<std::string> files;
-    for (HtmlSpec spec : {HtmlSpec::Html32, HtmlSpec::Html40})
+    for (HtmlVersion html : {HtmlVersion::Html32, HtmlVersion::Html40})
         for (CssLevel css : {CssLevel::Level1, CssLevel::Level2})
             for (int g = 0; g < kClipGroupCount; ++g)
-                files.insert(ItemFileName(g, spec, css));
+                files.insert(ItemFileName(g, html, css));
     EXPECT_EQ(files, std::set<std::string>(kItemFileNames.begin(), kItemFileNames.end()));
 
     EXPECT_STREQ(LoadFailureMessage(kGroupFontFaces), "Failed getting Font Faces!\nLoading default ones.");
     EXPECT_STREQ(LoadFailureMessage(kGroupElements), "Error loading HTML elements!\nLoading default values.");
     EXPECT_EQ(LoadFailureMessage(7), nullptr);
-    EXPECT_STREQ(ClearAllDescription(kGroupBrackets, HtmlSpec::Html40, CssLevel::Level1), "Quotes and brackets");
-    EXPECT_STREQ(ClearAllDescription(kGroupCss, HtmlSpec::Html40, CssLevel::Level2), "CSS Level2");
-    EXPECT_STREQ(ClearAllDescription(kGroupMyClips, HtmlSpec::Html40, CssLevel::Level2), "My Clips");
+    EXPECT_STREQ(ClearAllDescription(kGroupBrackets, HtmlVersion::Html40, CssLevel::Level1), "Quotes and brackets");
+    EXPECT_STREQ(ClearAllDescription(kGroupCss, HtmlVersion::Html40, CssLevel::Level2), "CSS Level2");
+    EXPECT_STREQ(ClearAllDescription(kGroupMyClips, HtmlVersion::Html40, CssLevel::Level2), "My Clips");
 }
 
 TEST(ClipSets, MissingFileIsRebuiltFromDefaults)
 {
     // The group load's steps: a file that does not load gives the defaults, saved at once.
     fileio_testutil::ScratchDir dir;
-    const std::string path = dir / ItemFileName(kGroupElements, HtmlSpec::Html40, CssLevel::Level1);
+    const std::string path = dir / ItemFileName(kGroupElements, HtmlVersion::Html40, CssLevel::Level1);
     Tags200 tags;
     std::string error;
     ASSERT_FALSE(LoadItemFile(path, tags, error));
-    ASSERT_TRUE(BuildDefaultSet(tags, kGroupElements, HtmlSpec::Html40, CssLevel::Level1, {}));
+    ASSERT_TRUE(BuildDefaultSet(tags, kGroupElements, HtmlVersion::Html40, CssLevel::Level1, {}));
     ASSERT_TRUE(SaveItemFile(path, tags, error)) << error;
     EXPECT_TRUE(fileio_testutil::slurp(path).starts_with("#DESC.=HTML 4.0 Elements\r\n\r\n#T0$=!DOCTYPE\r\n" +
                                                           kDoctype40 + "$\r\n"));

@@ -205,6 +205,9 @@ TEST(Tags200, TextsAreCutToWhatTheFileHolds)
     EXPECT_EQ(tags.Item(0).Body, std::string(509, 'a'));
     tags.Modify(0, std::string(29, 'a') + "\xE9\xE9", "");
     EXPECT_EQ(tags.Item(0).Title, std::string(29, 'a') + "\xE9");
+
+    EXPECT_TRUE(BodyFitsItemFile("<?php echo 1; ?>"));
+    EXPECT_FALSE(BodyFitsItemFile("<?php echo $x; ?>"));
 }
 
 TEST(Tags200, CaseOperationsTouchOnlyAsciiLetters)
