@@ -3,6 +3,7 @@
 #include "html/logic/insertion.h"
 #include "html/logic/tagcommands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <vector>
@@ -76,6 +77,13 @@ std::vector<std::size_t> lineStarts(std::string_view block)
     return starts;
 }
 
+// The selection's end kept inside the block, without overflowing on a huge length.
+std::size_t selectionEnd(std::size_t selStart, std::size_t selLength, std::size_t size)
+{
+    selStart = std::min(selStart, size);
+    return selStart + std::min(selLength, size - selStart);
+}
+
 bool lineBreakAt(std::string_view block, std::size_t i)
 {
     return i >= block.size() || block[i] == '\r' || block[i] == '\n';
@@ -105,7 +113,7 @@ LineBlockEdit IndentLines(std::string_view block, std::size_t selStart, std::siz
             moved += s <= p;
         return p + moved;
     };
-    const std::size_t end = std::min(selStart + selLength, block.size());
+    const std::size_t end = selectionEnd(selStart, selLength, block.size());
     edit.selStart = map(std::min(selStart, block.size()));
     edit.selLength = map(end) - edit.selStart;
     return edit;
@@ -120,8 +128,8 @@ LineBlockEdit UnindentLines(std::string_view block, std::size_t selStart, std::s
             removed.push_back(s);
     }
     LineBlockEdit edit;
-    edit.selStart = selStart;
-    edit.selLength = selLength;
+    edit.selStart = std::min(selStart, block.size());
+    edit.selLength = selectionEnd(selStart, selLength, block.size()) - edit.selStart;
     edit.text = std::string(block);
     if (removed.empty())
         return edit;
@@ -143,7 +151,7 @@ LineBlockEdit UnindentLines(std::string_view block, std::size_t selStart, std::s
             pulled += r < p;
         return p - pulled;
     };
-    const std::size_t end = std::min(selStart + selLength, block.size());
+    const std::size_t end = selectionEnd(selStart, selLength, block.size());
     edit.selStart = map(std::min(selStart, block.size()));
     edit.selLength = map(end) - edit.selStart;
     return edit;
