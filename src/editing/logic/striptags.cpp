@@ -1,6 +1,7 @@
 #include "editing/logic/striptags.h"
 
 #include <array>
+#include <cstring>
 
 namespace tavro {
 
@@ -15,9 +16,16 @@ struct Entity {
 constexpr std::array<Entity, 6> kEntities = {
     {{"nbsp", ' '}, {"amp", '&'}, {"quot", '"'}, {"lt", '<'}, {"gt", '>'}, {"#39", '\''}}};
 
+constexpr std::array<bool, 256> kMarkers = [] {
+    std::array<bool, 256> t{};
+    for (unsigned char c : {'<', '>', '&', ';'})
+        t[c] = true;
+    return t;
+}();
+
 bool isMarker(char c)
 {
-    return c == '<' || c == '>' || c == '&' || c == ';';
+    return kMarkers[static_cast<unsigned char>(c)];
 }
 
 void closeFrom(std::size_t &marker, std::size_t from)
@@ -39,12 +47,17 @@ std::string StripHtmlTags(std::string_view text)
     std::size_t p = 0;
     std::size_t tag = kClosed, comment = kClosed, entity = kClosed;
     for (std::size_t i = 0; i < n; ++i) {
-        const char c = text[i];
-        o[p] = c;
-        if (!isMarker(c)) {
-            ++p;
+        if (!isMarker(text[i])) {
+            std::size_t j = i + 1;
+            while (j < n && !isMarker(text[j]))
+                ++j;
+            std::memcpy(o + p, text.data() + i, j - i);
+            p += j - i;
+            i = j - 1;
             continue;
         }
+        const char c = text[i];
+        o[p] = c;
         const bool more = i + 1 < n;
         if (c == '<') {
             if (more) {

@@ -1,6 +1,7 @@
 #include "editing/logic/texttransforms.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tavro {
 
@@ -10,6 +11,35 @@ bool isLineEnd(char c)
 {
     return c == '\r' || c == '\n';
 }
+
+// Finds line ends front to back with memchr, remembering the next CR and the next LF so that
+// each byte is scanned about once even where only one of the two occurs.
+class LineEnds {
+public:
+    explicit LineEnds(std::string_view text) : text_(text), nextCr_(find('\r', 0)), nextLf_(find('\n', 0)) {}
+
+    // Position of the next CR or LF at or after `from` (never before an earlier call's), or the size.
+    std::size_t next(std::size_t from)
+    {
+        if (nextCr_ < from)
+            nextCr_ = find('\r', from);
+        if (nextLf_ < from)
+            nextLf_ = find('\n', from);
+        return std::min(nextCr_, nextLf_);
+    }
+
+private:
+    std::size_t find(char c, std::size_t from) const
+    {
+        if (from >= text_.size())
+            return text_.size();
+        const void *hit = std::memchr(text_.data() + from, c, text_.size() - from);
+        return hit ? static_cast<std::size_t>(static_cast<const char *>(hit) - text_.data()) : text_.size();
+    }
+
+    std::string_view text_;
+    std::size_t nextCr_, nextLf_;
+};
 
 // Position of the next CR or LF at or after `from`, or the text's size.
 std::size_t nextLineEnd(std::string_view text, std::size_t from)
@@ -23,6 +53,16 @@ std::size_t nextLineEnd(std::string_view text, std::size_t from)
 std::size_t lineEndLength(std::string_view text, std::size_t at)
 {
     return text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+}
+
+// How many line ends the text has (CR LF counting one).
+std::size_t countLineEnds(std::string_view text)
+{
+    LineEnds ends(text);
+    std::size_t count = 0;
+    for (std::size_t i = ends.next(0); i < text.size(); i = ends.next(i + lineEndLength(text, i)))
+        ++count;
+    return count;
 }
 
 bool isLower(unsigned char c)
@@ -64,25 +104,26 @@ std::string TrimBlanks(std::string_view text, TrimSide side)
     const std::size_t n = text.size();
     std::string out(n, '\0');
     char *o = out.data();
-    bool atLineStart = true;
-    for (std::size_t i = 0; i < n;) {
-        const char c = text[i];
-        if (!IsTrimBlank(static_cast<unsigned char>(c))) {
-            *o++ = c;
-            atLineStart = isLineEnd(c);
-            ++i;
-            continue;
-        }
-        std::size_t j = i + 1;
-        while (j < n && IsTrimBlank(static_cast<unsigned char>(text[j])))
-            ++j;
-        const bool leading = atLineStart;
-        const bool trailing = j == n || isLineEnd(text[j]);
-        if (!((leading && dropLeading) || (trailing && dropTrailing)))
-            for (std::size_t k = i; k < j; ++k)
-                *o++ = text[k];
-        atLineStart = false;
-        i = j;
+    LineEnds ends(text);
+    // Line by line: the blanks at a line's start are its leading run, those before its end the
+    // trailing one; a blank-only line is both.
+    for (std::size_t start = 0;;) {
+        const std::size_t end = ends.next(start);
+        std::size_t a = start, b = end;
+        if (dropLeading)
+            while (a < b && IsTrimBlank(static_cast<unsigned char>(text[a])))
+                ++a;
+        if (dropTrailing)
+            while (b > a && IsTrimBlank(static_cast<unsigned char>(text[b - 1])))
+                --b;
+        std::memcpy(o, text.data() + a, b - a);
+        o += b - a;
+        if (end == n)
+            break;
+        const std::size_t next = end + lineEndLength(text, end);
+        std::memcpy(o, text.data() + end, next - end);
+        o += next - end;
+        start = next;
     }
     out.resize(static_cast<std::size_t>(o - out.data()));
     return out;
@@ -124,28 +165,26 @@ FixResult AddPrefix(std::string_view text, std::string_view prefix, FixLines lin
 {
     const std::size_t n = text.size();
     FixResult r;
-    r.text.reserve(n + prefix.size() + n / 16);
+    r.text.reserve(n + prefix.size() * (countLineEnds(text) + 1));
     // A line is empty when a line end or the text's end follows its start at once.
-    auto wants = [&](std::size_t lineStart) {
-        return lines == FixLines::All || (lineStart < n && !isLineEnd(text[lineStart]));
+    auto put = [&](std::size_t lineStart) {
+        if (lines == FixLines::All || (lineStart < n && !isLineEnd(text[lineStart]))) {
+            r.text += prefix;
+            ++r.inserted;
+        }
     };
-    auto put = [&] {
-        r.text += prefix;
-        ++r.inserted;
-    };
-    if (wants(0))
-        put();
+    LineEnds ends(text);
+    put(0);
     for (std::size_t i = 0;;) {
-        const std::size_t j = nextLineEnd(text, i);
+        const std::size_t j = ends.next(i);
         if (j == n) {
-            r.text.append(text, i, n - i);
+            r.text.append(text.substr(i));
             break;
         }
         const std::size_t next = j + lineEndLength(text, j);
-        r.text.append(text, i, next - i);
+        r.text.append(text.substr(i, next - i));
         i = next;
-        if (wants(i))
-            put();
+        put(i);
     }
     return r;
 }
@@ -154,14 +193,15 @@ FixResult AddSuffix(std::string_view text, std::string_view suffix, FixLines lin
 {
     const std::size_t n = text.size();
     FixResult r;
-    r.text.reserve(n + suffix.size() + n / 16);
+    r.text.reserve(n + suffix.size() * (countLineEnds(text) + 1));
     auto put = [&] {
         r.text += suffix;
         ++r.inserted;
     };
+    LineEnds ends(text);
     for (std::size_t i = 0;;) {
-        const std::size_t j = nextLineEnd(text, i);
-        r.text.append(text, i, j - i);
+        const std::size_t j = ends.next(i);
+        r.text.append(text.substr(i, j - i));
         if (j == n) {
             // Only a text without line ends suffixes its last line.
             if (i == 0 && (lines == FixLines::All || n > 0))
@@ -171,7 +211,7 @@ FixResult AddSuffix(std::string_view text, std::string_view suffix, FixLines lin
         if (lines == FixLines::All || j > i)
             put();
         const std::size_t next = j + lineEndLength(text, j);
-        r.text.append(text, j, next - j);
+        r.text.append(text.substr(j, next - j));
         i = next;
     }
     return r;
