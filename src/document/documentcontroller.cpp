@@ -120,6 +120,7 @@ void DocumentController::SwitchToPlainMode()
     c_.editor.setEditorFont(font);
     c_.frame.setPanelText(8, QString());
     c_.editor.setModified(false);
+    c_.commands.refresh();
 }
 
 void DocumentController::SwitchToRichMode()
@@ -132,6 +133,7 @@ void DocumentController::SwitchToRichMode()
         SetEditorColors({kSysWindow, kSysWindowText});
     c_.frame.setPanelText(8, QStringLiteral("RTF"));
     c_.editor.setModified(false);
+    c_.commands.refresh();
 }
 
 void DocumentController::EnterRichModeDirectly()
@@ -139,6 +141,7 @@ void DocumentController::EnterRichModeDirectly()
     c_.editor.setPlainText(false);
     SetEditorColors({kSysWindow, kSysWindowText});
     c_.frame.setPanelText(8, QStringLiteral("RTF"));
+    c_.commands.refresh();
 }
 
 QString DocumentController::PreviewFilePath() const

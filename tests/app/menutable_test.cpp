@@ -43,8 +43,9 @@ void expectBuildableInOrder(std::span<const MenuItemDef> rows, const std::string
         }
     }
     for (const MenuItemDef &r : rows)
-        if (has(r.flags, MF_Submenu))
+        if (has(r.flags, MF_Submenu)) {
             EXPECT_GT(childCount[r.name], 0) << "submenu " << r.name << " is empty";
+        }
 }
 
 QKeySequence parse(const char *text) { return QKeySequence::fromString(QString::fromLatin1(text), QKeySequence::PortableText); }
@@ -65,8 +66,9 @@ TEST(MenuTable, ObjectNamesAreUniqueAcrossMainAndPopupMenus)
 
     std::set<std::string> buttons;
     for (const ToolButtonDef &b : toolBar())
-        if (std::string(b.name) != "-")
+        if (std::string(b.name) != "-") {
             EXPECT_TRUE(buttons.insert(b.name).second) << "duplicate button " << b.name;
+        }
 }
 
 TEST(MenuTable, MenusCanBeBuiltTopDown)
@@ -75,8 +77,9 @@ TEST(MenuTable, MenusCanBeBuiltTopDown)
     expectBuildableInOrder(popupMenu(), "PopupMenu1");
     // The bar itself holds only submenus.
     for (const MenuItemDef &r : mainMenu())
-        if (r.parent[0] == '\0')
+        if (r.parent[0] == '\0') {
             EXPECT_TRUE(has(r.flags, MF_Submenu)) << r.name << " sits on the menu bar without a submenu";
+        }
 }
 
 TEST(MenuTable, ShortcutsAreSingleValidKeySequences)
@@ -123,15 +126,17 @@ TEST(MenuTable, RadioGroupsAreWellFormed)
         for (const MenuItemDef &r : rows) {
             const bool radio = has(r.flags, MF_Radio);
             EXPECT_EQ(radio, r.group[0] != '\0') << r.name << ": radio flag and group name disagree";
-            if (has(r.flags, MF_Checked))
+            if (has(r.flags, MF_Checked)) {
                 EXPECT_TRUE(has(r.flags, MF_Checkable)) << r.name << " is checked but not checkable";
+            }
             if (!radio)
                 continue;
             EXPECT_TRUE(has(r.flags, MF_Checkable)) << r.name;
             auto [it, fresh] = groupParent.emplace(r.group, r.parent);
             EXPECT_EQ(it->second, r.parent) << "group " << r.group << " spans two menus";
-            if (has(r.flags, MF_Checked))
+            if (has(r.flags, MF_Checked)) {
                 EXPECT_LE(++checkedInGroup[r.group], 1) << "group " << r.group << " has two checked items";
+            }
         }
 }
 

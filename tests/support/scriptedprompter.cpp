@@ -96,8 +96,9 @@ Answer ScriptedPrompter::message(const QString &caption, const QString &text, Ms
     if (s.kind != "message")
         return Answer::Cancel;
     EXPECT_EQ(caption.toStdString(), s.caption.toStdString());
-    if (s.checkText)
+    if (s.checkText) {
         EXPECT_EQ(text.toStdString(), s.text.toStdString());
+    }
     return s.answer;
 }
 

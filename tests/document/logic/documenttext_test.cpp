@@ -25,8 +25,9 @@ TEST(LogStamp, OnlyAFirstLineStartingWithDotLogGetsAStamp)
     for (const auto &[text, stamped] : cases) {
         const auto appended = tavro::LogStamp(text, "10:15:00 13.12.2026.");
         EXPECT_EQ(appended.has_value(), stamped) << text;
-        if (appended)
+        if (appended) {
             EXPECT_EQ(*appended, stamp);
+        }
     }
 }
 

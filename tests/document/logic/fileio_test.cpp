@@ -294,8 +294,9 @@ TEST(FileIoSymlink, SavingThroughALinkWritesTheFileItNames)
         std::string error;
         ASSERT_TRUE(writeFileAtomic(dir / c.link, "new\r\n", error)) << error;
         EXPECT_EQ(slurp(real), "new\r\n");
-        if (c.realExists)
+        if (c.realExists) {
             EXPECT_EQ(modeOf(real), 0640u);
+        }
         for (const auto &[link, text] : c.links) {
             struct stat st {};
             ASSERT_EQ(::lstat((dir / link).c_str(), &st), 0);
@@ -423,7 +424,7 @@ TEST(FileIoWrite, NamesAtTheLengthLimitStillSave)
 TEST(FileIoWrite, FoldersAndDevicesAreNotReplaced)
 {
     ScratchDir dir;
-    for (const std::string path : {dir.path(), dir.path() + "/", std::string("/dev/null")}) {
+    for (const std::string &path : {dir.path(), dir.path() + "/", std::string("/dev/null")}) {
         SCOPED_TRACE(path);
         std::string error;
         EXPECT_FALSE(writeFileAtomic(path, "x", error));

@@ -265,8 +265,9 @@ TEST(FindReplace, LongTextsAcrossTheSearchWindows)
             const auto ref = refReplaceAll(text, what, "<x>", 0, o);
             EXPECT_EQ(r.count, ref.count);
             EXPECT_EQ(applied(text, r), ref.text);
-            if (what.size() < 10)
+            if (what.size() < 10) {
                 EXPECT_GT(found, 10u);
+            }
         }
     }
     // A match laid across the end of the first piece folded.

@@ -1,0 +1,184 @@
+// The command registry as the window builds it: every table name is a command view, the
+// enable rules agree across menu items, buttons and shortcuts, and no shortcut acts on a
+// document that is not what the rules say.
+#include "app/commands.h"
+#include "app/menutable.h"
+#include "app/tform1.h"
+#include "document/documentcontroller.h"
+#include "document/filecontroller.h"
+#include "document/logic/filemessages.h"
+#include "document/tmyr.h"
+#include "support/scriptedprompter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <Qsci/qsciscintilla.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+
+using namespace tavro;
+using tavro::test::ScriptedPrompter;
+
+namespace {
+
+struct Window {
+    TForm1 form;
+    explicit Window(const QStringList &args = {}) : form(args)
+    {
+        form.show();
+        form.activateWindow();
+        QApplication::setActiveWindow(&form);
+        QApplication::processEvents();
+    }
+    TmyR &ed() { return *form.editor(); }
+    void key(int k, Qt::KeyboardModifiers mods = Qt::ControlModifier)
+    {
+        QTest::keyClick(ed().plainEditor(), Qt::Key(k), mods);
+        QApplication::processEvents();
+    }
+};
+
+void write(const QString &path, const std::string &bytes)
+{
+    std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+bool named(const char *n) { return n && *n && std::string(n) != "-"; }
+
+} // namespace
+
+TEST(Commands, EveryTableNameIsAViewOfACommandAndEveryCommandHasAView)
+{
+    Window w;
+    CommandRegistry &cmd = w.form.commands();
+    std::set<QString> ids;
+    auto check = [&](const char *name) {
+        const QString view = QString::fromLatin1(name);
+        ASSERT_NE(cmd.find(view), nullptr) << name;
+        const QString id = cmd.commandOf(view);
+        EXPECT_TRUE(cmd.views(id).contains(cmd.action(view))) << name;
+        ids.insert(id);
+    };
+    for (int i = 0; i < kMainMenuCount; ++i)
+        if (named(kMainMenu[i].name) && !(kMainMenu[i].flags & (MF_Submenu | MF_Separator)))
+            check(kMainMenu[i].name);
+    for (int i = 0; i < kPopupMenuCount; ++i)
+        if (named(kPopupMenu[i].name) && !(kPopupMenu[i].flags & (MF_Submenu | MF_Separator)))
+            check(kPopupMenu[i].name);
+    for (int i = 0; i < kMainToolBarCount; ++i)
+        if (named(kMainToolBar[i].name))
+            check(kMainToolBar[i].name);
+    // A shared view names a command that a main-menu item shows.
+    for (int i = 0; i < kSharedViewCount; ++i)
+        EXPECT_EQ(cmd.commandOf(QString::fromLatin1(kSharedViews[i].view)), QString::fromLatin1(kSharedViews[i].command))
+            << kSharedViews[i].view;
+    for (const QString &id : cmd.commandIds())
+        EXPECT_FALSE(cmd.views(id).isEmpty()) << id.toStdString();
+
+    // A misspelt name is an error, never a silent no-op.
+    EXPECT_THROW(cmd.define(QStringLiteral("Undo3"), [] {}), std::logic_error);
+    EXPECT_THROW(cmd.action(QStringLiteral("btnUndoo")), std::logic_error);
+    EXPECT_THROW(w.form.checked(QStringLiteral("mnuCrLf")), std::logic_error);
+}
+
+TEST(Commands, EnableRulesAgreeAcrossViewsInEveryDocumentState)
+{
+    QTemporaryDir dir;
+    const QString text = dir.path() + QStringLiteral("/a.txt");
+    const QString binary = dir.path() + QStringLiteral("/b.dat");
+    write(text, "one\r\ntwo\r\n");
+    write(binary, std::string("MZ\0\0\x01", 5));
+
+    struct State {
+        const char *name;
+        std::function<void(Window &)> enter;
+        std::map<std::string, bool> expected; // by command id
+    };
+    const std::vector<State> states = {
+        {"new document", [](Window &w) { w.form.files().NewClick(); },
+         {{"mnuDelf", false}, {"mnuMVF", false}, {"mnuSaveCopyAs", false}, {"Save", true}, {"mnuInsertf", true},
+          {"Cut1", false}, {"Undo1", false}, {"mnuDefaultFont", true}}},
+        {"file on disk", [&](Window &w) { ASSERT_TRUE(w.form.files().OpenDocument(text.toStdString())); },
+         {{"mnuDelf", true}, {"mnuMVF", true}, {"mnuSaveCopyAs", true}, {"Save", true}, {"Cut1", false},
+          {"mnuSaveSelAs", false}}},
+        {"selection", [&](Window &w) {
+             ASSERT_TRUE(w.form.files().OpenDocument(text.toStdString()));
+             w.ed().select(0, 3);
+             QApplication::processEvents();
+         },
+         {{"Cut1", true}, {"Copy1", true}, {"Delete2", true}, {"mnuSaveSelAs", true}}},
+        {"read-only binary document", [&](Window &w) {
+             ScriptedPrompter p;
+             p.expectMessage(BinaryQuestionCaption(LoadEntry::OpenDialog), kBinaryQuestion, Answer::Yes);
+             ASSERT_TRUE(w.form.files().OpenDocument(binary.toStdString()));
+             w.ed().select(0, 2);
+             QApplication::processEvents();
+         },
+         {{"mnuInsertf", false}, {"Cut1", false}, {"Delete2", false}, {"Copy1", true}, {"mnuDelf", true}}},
+        {"RTF mode", [](Window &w) { w.form.document().SwitchToRichMode(); },
+         {{"mnuDefaultFont", false}, {"mnuInsertf", true}}},
+    };
+    for (const State &s : states) {
+        SCOPED_TRACE(s.name);
+        Window w;
+        s.enter(w);
+        CommandRegistry &cmd = w.form.commands();
+        for (const auto &[id, on] : s.expected)
+            EXPECT_EQ(cmd.isEnabled(QString::fromStdString(id)), on) << id;
+        // Every shown view of a command offers what the command's rule says (btnSave also asks
+        // for changes); hidden items are disabled by Qt itself.
+        for (const QString &id : cmd.commandIds())
+            for (QAction *v : cmd.views(id)) {
+                if (!v->isVisible())
+                    continue;
+                const bool extra = v->objectName() == QLatin1String("btnSave") ? w.ed().modified() : true;
+                EXPECT_EQ(v->isEnabled(), cmd.isEnabled(id) && extra)
+                    << v->objectName().toStdString() << " of " << id.toStdString();
+            }
+    }
+}
+
+TEST(Commands, AfterNewDeleteAndMoveTouchNoFileNamedUntitled)
+{
+    QTemporaryDir dir;
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    write(dir.path() + QStringLiteral("/Untitled"), "keep me");
+    {
+        Window w;
+        ScriptedPrompter none; // any question fails the test
+        w.key(Qt::Key_N);
+        w.key(Qt::Key_D);
+        w.key(Qt::Key_M);
+        EXPECT_TRUE(none.asked().empty());
+    }
+    QFile kept(dir.path() + QStringLiteral("/Untitled"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("keep me"));
+    QDir::setCurrent(old);
+}
+
+TEST(Commands, DeleteRightAfterACommandLineOpenAsksAboutThatFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/notes.txt");
+    write(file, "text");
+    Window w({file});
+    ASSERT_EQ(w.form.doc().FileName, file.toStdString());
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Delete File - Tavro", QStringLiteral("Are you sure you want to move \"%1\" to the Trash?").arg(file),
+                        Answer::No);
+        w.key(Qt::Key_D);
+        EXPECT_TRUE(p.allAnswered());
+    }
+    EXPECT_TRUE(QFile::exists(file));
+}
