@@ -9,15 +9,15 @@ enum MenuFlag : unsigned {
     MF_Submenu = 1u << 0,   // this row opens a submenu; its items name it as parent
     MF_Separator = 1u << 1, // a separator; name may be empty or a name used to hide it
     MF_Checkable = 1u << 2,
-    MF_Checked = 1u << 3,   // checked in the form
-    MF_Hidden = 1u << 4,    // not visible in the form
+    MF_Checked = 1u << 3,   // checked at start
+    MF_Hidden = 1u << 4,    // not visible at start
     MF_Radio = 1u << 5,     // radio item: one of the group named in `group` is checked
-    MF_Disabled = 1u << 6,  // disabled in the form
+    MF_Disabled = 1u << 6,  // disabled until its command says otherwise
 };
 
 struct MenuItemDef {
     const char *parent;   // object name of the parent menu; "" for the top-level menus of the bar
-    const char *name;     // object name (the form's component name)
+    const char *name;     // object name
     const char *caption;  // with '&' accelerators, exactly as shown
     const char *shortcut; // QKeySequence portable text ("Ctrl+W", "F12"), "" for none
     const char *hint;     // "short|long" hint, "" for none

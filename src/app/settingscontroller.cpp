@@ -40,14 +40,8 @@ QString radioPartner(std::string_view item)
 
 QString name(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
-// Where the stand-in for the registry value "SaveSetOnExit" lives.
-QString saveSetOnExitStorePath()
-{
-    QString base = qEnvironmentVariable("TAVRO_HOME");
-    if (base.isEmpty())
-        base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return base + QStringLiteral("/Corvane/Tavro.conf");
-}
+// Where the desktop-wide "SaveSetOnExit" flag lives, outside the settings file.
+QString saveSetOnExitStorePath() { return desktopConfigFile(QStringLiteral("Corvane/Tavro.conf")); }
 
 } // namespace
 

@@ -15,9 +15,6 @@
 #include "platform/desktop.h"
 #include "platform/prompter.h"
 
-#include <Qsci/qscicommand.h>
-#include <Qsci/qscicommandset.h>
-#include <Qsci/qsciscintilla.h>
 
 #include <QActionGroup>
 #include <QApplication>
@@ -136,19 +133,9 @@ void TForm1::wireControllers()
 void TForm1::giveShortcutsPrecedence()
 {
     // Our shortcuts win over the editor's own key bindings.
-    for (QAction *a : findChildren<QAction *>()) {
-        for (const QKeySequence &k : a->shortcuts()) {
-            if (k.isEmpty())
-                continue;
-            const int key = k[0].toCombined();
-            if (QsciCommand *cmd = editor_->plainEditor()->standardCommands()->boundTo(key)) {
-                if (cmd->key() == key)
-                    cmd->setKey(0);
-                if (cmd->alternateKey() == key)
-                    cmd->setAlternateKey(0);
-            }
-        }
-    }
+    for (QAction *a : findChildren<QAction *>())
+        for (const QKeySequence &k : a->shortcuts())
+            editor_->releaseKey(k);
 }
 
 QAction *TForm1::action(const QString &name) const { return commands_->action(name); }

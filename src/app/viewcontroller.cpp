@@ -14,8 +14,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QStatusBar>
-#include <QTextCursor>
-#include <QTextEdit>
 #include <QToolBar>
 
 namespace tavro {
@@ -262,7 +260,7 @@ void ViewController::mnuSetFontClick()
     if (c_.editor.plainText()) {
         req.initial = c_.editor.editorFont();
     } else {
-        const QTextCharFormat fmt = c_.editor.richEditor()->textCursor().charFormat();
+        const QTextCharFormat fmt = c_.editor.selectionFormat();
         req.initial = fmt.font();
         req.color = fmt.foreground().color();
         req.effects = true;
@@ -279,8 +277,7 @@ void ViewController::mnuSetFontClick()
         fmt.setFont(chosen->font);
         if (chosen->color.isValid())
             fmt.setForeground(chosen->color);
-        QTextCursor cursor = c_.editor.richEditor()->textCursor();
-        cursor.mergeCharFormat(fmt);
+        c_.editor.mergeSelectionFormat(fmt);
     }
 }
 

@@ -8,8 +8,6 @@
 #include "platform/paths.h"
 #include "platform/prompter.h"
 
-#include <Qsci/qsciscintilla.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,7 +30,7 @@ std::string DocumentController::LineBreak() const
 void DocumentController::applyLineBreakToEditor()
 {
     // Return typed in the editor follows the line-break mode too, so LF files stay LF.
-    c_.editor.plainEditor()->setEolMode(LineBreak() == "\n" ? QsciScintilla::EolUnix : QsciScintilla::EolWindows);
+    c_.editor.setLineBreakLf(LineBreak() == "\n");
 }
 
 void DocumentController::SetEditorColors(const PlainColors &colors)

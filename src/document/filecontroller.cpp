@@ -48,13 +48,6 @@ std::string withDefaultExtension(const std::string &name, const std::string &ext
     return name + "." + ext;
 }
 
-// The folder part of a path, without its trailing separator.
-std::string folderOf(const std::string &path)
-{
-    const std::string f = FolderPart(path);
-    return f.size() > 1 ? f.substr(0, f.size() - 1) : f;
-}
-
 // A borderless, centred popup that says what a long step is doing.
 class ProgressPopup {
 public:
@@ -207,11 +200,7 @@ void FileController::ApplyLogStamp()
 
 void FileController::AddToShellRecent(const std::string &path)
 {
-    // Tests and portable use keep the list inside TAVRO_HOME.
-    const QString home = qEnvironmentVariable("TAVRO_HOME");
-    const QString list = !home.isEmpty()
-        ? home + QStringLiteral("/recently-used.xbel")
-        : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/recently-used.xbel");
+    const QString list = desktopDataFile(QStringLiteral("recently-used.xbel"));
     std::string existing, error;
     readFileBytes(sPath(list), existing, error);
     const QString uri = QUrl::fromLocalFile(QFileInfo(qPath(path)).absoluteFilePath()).toString(QUrl::FullyEncoded);
@@ -224,7 +213,7 @@ void FileController::AddToShellRecent(const std::string &path)
 
 void FileController::rememberFolderOf(const std::string &path, bool withName)
 {
-    c_.doc.OpenDialogFolder = folderOf(path);
+    c_.doc.OpenDialogFolder = FolderOf(path);
     if (withName)
         c_.doc.OpenDialogFileName = FileNamePart(path);
 }
@@ -356,7 +345,7 @@ void FileController::mnuInsertfClick()
     req.filterIndex = kInsertFileFilterIndex;
     req.acceptLabel = QString::fromLatin1(kInsertButtonCaption);
     if (!c_.doc.SideFilePath.empty())
-        req.directory = qPath(folderOf(c_.doc.SideFilePath));
+        req.directory = qPath(FolderOf(c_.doc.SideFilePath));
     const auto picked = prompter().openFile(req);
     if (!picked)
         return;
@@ -448,7 +437,7 @@ void FileController::quickOpen()
         return;
     }
     if (result == LoadResult::Loaded)
-        c_.doc.OpenDialogFolder = folderOf(first);
+        c_.doc.OpenDialogFolder = FolderOf(first);
 }
 
 // ---- Writing ------------------------------------------------------------------------------
@@ -520,7 +509,7 @@ bool FileController::SaveClick()
         saved = saveAs();
     }
     recentView_.UpdateReloadCommand();
-    c_.doc.OpenDialogFolder = folderOf(c_.doc.FileName);
+    c_.doc.OpenDialogFolder = FolderOf(c_.doc.FileName);
     c_.commands.refresh();
     return saved;
 }
@@ -533,7 +522,7 @@ bool FileController::saveAs()
     FileDialogRequest req;
     req.caption = QString::fromLatin1(kSaveAsDialogTitle);
     req.filter = QString::fromStdString(SaveFilter());
-    req.directory = qPath(folderOf(c_.doc.FileName));
+    req.directory = qPath(FolderOf(c_.doc.FileName));
     const SaveAsProposal proposal = ProposeSaveAsName(c_.doc.FileName, document_.DocumentOnDisk());
     req.fileName = qPath(proposal.fileName);
     if (proposal.becomesUntitled) {
@@ -582,7 +571,7 @@ void FileController::mnuSaveCopyAsClick()
     req.caption = QString::fromLatin1(kSaveCopyAsDialogTitle);
     req.filter = QString::fromStdString(SaveFilter());
     req.directory = c_.doc.SideFilePath.empty() ? QCoreApplication::applicationDirPath()
-                                                : qPath(folderOf(c_.doc.SideFilePath));
+                                                : qPath(FolderOf(c_.doc.SideFilePath));
     req.fileName = qPath(ProposeSaveCopyAsName(c_.doc.FileName));
     req.filterIndex = ChooseSaveFilterIndex(c_.doc.FileName, true, !c_.editor.plainText());
     req.defaultExtension = qPath(c_.doc.DefaultExtension);
@@ -610,7 +599,7 @@ void FileController::mnuSaveSelAsClick()
     const bool rtf = !c_.editor.plainText();
     req.filter = QString::fromStdString(SelectionFilter(rtf));
     req.filterIndex = ChooseSaveFilterIndex(c_.doc.FileName, rtf, rtf);
-    req.directory = qPath(folderOf(c_.doc.FileName));
+    req.directory = qPath(FolderOf(c_.doc.FileName));
     req.defaultExtension = qPath(c_.doc.DefaultExtension);
     req.overwritePrompt = true;
     const auto chosen = prompter().saveFile(req);
@@ -653,7 +642,7 @@ void FileController::mnuMVFClick()
         FileDialogRequest req;
         req.caption = QString::fromLatin1(kMoveDialogTitle);
         req.filter = QString::fromStdString(SaveFilter());
-        req.directory = qPath(folderOf(old));
+        req.directory = qPath(FolderOf(old));
         req.fileName = qPath(ProposeMoveName(old));
         req.filterIndex = ChooseSaveFilterIndex(old, true, !c_.editor.plainText());
         req.defaultExtension = qPath(c_.doc.DefaultExtension);

@@ -183,7 +183,7 @@ void RecentController::MRUClick(int k)
     const std::string folder = FolderPart(c_.doc.FileName);
     if (!folder.empty())
         c_.doc.OpenDialogFolder = folder;
-    c_.editor.activeEditor()->setFocus();
+    c_.editor.setFocus();
 }
 
 void RecentController::mnuRLClick()

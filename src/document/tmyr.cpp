@@ -744,4 +744,30 @@ TmyR::UndoGroup::~UndoGroup()
         e_.rich_->textCursor().endEditBlock();
 }
 
+void TmyR::setLineBreakLf(bool lf) { sci_->setEolMode(lf ? QsciScintilla::EolUnix : QsciScintilla::EolWindows); }
+
+void TmyR::releaseKey(const QKeySequence &key)
+{
+    if (key.isEmpty())
+        return;
+    const int combined = key[0].toCombined();
+    if (QsciCommand *cmd = sci_->standardCommands()->boundTo(combined)) {
+        if (cmd->key() == combined)
+            cmd->setKey(0);
+        if (cmd->alternateKey() == combined)
+            cmd->setAlternateKey(0);
+    }
+}
+
+QTextCharFormat TmyR::selectionFormat() const
+{
+    return rich_ ? rich_->textCursor().charFormat() : QTextCharFormat();
+}
+
+void TmyR::mergeSelectionFormat(const QTextCharFormat &format)
+{
+    QTextCursor cursor = richEditor()->textCursor();
+    cursor.mergeCharFormat(format);
+}
+
 } // namespace tavro

@@ -4,6 +4,8 @@
 // counting as the two characters CR LF).
 #include <QColor>
 #include <QFont>
+#include <QKeySequence>
+#include <QTextCharFormat>
 #include <QWidget>
 
 #include <cstdint>
@@ -87,6 +89,14 @@ public:
     void setWordWrap(bool on);
     bool wrapsNow() const;
     static constexpr std::int64_t kWrapLimit = 8 << 20;
+
+    // Return typed in plain mode inserts LF alone (true) or CR LF.
+    void setLineBreakLf(bool lf);
+    // The editor's own key bindings give way to the window's shortcuts.
+    void releaseKey(const QKeySequence &key);
+    // RTF mode: the character format at the caret, and a format merged into the selection.
+    QTextCharFormat selectionFormat() const;
+    void mergeSelectionFormat(const QTextCharFormat &format);
 
     QFont editorFont() const { return font_; }
     void setEditorFont(const QFont &font);

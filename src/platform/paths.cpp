@@ -19,9 +19,11 @@ QString executableFolderIfWritable()
     return ::access(QFile::encodeName(dir).constData(), W_OK) == 0 ? dir : QString();
 }
 
+QString tavroHome() { return qEnvironmentVariable("TAVRO_HOME"); }
+
 QString chosen(QStandardPaths::StandardLocation xdg)
 {
-    const QString home = qEnvironmentVariable("TAVRO_HOME");
+    const QString home = tavroHome();
     if (!home.isEmpty()) {
         QDir().mkpath(home);
         return home;
@@ -46,5 +48,16 @@ QString settingsFilePath()
         base = QStringLiteral("tavro");
     return configFolder() + QLatin1Char('/') + base + QStringLiteral(".ini");
 }
+
+namespace {
+QString desktopFile(QStandardPaths::StandardLocation xdg, const QString &relative)
+{
+    const QString home = tavroHome();
+    return (home.isEmpty() ? QStandardPaths::writableLocation(xdg) : home) + QLatin1Char('/') + relative;
+}
+} // namespace
+
+QString desktopConfigFile(const QString &relative) { return desktopFile(QStandardPaths::GenericConfigLocation, relative); }
+QString desktopDataFile(const QString &relative) { return desktopFile(QStandardPaths::GenericDataLocation, relative); }
 
 } // namespace tavro

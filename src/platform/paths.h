@@ -10,5 +10,9 @@ QString configFolder();
 QString dataFolder();
 // The settings file: "<executable name>.ini" in the config folder.
 QString settingsFilePath();
+// Files shared with the rest of the desktop: in TAVRO_HOME when it is set (tests and
+// portable use), else in the XDG config or data folder itself.
+QString desktopConfigFile(const QString &relative);
+QString desktopDataFile(const QString &relative);
 
 } // namespace tavro

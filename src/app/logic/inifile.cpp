@@ -196,7 +196,7 @@ bool IniFile::set(std::string_view section, std::string_view key, std::string_vi
 
 int IniFile::readInt(std::string_view section, std::string_view key, int def) const
 {
-    // Read like the platform's profile integers: an optional sign and the leading digits,
+    // Lenient integers: an optional sign and the leading digits,
     // anything after them ignored; no digits gives the default. Values up to 2^32-1 wrap
     // to 32 bits so colours written unsigned by other tools still read; larger ones give
     // the default.

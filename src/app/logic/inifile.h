@@ -1,6 +1,5 @@
-// The settings file: sections in brackets, "key=value" lines, read and written the way
-// the private-profile functions of the original desktop did, so hand-edited files keep
-// every comment, unknown key and line ending they had.
+// The settings file: sections in brackets, "key=value" lines, read leniently and written
+// in place, so hand-edited files keep every comment, unknown key and line ending they had.
 #pragma once
 
 #include <optional>

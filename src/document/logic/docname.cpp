@@ -1,5 +1,7 @@
 #include "document/logic/docname.h"
 
+#include "document/logic/filekinds.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -23,6 +25,12 @@ std::string FolderPart(const std::string &path)
 {
     const auto at = path.find_last_of('/');
     return at == std::string::npos ? std::string() : path.substr(0, at + 1);
+}
+
+std::string FolderOf(const std::string &path)
+{
+    const std::string f = FolderPart(path);
+    return f.size() > 1 ? f.substr(0, f.size() - 1) : f;
 }
 
 std::string LowerExtension(const std::string &path)
@@ -49,28 +57,14 @@ std::string FormatTitle(const std::string &displayPath, bool fullPath, const std
     return title;
 }
 
-namespace {
-template <std::size_t N>
-bool oneOf(const std::string &ext, const std::array<std::string_view, N> &list)
-{
-    return std::find(list.begin(), list.end(), ext) != list.end();
-}
-
-constexpr std::array<std::string_view, 10> kBrowsable = {".htm",  ".html", ".shtm", ".shtml", ".dhtm",
-                                                         ".dhtml", ".xml", ".xhtm", ".xhtml", ".asp"};
-constexpr std::array<std::string_view, 15> kWeb = {".htm", ".html", ".shtm", ".shtml", ".dhtm",
-                                                   ".dhtml", ".asp", ".css", ".js", ".pl",
-                                                   ".pm", ".cgi", ".php", ".php2", ".php3"};
-} // namespace
-
 bool IsWebKind(const std::string &name)
 {
-    return oneOf(LowerExtension(name), kWeb);
+    return KindOfFile(name).web;
 }
 
 bool IsBrowsable(const std::string &name, bool onDisk)
 {
-    return !onDisk || oneOf(LowerExtension(name), kBrowsable);
+    return !onDisk || KindOfFile(name).browsable;
 }
 
 std::string ToShortPathName(const std::string &path, const std::string &home)

@@ -15,6 +15,8 @@ std::string ForwardSlashes(std::string text);
 std::string FileNamePart(const std::string &path);
 // The folder part, with its trailing separator ("" when none).
 std::string FolderPart(const std::string &path);
+// The folder as a dialog or the settings name it: no trailing separator ("/" for the root), "" when none.
+std::string FolderOf(const std::string &path);
 // Lower-cased extension with its dot ("" when none).
 std::string LowerExtension(const std::string &path);
 // An absolute path: the stand-in for "has a drive part".

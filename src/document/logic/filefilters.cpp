@@ -1,5 +1,7 @@
 #include "document/logic/filefilters.h"
 
+#include "document/logic/filekinds.h"
+
 #include "document/logic/docname.h"
 
 #include <algorithm>
@@ -28,11 +30,6 @@ std::string Join(const Entries &entries)
         out += patterns;
     }
     return out;
-}
-
-bool In(const std::string &ext, std::initializer_list<std::string_view> list)
-{
-    return std::find(list.begin(), list.end(), ext) != list.end();
 }
 
 } // namespace
@@ -112,57 +109,39 @@ int OpenFilterIndex(const std::string &fileName, bool rtfMode)
 {
     if (rtfMode)
         return 9;
-    const std::string ext = LowerExtension(fileName);
-    if (ext == ".txt")
-        return 2;
-    if (In(ext, {".htm", ".html", ".dhtm", ".dhtml", ".shtm", ".shtml"}))
-        return 3;
-    if (In(ext, {".c", ".cpp", ".cxx"}))
-        return 4;
-    if (In(ext, {".h", ".hpp"}))
-        return 5;
-    if (ext == ".css")
-        return 6;
-    if (ext == ".js")
-        return 7;
-    if (ext == ".vbs")
-        return 8;
-    if (ext == ".rtf")
-        return 9;
-    if (In(ext, {".php", ".php3", ".php4"}))
-        return 10;
-    if (In(ext, {".pl", ".pm", ".cgi"}))
-        return 11;
-    if (ext == ".ini")
-        return 12;
-    return 1;
+    switch (KindOfFile(fileName).kind) {
+    case FileKind::Text: return 2;
+    case FileKind::Html: return 3;
+    case FileKind::C: return 4;
+    case FileKind::Header: return 5;
+    case FileKind::Css: return 6;
+    case FileKind::JavaScript: return 7;
+    case FileKind::VbScript: return 8;
+    case FileKind::Rtf: return 9;
+    case FileKind::Php: return 10;
+    case FileKind::Perl: return 11;
+    case FileKind::Ini: return 12;
+    default: return 1;
+    }
 }
 
 int ChooseSaveFilterIndex(const std::string &fileName, bool withRtfEntry, bool rtfMode)
 {
-    const std::string ext = LowerExtension(fileName);
-    if (ext == ".txt")
-        return 1;
-    if (In(ext, {".htm", ".html", ".dhtm", ".dhtml", ".shtm", ".shtml"}))
-        return 2;
-    if (In(ext, {".c", ".cpp", ".cxx"}))
-        return 3;
-    if (In(ext, {".h", ".hpp"}))
-        return 4;
-    if (ext == ".css")
-        return 5;
-    if (ext == ".js")
-        return 6;
-    if (ext == ".vbs")
-        return 7;
     // Entries after VB Script sit one place lower when the RTF entry is missing.
     const int shift = withRtfEntry ? 0 : 1;
-    if (In(ext, {".php", ".php3", ".php4"}))
-        return 9 - shift;
-    if (In(ext, {".pl", ".pm", ".cgi"}))
-        return 10 - shift;
-    if (ext == ".ini")
-        return 11 - shift;
+    switch (KindOfFile(fileName).kind) {
+    case FileKind::Text: return 1;
+    case FileKind::Html: return 2;
+    case FileKind::C: return 3;
+    case FileKind::Header: return 4;
+    case FileKind::Css: return 5;
+    case FileKind::JavaScript: return 6;
+    case FileKind::VbScript: return 7;
+    case FileKind::Php: return 9 - shift;
+    case FileKind::Perl: return 10 - shift;
+    case FileKind::Ini: return 11 - shift;
+    default: break;
+    }
     if (rtfMode && withRtfEntry)
         return kSaveFilterRtfIndex;
     return 12 - shift;

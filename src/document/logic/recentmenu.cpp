@@ -1,5 +1,7 @@
 #include "document/logic/recentmenu.h"
 
+#include "document/logic/filekinds.h"
+
 #include "document/logic/docname.h"
 
 #include <algorithm>
@@ -10,11 +12,6 @@
 namespace tavro {
 
 namespace {
-
-bool In(const std::string &ext, std::initializer_list<std::string_view> list)
-{
-    return std::find(list.begin(), list.end(), ext) != list.end();
-}
 
 // "&1  " to "&F  " for the first fifteen items, then the letters G to K.
 std::string Accelerator(int i)
@@ -27,22 +24,21 @@ std::string Accelerator(int i)
 
 int RecentFileImage(const std::string &path)
 {
-    const std::string ext = LowerExtension(path);
-    if (In(ext, {".htm", ".html", ".dhtm", ".dhtml", ".shtm", ".shtml"}))
-        return 52;
-    if (ext == ".rtf")
-        return 53;
-    if (In(ext, {".c", ".cpp", ".cxx"}))
-        return 54;
-    if (In(ext, {".h", ".hpp"}))
-        return 55;
-    if (ext == ".css")
-        return 56;
-    if (In(ext, {".js", ".java"}))
-        return 58;
-    if (In(ext, {".txt", ".vbs", ".php", ".php3", ".php4", ".pl", ".pm", ".cgi", ".ini"}))
-        return 57;
-    return -1;
+    switch (KindOfFile(path).kind) {
+    case FileKind::Html: return 52;
+    case FileKind::Rtf: return 53;
+    case FileKind::C: return 54;
+    case FileKind::Header: return 55;
+    case FileKind::Css: return 56;
+    case FileKind::JavaScript:
+    case FileKind::Java: return 58;
+    case FileKind::Text:
+    case FileKind::VbScript:
+    case FileKind::Php:
+    case FileKind::Perl:
+    case FileKind::Ini: return 57;
+    default: return -1;
+    }
 }
 
 RecentMenu BuildRecentMenu(const RecentFiles &list, const RecentMenuOptions &options)

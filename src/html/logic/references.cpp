@@ -1,5 +1,7 @@
 #include "html/logic/references.h"
 
+#include "document/logic/filekinds.h"
+
 #include "document/logic/docname.h"
 #include "document/logic/documentpaths.h"
 
@@ -33,7 +35,7 @@ bool absolute(std::string_view path) { return !path.empty() && path.front() == '
 
 std::string RelativePath(std::string_view base, std::string_view target)
 {
-    // Both absolute is the only way to share a "drive"; anything else keeps the full target.
+    // Only two absolute paths share a root; anything else keeps the full target.
     if (!absolute(base) || !absolute(target))
         return std::string(target);
     const auto from = folders(base);
@@ -75,24 +77,14 @@ int LocationFilterIndex(std::string_view selection, bool forJavaScript)
     int index = forJavaScript ? 3 : 1;
     if (selection.size() < 4 || selection.size() > 259)
         return index;
-    const auto dot = selection.rfind('.');
-    std::string ext(dot == std::string_view::npos ? std::string_view() : selection.substr(dot));
-    for (char &c : ext)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    auto in = [&ext](std::initializer_list<std::string_view> list) {
-        return std::find(list.begin(), list.end(), ext) != list.end();
-    };
-    if (in({".jpg", ".jpeg", ".png", ".gif", ".bmp"}))
-        return 5;
-    if (in({".htm", ".html", ".dhtm", ".dhtml", ".shtm", ".shtml"}))
-        return 1;
-    if (in({".css"}))
-        return 2;
-    if (in({".js"}))
-        return 3;
-    if (in({".php", ".php3", ".php4"}))
-        return 4;
-    return 6;
+    switch (KindOfFile(std::string(selection)).kind) {
+    case FileKind::Image: return 5;
+    case FileKind::Html: return 1;
+    case FileKind::Css: return 2;
+    case FileKind::JavaScript: return 3;
+    case FileKind::Php: return 4;
+    default: return 6;
+    }
 }
 
 std::string LocationText(std::string_view documentName, std::string_view target)
