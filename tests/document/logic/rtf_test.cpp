@@ -319,6 +319,9 @@ TEST(RtfWriter, UnrtfReadsOurOutput)
     pclose(pipe);
     std::filesystem::remove(path);
     EXPECT_NE(out.find("First paragraph with {braces} and \\ backslash"), std::string::npos) << out;
-    EXPECT_NE(out.find("Second caf"), std::string::npos) << out;
+    // unrtf writes the code page's byte for \'e9 (or UTF-8, depending on its version)
+    EXPECT_TRUE(out.find("Second caf\xE9 line") != std::string::npos ||
+                out.find("Second caf\xC3\xA9 line") != std::string::npos)
+        << out;
     EXPECT_EQ(out.find("Roman"), std::string::npos) << "the font table is not text: " << out;
 }
