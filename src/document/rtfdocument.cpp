@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace tavro {
 
@@ -23,6 +25,20 @@ constexpr double kMaxPoints = kRtfMaxHalfPoints / 2.0;
 int toTwips(double pixels)
 {
     return static_cast<int>(std::clamp(std::lround(pixels * kTwipsPerPixel), -long{kRtfMaxIndent}, long{kRtfMaxIndent}));
+}
+
+struct FormatLess {
+    bool operator()(const RtfCharFormat &a, const RtfCharFormat &b) const
+    {
+        return std::tie(a.font, a.halfPoints, a.bold, a.italic, a.underline, a.strikeOut, a.color, a.background) <
+               std::tie(b.font, b.halfPoints, b.bold, b.italic, b.underline, b.strikeOut, b.color, b.background);
+    }
+};
+
+bool sameShape(const RtfParagraph &a, const RtfParagraph &b)
+{
+    return a.align == b.align && a.leftIndent == b.leftIndent && a.rightIndent == b.rightIndent &&
+           a.firstIndent == b.firstIndent && a.tabs == b.tabs;
 }
 
 QTextBlockFormat blockFormatOf(const RtfParagraph &p)
@@ -152,19 +168,32 @@ void ModelIntoDocument(QTextDocument &doc, const RtfDocument &model)
     doc.setUndoRedoEnabled(false);
     doc.clear();
     QTextCursor c(&doc);
+    // One edit block: the layout runs once at the end, not after every insertion.
+    c.beginEditBlock();
+    // Formats built once and reused keep their hash, which the document looks them up by.
+    std::map<RtfCharFormat, QTextCharFormat, FormatLess> charFormats;
+    const RtfParagraph *lastShape = nullptr;
+    QTextBlockFormat blockFormat;
     bool first = true;
     for (const RtfParagraph &p : model.paragraphs) {
+        if (!lastShape || !sameShape(*lastShape, p))
+            blockFormat = blockFormatOf(p);
+        lastShape = &p;
         if (first)
-            c.setBlockFormat(blockFormatOf(p));
+            c.setBlockFormat(blockFormat);
         else
-            c.insertBlock(blockFormatOf(p));
+            c.insertBlock(blockFormat);
         first = false;
         for (const RtfRun &r : p.runs) {
+            auto it = charFormats.find(r.format);
+            if (it == charFormats.end())
+                it = charFormats.emplace(r.format, charFormatOf(model, r.format)).first;
             QString text = QString::fromStdString(r.text);
             text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-            c.insertText(text, charFormatOf(model, r.format));
+            c.insertText(text, it->second);
         }
     }
+    c.endEditBlock();
     doc.setUndoRedoEnabled(undo);
 }
 
