@@ -59,8 +59,8 @@ inline constexpr std::size_t kRtfMaxFontName = 64; // bytes of UTF-8; real face 
 // Appends text in format to the paragraph, joining it to the last run when the formats agree.
 void AppendRun(RtfParagraph &paragraph, std::string text, const RtfCharFormat &format);
 
-// Index of a face name in doc.fonts, added when new (names are cut to kRtfMaxFontName bytes);
-// -1 for an empty name.
+// Index of a face name in doc.fonts, added when new (spaces at the ends dropped, cut to
+// kRtfMaxFontName bytes); -1 for an empty name.
 int FontIndex(RtfDocument &doc, std::string_view name);
 // A face name cut to kRtfMaxFontName bytes at a character boundary.
 std::string CutFontName(std::string_view name);

@@ -33,11 +33,18 @@ void appendUnicode(std::string &out, char32_t cp)
     }
 }
 
+// Longer text lines are broken after a whole character; readers ignore the line breaks.
+constexpr std::size_t kLineLength = 200;
+
 // Escapes UTF-8 text; inFontName also protects ';', which would end the table entry.
-void appendText(std::string &out, const std::string &text, bool inFontName)
+void appendText(std::string &out, const std::string &text, bool inFontName, std::size_t &lineStart)
 {
     std::size_t i = 0;
     while (i < text.size()) {
+        if (!inFontName && out.size() - lineStart >= kLineLength) {
+            out += '\n';
+            lineStart = out.size();
+        }
         const char32_t cp = NextUtf8(text, i);
         if (cp == '\\' || cp == '{' || cp == '}') {
             out += '\\';
@@ -89,13 +96,18 @@ std::string WriteRtf(const RtfDocument &doc)
         }
 
     std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl";
+    std::size_t lineStart = 0;
     if (fonts.empty())
         out += "{\\f0\\fnil\\fcharset0 ;}";
     for (std::size_t i = 0; i < fonts.size(); ++i) {
+        if (out.size() - lineStart >= kLineLength) {
+            out += '\n';
+            lineStart = out.size();
+        }
         out += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 ";
         // The default font is an entry without a name; an empty name reads back as it.
         if (fonts[i] >= 0)
-            appendText(out, CutFontName(doc.fonts[static_cast<std::size_t>(fonts[i])]), true);
+            appendText(out, CutFontName(doc.fonts[static_cast<std::size_t>(fonts[i])]), true, lineStart);
         out += ";}";
     }
     out += "}\n{\\colortbl;";
@@ -103,6 +115,7 @@ std::string WriteRtf(const RtfDocument &doc)
         out += "\\red" + std::to_string(RedOf(c)) + "\\green" + std::to_string(GreenOf(c)) + "\\blue" +
                std::to_string(BlueOf(c)) + ";";
     out += "}\n";
+    lineStart = out.size();
 
     for (const RtfParagraph &p : doc.paragraphs) {
         out += "\\pard";
@@ -140,10 +153,11 @@ std::string WriteRtf(const RtfDocument &doc)
             if (f.background)
                 out += "\\highlight" + std::to_string(colorIndex[rgbOnly(*f.background)]);
             out += ' ';
-            appendText(out, r.text, false);
+            appendText(out, r.text, false, lineStart);
             out += '}';
         }
         out += "\\par\n";
+        lineStart = out.size();
     }
     out += "}\n";
     return out;

@@ -78,6 +78,7 @@ TEST(RtfReader, FixturesGiveTheirText)
         {"{\\rtf1\\pc \\'82}", "\xC3\xA9"},
         {"{\\rtf1\\ansi\\ansicpg932 \\'e9}", "\xC3\xA9"},            // unknown code page: 1252
         {h + "shown{\\v hidden}\\par}", "shown"},
+        {h + std::string("nul\0byte", 8) + "}", "nulbyte"},
         {h + "cell1\\cell cell2\\cell\\row next}", "cell1\tcell2\t|next"},
         {h + "unbalanced {\\b bold {\\i more", "unbalanced bold more"},
         {h + "truncated \\'e", "truncated "},
@@ -251,6 +252,8 @@ TEST(RtfWriter, RoundTripKeepsTextAndFormatting)
     RtfParagraph p3;
     p3.align = RtfAlign::Right;
     AppendRun(p3, " leading and trailing spaces ", plain);
+    for (int i = 0; i < 300; ++i)
+        AppendRun(p3, "long \xC3\xA9\t{x}\xE2\x82\xAC\xC5\x81 ", fancy); // long lines are broken
     doc.paragraphs = {p1, empty, p3, RtfParagraph{}};
 
     const std::string rtf = WriteRtf(doc);
@@ -261,6 +264,12 @@ TEST(RtfWriter, RoundTripKeepsTextAndFormatting)
     EXPECT_NE(rtf.find("\\'80 \\u321?\\u1046?"), std::string::npos) << rtf;
     EXPECT_NE(rtf.find("\\u-10179?\\u-8704?"), std::string::npos);
     EXPECT_EQ(ReadRtf(rtf), doc) << rtf;
+    std::size_t longest = 0;
+    for (std::size_t at = 0, next; at < rtf.size(); at = next + 1) {
+        next = std::min(rtf.find('\n', at), rtf.size());
+        longest = std::max(longest, next - at);
+    }
+    EXPECT_LT(longest, 260u);
     EXPECT_EQ(WriteRtf(ReadRtf(rtf)), rtf);
     EXPECT_EQ(ReadRtf(WriteRtf(RtfDocument{})), RtfDocument{});
 }
