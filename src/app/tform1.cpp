@@ -12,6 +12,8 @@
 #include "document/recentcontroller.h"
 #include "document/tmyr.h"
 #include "editing/editcontroller.h"
+#include "editing/findcontroller.h"
+#include "editing/transformcontroller.h"
 #include "platform/desktop.h"
 #include "platform/prompter.h"
 
@@ -113,6 +115,8 @@ void TForm1::wireControllers()
     edit_ = std::make_unique<EditController>(ctx, *document_);
     view_ = std::make_unique<ViewController>(ctx, *document_, *this, *toolBar1_, *tbrHtml_, *pnlClipText_);
     settingsFile_ = std::make_unique<SettingsController>(ctx, *document_, *view_, recent_, *this, *toolBar1_);
+    find_ = std::make_unique<FindController>(ctx);
+    transforms_ = std::make_unique<TransformController>(ctx, *document_);
     document_->setSaveHandler([this] { return files_->SaveClick(); });
 
     files_->wire();
@@ -120,6 +124,8 @@ void TForm1::wireControllers()
     edit_->wire();
     view_->wire();
     settingsFile_->wire();
+    find_->wire();
+    transforms_->wire();
     // After any command the caret panels show where things stand.
     commands_->setAfterCommand([this] { UpdateCaretPosition(); });
 

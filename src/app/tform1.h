@@ -22,10 +22,12 @@ class CommandRegistry;
 class DocumentController;
 class EditController;
 class FileController;
+class FindController;
 class RecentController;
 class SettingsController;
 class StatusPanels;
 class TmyR;
+class TransformController;
 class ViewController;
 
 class TForm1 : public QMainWindow, public WindowFrame {
@@ -45,6 +47,8 @@ public:
     ViewController &view() { return *view_; }
     EditController &edit() { return *edit_; }
     SettingsController &settingsFile() { return *settingsFile_; }
+    FindController &find() { return *find_; }
+    TransformController &transforms() { return *transforms_; }
 
     // A command view (menu item, button) by object name; throws for an unknown name.
     QAction *action(const QString &name) const;
@@ -117,6 +121,8 @@ private:
     std::unique_ptr<EditController> edit_;
     std::unique_ptr<ViewController> view_;
     std::unique_ptr<SettingsController> settingsFile_;
+    std::unique_ptr<FindController> find_;
+    std::unique_ptr<TransformController> transforms_;
 };
 
 } // namespace tavro

@@ -23,10 +23,20 @@ std::string DateTimeStampText(const CommandRegistry &commands)
     const int position = CheckedDateTimeFormat(commands);
     if (position < 0 || !*kDateTimePatterns[std::size_t(position)])
         return {};
+    return DateTimeStampFor(position);
+}
+
+std::string DateTimeStampFor(int position)
+{
+    if (position < 0 || position >= int(kDateTimePatterns.size()))
+        return {};
+    if (!*kDateTimePatterns[std::size_t(position)])
+        return "-";
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale loc = QLocale::system();
     DateTimeLocale l;
     QString longFormat = loc.timeFormat(QLocale::LongFormat);
+    // Our long time leaves out the zone name.
     longFormat.remove(QLatin1Char('t')).replace(QLatin1String("  "), QLatin1String(" "));
     l.longTime = loc.toString(now.time(), longFormat.trimmed()).toStdString();
     l.shortTime = loc.toString(now.time(), QLocale::ShortFormat).toStdString();

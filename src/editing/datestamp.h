@@ -9,6 +9,8 @@ class CommandRegistry;
 // What Insert Date/Time inserts now for the format item checked in the Date/Time Format
 // submenu, without a line break; empty when none or the separator is checked.
 std::string DateTimeStampText(const CommandRegistry &commands);
+// What the format at `position` gives now ("-" for the separator).
+std::string DateTimeStampFor(int position);
 // Position of the checked format item (the separator counts), -1 when none.
 int CheckedDateTimeFormat(const CommandRegistry &commands);
 

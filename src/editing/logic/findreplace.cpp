@@ -151,7 +151,7 @@ std::optional<TextRange> FindNext(std::string_view text, std::string_view what, 
 
 bool IsRefusedReplaceAllText(std::string_view what)
 {
-    return what.find_first_of("\r\n") != std::string_view::npos;
+    return what == "\r\n" || what == "\r" || what == "\n";
 }
 
 ReplaceAllResult ReplaceAll(std::string_view text, std::string_view what, std::string_view with, std::size_t from,

@@ -33,7 +33,7 @@ std::size_t SearchStart(std::string_view text, TextRange selection);
 std::optional<TextRange> FindNext(std::string_view text, std::string_view what, TextRange selection,
                                   const FindOptions &options);
 
-// Replace All refuses a find text holding a line end.
+// Replace All refuses a find text that is a line end alone ("\r\n", "\r" or "\n").
 bool IsRefusedReplaceAllText(std::string_view what);
 
 struct ReplaceAllResult {

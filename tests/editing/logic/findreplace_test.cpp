@@ -200,10 +200,13 @@ TEST(FindReplace, ReplaceAllTrickyCases)
 
 TEST(FindReplace, ReplaceAllRefusesLineEnds)
 {
-    for (std::string what : {"\r\n", "\r", "\n", "a\nb"}) {
+    for (std::string what : {"\r\n", "\r", "\n"}) {
         EXPECT_TRUE(IsRefusedReplaceAllText(what)) << what;
         EXPECT_EQ(ReplaceAll("a\r\nb\nc\r", what, "x", 0, {}).count, 0u);
     }
+    // A line end inside a longer text is an ordinary match.
+    EXPECT_FALSE(IsRefusedReplaceAllText("b\nc"));
+    EXPECT_EQ(ReplaceAll("a\r\nb\nc\r", "b\nc", "x", 0, {}).count, 1u);
     EXPECT_FALSE(IsRefusedReplaceAllText("abc"));
     EXPECT_EQ(ReplaceAll("aaa", "", "x", 0, {}).count, 0u);
 }

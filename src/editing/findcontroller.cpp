@@ -1,0 +1,290 @@
+#include "editing/findcontroller.h"
+
+#include "app/commands.h"
+#include "app/logic/settings.h"
+#include "app/qtstrings.h"
+#include "document/tmyr.h"
+#include "platform/desktop.h"
+#include "platform/prompter.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace tavro {
+
+namespace {
+
+std::string bytesOf(const QString &text) { return text.toStdString(); }
+QString textOf(std::string_view bytes) { return QString::fromUtf8(bytes.data(), qsizetype(bytes.size())); }
+
+void warn(const char *caption, const std::string &text)
+{
+    centerMousePointer();
+    prompter().message(QString::fromLatin1(caption), qText(text), MsgIcon::Warning, MsgButtons::Ok);
+}
+
+} // namespace
+
+// ---- The dialogs ------------------------------------------------------------------------------
+
+FindReplaceDialog::FindReplaceDialog(bool replace, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(replace ? QStringLiteral("ReplaceDialog1") : QStringLiteral("FindDialog1"));
+    setWindowTitle(replace ? QStringLiteral("Replace") : QStringLiteral("Find"));
+    setModal(false);
+    auto *grid = new QGridLayout;
+    find_ = new QLineEdit(this);
+    find_->setObjectName(QStringLiteral("edtFind"));
+    find_->setMaxLength(int(kMaxFindTextLength));
+    auto *findLabel = new QLabel(QStringLiteral("Fi&nd what:"), this);
+    findLabel->setBuddy(find_);
+    grid->addWidget(findLabel, 0, 0);
+    grid->addWidget(find_, 0, 1);
+    if (replace) {
+        replace_ = new QLineEdit(this);
+        replace_->setObjectName(QStringLiteral("edtReplace"));
+        auto *replaceLabel = new QLabel(QStringLiteral("Re&place with:"), this);
+        replaceLabel->setBuddy(replace_);
+        grid->addWidget(replaceLabel, 1, 0);
+        grid->addWidget(replace_, 1, 1);
+    }
+    wholeWord_ = new QCheckBox(QStringLiteral("Match &whole word only"), this);
+    wholeWord_->setObjectName(QStringLiteral("chkWholeWord"));
+    matchCase_ = new QCheckBox(QStringLiteral("Match &case"), this);
+    matchCase_->setObjectName(QStringLiteral("chkMatchCase"));
+    grid->addWidget(wholeWord_, 2, 0, 1, 2);
+    grid->addWidget(matchCase_, 3, 0, 1, 2);
+
+    auto *buttons = new QVBoxLayout;
+    auto *findNext = new QPushButton(QStringLiteral("&Find Next"), this);
+    findNext->setObjectName(QStringLiteral("btnFindNext"));
+    findNext->setDefault(true);
+    buttons->addWidget(findNext);
+    connect(findNext, &QPushButton::clicked, this, &FindReplaceDialog::findRequested);
+    if (replace) {
+        auto *one = new QPushButton(QStringLiteral("&Replace"), this);
+        one->setObjectName(QStringLiteral("btnReplaceOne"));
+        auto *all = new QPushButton(QStringLiteral("Replace &All"), this);
+        all->setObjectName(QStringLiteral("btnReplaceAll"));
+        buttons->addWidget(one);
+        buttons->addWidget(all);
+        connect(one, &QPushButton::clicked, this, [this] { emit replaceRequested(false); });
+        connect(all, &QPushButton::clicked, this, [this] { emit replaceRequested(true); });
+    }
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+    buttons->addWidget(cancel);
+    buttons->addStretch(1);
+
+    auto *row = new QHBoxLayout(this);
+    row->addLayout(grid, 1);
+    row->addLayout(buttons);
+}
+
+QString FindReplaceDialog::findText() const { return find_->text(); }
+void FindReplaceDialog::setFindText(const QString &text) { find_->setText(text.left(int(kMaxFindTextLength))); }
+QString FindReplaceDialog::replaceText() const { return replace_ ? replace_->text() : QString(); }
+void FindReplaceDialog::setReplaceText(const QString &text)
+{
+    if (replace_)
+        replace_->setText(text);
+}
+
+FindOptions FindReplaceDialog::options() const { return {matchCase_->isChecked(), wholeWord_->isChecked()}; }
+
+void FindReplaceDialog::setOptions(const FindOptions &options)
+{
+    matchCase_->setChecked(options.matchCase);
+    wholeWord_->setChecked(options.wholeWord);
+}
+
+// ---- The commands -----------------------------------------------------------------------------
+
+FindController::FindController(const Context &ctx, QObject *parent) : QObject(parent), c_(ctx) {}
+
+void FindController::wire()
+{
+    QWidget *frame = c_.frame.frameWidget();
+    find_ = new FindReplaceDialog(false, frame);
+    replace_ = new FindReplaceDialog(true, frame);
+    connect(find_, &FindReplaceDialog::findRequested, this, [this] { Find(*find_); });
+    connect(replace_, &FindReplaceDialog::findRequested, this, [this] { Find(*replace_); });
+    connect(replace_, &FindReplaceDialog::replaceRequested, this, &FindController::Replace);
+
+    CommandRegistry &cmd = c_.commands;
+    auto hasText = [this] { return c_.editor.hasLines(); };
+    cmd.define(QStringLiteral("Find1"), [this] { Find1Click(); }, hasText);
+    cmd.define(QStringLiteral("Replace1"), [this] { Replace1Click(); },
+               [this] { return c_.editor.hasLines() && !c_.editor.readOnly(); });
+    cmd.define(QStringLiteral("mnuFindAgain"), [this] { mnuFindAgainClick(); },
+               [this, hasText] { return searched_ && hasText(); });
+    for (const char *n : {"btnFind", "btnFagain", "btnReplace"})
+        if (QWidget *w = frame->findChild<QWidget *>(QString::fromLatin1(n)))
+            w->installEventFilter(this);
+}
+
+bool FindController::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(e)->button() == Qt::RightButton) {
+        btnFagainMouseDown(watched->objectName());
+        return true;
+    }
+    if ((e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) && watched->objectName() == QLatin1String("btnFagain"))
+        btnFagainMouseMove();
+    return false;
+}
+
+QString FindController::prefill() const
+{
+    if (c_.editor.selLength() > 0)
+        return textOf(c_.editor.selText());
+    return qText(c_.settings.searchText);
+}
+
+void FindController::place(QDialog &dialog)
+{
+    QWidget *frame = c_.frame.frameWidget();
+    int x = frame->geometry().left() + 10;
+    for (const char *n : {"btnNew", "btnWdoc", "btnOpen", "btnSave"})
+        if (QWidget *w = frame->findChild<QWidget *>(QString::fromLatin1(n)))
+            x += w->width();
+    int y = frame->geometry().top() + 40;
+    if (auto *bar = frame->findChild<QToolBar *>(QStringLiteral("ToolBar1")))
+        y += bar->geometry().top() + bar->height();
+    dialog.move(x, y);
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
+void FindController::Find1Click()
+{
+    replace_->close();
+    find_->setFindText(prefill());
+    place(*find_);
+}
+
+void FindController::Replace1Click()
+{
+    find_->close();
+    replace_->setFindText(prefill());
+    if (c_.settings.replaceAllPos)
+        c_.editor.setCaret(0);
+    place(*replace_);
+}
+
+void FindController::mnuFindAgainClick()
+{
+    find_->setFindText(prefill());
+    Find(*find_);
+}
+
+void FindController::Find(FindReplaceDialog &from)
+{
+    const std::string what = bytesOf(from.findText());
+    const TextRange old{std::size_t(c_.editor.selStart()), std::size_t(c_.editor.selLength())};
+    const std::string whole = c_.editor.plainText() ? std::string() : c_.editor.text();
+    const std::string_view text = c_.editor.plainText() ? c_.editor.textView() : std::string_view(whole);
+    const auto found = FindNext(text, what, old, from.options());
+    c_.settings.searchText = what;
+    searched_ = true;
+    if (!found) {
+        warn(kFindCaption, NotFoundMessage(what));
+    } else {
+        c_.editor.select(std::int64_t(found->start), std::int64_t(found->length));
+        if (&from == find_ && !c_.settings.keepFind)
+            find_->close();
+    }
+    c_.frame.UpdateCaretPosition();
+    c_.commands.refresh();
+}
+
+void FindController::Replace(bool all)
+{
+    if (c_.editor.readOnly())
+        return;
+    const std::string what = bytesOf(replace_->findText());
+    const std::string with = bytesOf(replace_->replaceText());
+    if (c_.editor.selLength() > 0 && !all) {
+        // The preceding Find selected a match; the search goes on after the text put in.
+        c_.editor.replaceSelection(with);
+        Find(*replace_);
+    } else if (c_.editor.selLength() == 0) {
+        Find(*replace_);
+    }
+    if (!all) {
+        afterReplace();
+        return;
+    }
+    if (IsRefusedReplaceAllText(what)) {
+        warn(kReplaceAllCaption, LineEndRefusalMessage());
+        afterReplace();
+        return;
+    }
+    ReplaceAllResult result;
+    {
+        TmyR::QuietUpdate quiet(c_.editor);
+        const std::size_t from = c_.settings.replaceAllPos ? 0 : std::size_t(c_.editor.selStart());
+        const std::string whole = c_.editor.plainText() ? std::string() : c_.editor.text();
+        const std::string_view text = c_.editor.plainText() ? c_.editor.textView() : std::string_view(whole);
+        result = ReplaceAll(text, what, with, from, replace_->options());
+        if (result.count > 0) {
+            // One replacement of the span that changed: one undo step, no work per match.
+            const std::size_t oldTail = text.size() - result.lastMatchEnd;
+            const std::string middle =
+                result.text.substr(result.firstMatch, result.text.size() - oldTail - result.firstMatch);
+            c_.editor.select(std::int64_t(result.firstMatch), std::int64_t(result.lastMatchEnd - result.firstMatch));
+            c_.editor.replaceSelection(middle);
+        }
+    }
+    replace_->close();
+    if (result.count >= 1) {
+        centerMousePointer();
+        prompter().message(QString::fromLatin1(kReplaceCaption), qText(ReplaceAllCountMessage(result.count)),
+                           MsgIcon::Warning, MsgButtons::Ok);
+    }
+    c_.editor.setCaret(0);
+    afterReplace();
+}
+
+void FindController::afterReplace()
+{
+    c_.frame.UpdateCaretPosition();
+    c_.commands.refresh();
+    c_.editor.setFocus();
+}
+
+void FindController::btnFagainMouseDown(const QString &buttonName)
+{
+    if (buttonName == QLatin1String("btnReplace"))
+        c_.editor.setCaret(TmyR::kEnd);
+    else
+        c_.editor.setCaret(0);
+    c_.frame.UpdateCaretPosition();
+}
+
+void FindController::btnFagainMouseMove()
+{
+    QAction *button = c_.commands.action(QStringLiteral("btnFagain"));
+    QString what;
+    if (c_.editor.selLength() > 0) {
+        find_->setFindText(textOf(c_.editor.selText()));
+        what = find_->findText();
+    } else {
+        what = qText(c_.settings.searchText);
+    }
+    setActionHint(button, qText(FindAgainHint(bytesOf(what))));
+}
+
+} // namespace tavro

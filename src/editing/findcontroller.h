@@ -1,0 +1,73 @@
+#pragma once
+// Find, Find Again, Replace and Replace All, with the two modeless dialogs, the search text
+// memory, the toolbar's right-button shortcuts and the Find Again hint.
+#include "app/windowframe.h"
+#include "editing/logic/findreplace.h"
+
+#include <QDialog>
+#include <QObject>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace tavro {
+
+// The find dialog, or with a replace field and its buttons the replace dialog.
+class FindReplaceDialog : public QDialog {
+    Q_OBJECT
+public:
+    FindReplaceDialog(bool replace, QWidget *parent);
+    QString findText() const;
+    void setFindText(const QString &text);
+    QString replaceText() const;
+    void setReplaceText(const QString &text);
+    FindOptions options() const;
+    void setOptions(const FindOptions &options);
+
+signals:
+    void findRequested();
+    void replaceRequested(bool all);
+
+private:
+    QLineEdit *find_ = nullptr;
+    QLineEdit *replace_ = nullptr;
+    QCheckBox *wholeWord_ = nullptr;
+    QCheckBox *matchCase_ = nullptr;
+};
+
+class FindController : public QObject {
+    Q_OBJECT
+public:
+    explicit FindController(const Context &ctx, QObject *parent = nullptr);
+    void wire();
+
+    FindReplaceDialog &findDialog() { return *find_; }
+    FindReplaceDialog &replaceDialog() { return *replace_; }
+
+    void Find1Click();
+    void Replace1Click();
+    void mnuFindAgainClick();
+    // A find request of either dialog.
+    void Find(FindReplaceDialog &from);
+    // A replace request of the replace dialog.
+    void Replace(bool all);
+    // The right mouse button on btnFind, btnFagain or btnReplace.
+    void btnFagainMouseDown(const QString &buttonName);
+    void btnFagainMouseMove();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void place(QDialog &dialog);
+    QString prefill() const;
+    void afterReplace();
+
+    Context c_;
+    FindReplaceDialog *find_ = nullptr;
+    FindReplaceDialog *replace_ = nullptr;
+    bool searched_ = false;
+};
+
+} // namespace tavro

@@ -1,0 +1,246 @@
+// Find, Replace and the text transforms through the window's commands, on the real editor.
+#include "app/commands.h"
+#include "app/tform1.h"
+#include "document/documentcontroller.h"
+#include "document/tmyr.h"
+#include "editing/findcontroller.h"
+#include "editing/transformcontroller.h"
+#include "support/scriptedprompter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+using namespace tavro;
+using tavro::test::ScriptedPrompter;
+
+namespace {
+
+const QString kNotFound = QStringLiteral("Met with End of Document :\n\n\"%1\"\n\nWAS NOT FOUND !");
+
+struct Window {
+    TForm1 form;
+    Window()
+    {
+        form.show();
+        QApplication::processEvents();
+    }
+    TmyR &ed() { return *form.editor(); }
+    FindController &find() { return form.find(); }
+    void load(const std::string &text)
+    {
+        ed().loadBytes(text);
+        ed().setCaret(0);
+        form.commands().refresh();
+    }
+    std::pair<std::int64_t, std::int64_t> sel() { return {ed().selStart(), ed().selLength()}; }
+    void findNext(const QString &what, FindOptions o = {})
+    {
+        find().findDialog().setFindText(what);
+        find().findDialog().setOptions(o);
+        find().Find(find().findDialog());
+    }
+    void replace(const QString &what, const QString &with, bool all)
+    {
+        find().replaceDialog().setFindText(what);
+        find().replaceDialog().setReplaceText(with);
+        find().Replace(all);
+    }
+};
+
+} // namespace
+
+TEST(FindWindow, FindAgainWalksForwardAndStopsAtTheEnd)
+{
+    Window w;
+    w.load("abcabc");
+    w.findNext(QStringLiteral("abc"));
+    EXPECT_EQ(w.sel(), std::make_pair(std::int64_t(0), std::int64_t(3)));
+    EXPECT_TRUE(w.form.commands().isEnabled(QStringLiteral("mnuFindAgain")));
+    w.form.commands().trigger(QStringLiteral("mnuFindAgain"));
+    EXPECT_EQ(w.sel(), std::make_pair(std::int64_t(3), std::int64_t(3)));
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Find - Tavro", kNotFound.arg(QStringLiteral("abc")), Answer::Ok);
+        w.form.commands().trigger(QStringLiteral("mnuFindAgain"));
+    }
+    EXPECT_EQ(w.sel(), std::make_pair(std::int64_t(3), std::int64_t(3)));
+    EXPECT_EQ(w.form.settings().searchText, "abc");
+}
+
+TEST(FindWindow, WhereTheSearchStarts)
+{
+    Window w;
+    w.load("xab");
+    w.ed().setCaret(1);
+    w.findNext(QStringLiteral("ab")); // a match right at the caret
+    EXPECT_EQ(w.sel(), std::make_pair(std::int64_t(1), std::int64_t(2)));
+
+    w.load("\r\nab\r\nab");
+    w.ed().select(0, 4); // a selection that begins with CR LF: the search starts past both
+    w.findNext(QStringLiteral("\nab"));
+    EXPECT_EQ(w.sel(), std::make_pair(std::int64_t(5), std::int64_t(3)));
+}
+
+TEST(FindWindow, FindDialogClosesAfterASuccessUnlessKeptOpen)
+{
+    Window w;
+    w.load("one two");
+    w.form.commands().trigger(QStringLiteral("Find1"));
+    ASSERT_TRUE(w.find().findDialog().isVisible());
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Find - Tavro", kNotFound.arg(QStringLiteral("zzz")), Answer::Ok);
+        w.findNext(QStringLiteral("zzz"));
+    }
+    EXPECT_TRUE(w.find().findDialog().isVisible());
+    w.findNext(QStringLiteral("two"));
+    EXPECT_FALSE(w.find().findDialog().isVisible());
+
+    w.form.settings().keepFind = true;
+    w.ed().setCaret(0);
+    w.form.commands().trigger(QStringLiteral("Find1"));
+    w.findNext(QStringLiteral("one"));
+    EXPECT_TRUE(w.find().findDialog().isVisible());
+}
+
+TEST(FindWindow, ReplaceAllInOneStep)
+{
+    Window w;
+    w.form.settings().replaceAllPos = true;
+    w.load("aaa");
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Replace - Tavro", "Finished : 3 replacement(s) all told.", Answer::Ok);
+        w.replace(QStringLiteral("a"), QStringLiteral("aa"), true);
+    }
+    EXPECT_EQ(w.ed().text(), "aaaaaa");
+    EXPECT_EQ(w.ed().selStart(), 0);
+    w.ed().undo();
+    EXPECT_EQ(w.ed().text(), "aaa"); // one undo step
+
+    // Nothing after the caret and the scope option off: the search's own message, nothing else.
+    w.form.settings().replaceAllPos = false;
+    w.load("abc");
+    w.ed().setCaret(2);
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Find - Tavro", kNotFound.arg(QStringLiteral("a")), Answer::Ok);
+        w.replace(QStringLiteral("a"), QStringLiteral("x"), true);
+    }
+    EXPECT_EQ(w.ed().text(), "abc");
+
+    // A line end alone is refused.
+    w.load("a\nb");
+    w.ed().select(1, 1);
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Replace All - Tavro",
+                        "I'm sorry, but 'Replace All' does not support the line-end character replacement.", Answer::Ok);
+        w.replace(QStringLiteral("\n"), QStringLiteral(" "), true);
+    }
+    EXPECT_EQ(w.ed().text(), "a\nb");
+}
+
+TEST(FindWindow, RightClickOnTheSearchButtonsMovesTheCaret)
+{
+    Window w;
+    w.load("one\r\ntwo");
+    w.ed().setCaret(5);
+    QWidget *find = w.form.findChild<QToolBar *>(QStringLiteral("ToolBar1"))->findChild<QWidget *>(QStringLiteral("btnFind"));
+    ASSERT_NE(find, nullptr);
+    QTest::mouseClick(find, Qt::RightButton);
+    EXPECT_EQ(w.ed().selStart(), 0);
+    EXPECT_FALSE(w.find().findDialog().isVisible());
+    w.find().btnFagainMouseDown(QStringLiteral("btnReplace"));
+    EXPECT_EQ(w.ed().selStart(), 8);
+}
+
+TEST(TransformWindow, WholeTextCommandsGiveTheDocumentedTextsAndUndoInOneStep)
+{
+    struct Case {
+        const char *command;
+        std::string before;
+        std::int64_t selStart, selLength; // -1: no selection
+        const char *input;                // answer to the prefix/suffix box, after its caption
+        std::string after;
+    };
+    const Case cases[] = {
+        {"mnuTrail", "a  \r\nb\t\r\n  ", -1, 0, nullptr, "a\r\nb\r\n"},
+        {"mnuLead", "  a b\r\n\tc", -1, 0, nullptr, "a b\r\nc"},
+        {"mnuTrimBoth", "  x  ", -1, 0, nullptr, "x"},
+        {"mnuCap", "hello WORLD", 0, 11, nullptr, "Hello World"},
+        {"mnuCapInv", "aB1", 0, 3, nullptr, "Ab1"},
+        {"mnuUpperCase", "ab\xC3\xA9", 0, 4, nullptr, "AB\xC3\xA9"},
+        {"mnuPBlankLines1", "a\r\n\r\nb", -1, 0, "+Prefix - Tavro|>", ">a\r\n>\r\n>b"},
+        {"mnuPBlankLines2", "a\r\n\r\nb", -1, 0, "-Prefix - Tavro|>", ">a\r\n\r\n>b"},
+        {"mnuPBlankLines2", "a\n\nb", -1, 0, "-Prefix - Tavro|>", ">a\n\n>b"},
+        {"mnuSBlankLines1", "a\r\nb", -1, 0, "+Suffix - Tavro|<BR>", "a<BR>\r\nb"},
+        {"mnuSBlankLines1", "a", -1, 0, "+Suffix - Tavro|<BR>", "a<BR>"},
+        {"mnuStriph", "<B>bold</B> &amp; <!-- x > y --> end", -1, 0, nullptr, "bold &  end"},
+        {"mnuStriph", "&copy; a > b", -1, 0, nullptr, "&copy; a > b"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " on " + c.before);
+        Window w;
+        w.load(c.before);
+        if (c.selStart >= 0)
+            w.ed().select(c.selStart, c.selLength);
+        w.form.commands().refresh();
+        ScriptedPrompter p;
+        if (c.input)
+            p.expectInput(QString::fromLatin1(c.input).section(QLatin1Char('|'), 0, 0),
+                          QString::fromLatin1(c.input).section(QLatin1Char('|'), 1));
+        EXPECT_TRUE(w.form.commands().trigger(QString::fromLatin1(c.command)));
+        EXPECT_EQ(w.ed().text(), c.after);
+        w.ed().undo();
+        EXPECT_EQ(w.ed().text(), c.before);
+    }
+}
+
+TEST(TransformWindow, CountDateStampAndClear)
+{
+    Window w;
+    w.load("one  two\r\nthree");
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Byte/Word Count - Tavro",
+                        "BYTEs  : 15 \nWORDs : 3\n\nLINEs(unwrapped) : 2\n\nCarriage Returns    : 1\n"
+                        "Line Feeds            : 1\n\nin the whole document.",
+                        Answer::Ok);
+        w.form.commands().trigger(QStringLiteral("mnuBytesWords"));
+    }
+
+    // Position 5 ("tt") in LF mode: the long time and a lone LF.
+    w.form.commands().setChecked(QStringLiteral("mnuLf"), true); // as "crlf=0" in the settings file does
+    w.load("");
+    w.form.commands().action(QStringLiteral("mnuDT5"))->trigger();
+    const std::string stamped = w.ed().text();
+    ASSERT_FALSE(stamped.empty());
+    EXPECT_EQ(stamped.back(), '\n');
+    EXPECT_EQ(stamped.find('\r'), std::string::npos);
+    EXPECT_TRUE(w.form.commands().checked(QStringLiteral("mnuDT5")));
+
+    w.form.commands().trigger(QStringLiteral("mnuClear"));
+    EXPECT_EQ(w.ed().text(), "");
+    EXPECT_TRUE(w.ed().modified());
+}
+
+TEST(TransformWindow, RtfGuardNoChangesNothing)
+{
+    Window w;
+    w.load("  a  ");
+    w.form.document().SwitchToRichMode();
+    w.ed().loadBytes("  a  ");
+    const std::string before = w.ed().text();
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Trim - Tavro", "All the RTF attributes in the document shall be unified by one. Proceed anyway?",
+                        Answer::No);
+        w.form.commands().trigger(QStringLiteral("mnuTrimBoth"));
+    }
+    EXPECT_EQ(w.ed().text(), before);
+}
