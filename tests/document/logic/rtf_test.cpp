@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -189,7 +188,8 @@ TEST(RtfReader, MalformedInputIsReadAsFarAsItGoes)
     EXPECT_EQ(textOf(huge), "x\xEF\xBF\xBD"); // the \uc fallback swallowed "abc" and the \par
 }
 
-TEST(RtfReader, PathologicalInputsReadInLinearTime)
+// Quadratic reading would run into the test time limit; speed itself is measured by tavro-bench.
+TEST(RtfReader, PathologicalInputsEndAndStayBounded)
 {
     const std::size_t size = 4 << 20;
     auto repeat = [size](const std::string &unit) {
@@ -216,11 +216,8 @@ TEST(RtfReader, PathologicalInputsReadInLinearTime)
         repeat("\\'"),
     };
     for (const std::string &in : inputs) {
-        const auto t0 = std::chrono::steady_clock::now();
         ReadRtf(in);
-        RtfToPlainText(in);
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        EXPECT_LT(s, 2.0) << in.substr(0, 60);
+        EXPECT_LE(RtfToPlainText(in).size(), in.size()) << in.substr(0, 60);
     }
 }
 
