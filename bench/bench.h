@@ -70,6 +70,11 @@ Timing keystroke100mb(Context &ctx);
 Timing startup(Context &ctx);
 Timing open100mb(Context &ctx);
 Timing save100mb(Context &ctx);
+Timing replaceAll100mb(Context &ctx);
+Timing stripTags100mb(Context &ctx);
+Timing trim100mb(Context &ctx);
+Timing prefix100mb(Context &ctx);
+Timing count100mb(Context &ctx);
 
 // `tavro-bench --reference-window`: the start-up reference, a bare editor window.
 int runReferenceWindow(int argc, char **argv);

@@ -23,6 +23,11 @@ constexpr BenchCase kCases[] = {
     {"startup", bench::startup},
     {"open-100mb", bench::open100mb},
     {"save-100mb", bench::save100mb},
+    {"replace-all-100mb", bench::replaceAll100mb},
+    {"strip-tags-100mb", bench::stripTags100mb},
+    {"trim-100mb", bench::trim100mb},
+    {"prefix-100mb", bench::prefix100mb},
+    {"count-100mb", bench::count100mb},
 };
 
 const BenchCase *findCase(const QString &name)
