@@ -12,6 +12,9 @@
 #include "document/recentcontroller.h"
 #include "document/tmyr.h"
 #include "editing/editcontroller.h"
+#include "editing/typingcontroller.h"
+#include "html/htmlbarcontroller.h"
+#include "html/insertioncontroller.h"
 #include "platform/desktop.h"
 #include "platform/prompter.h"
 
@@ -113,6 +116,10 @@ void TForm1::wireControllers()
     edit_ = std::make_unique<EditController>(ctx, *document_);
     view_ = std::make_unique<ViewController>(ctx, *document_, *this, *toolBar1_, *tbrHtml_, *pnlClipText_);
     settingsFile_ = std::make_unique<SettingsController>(ctx, *document_, *view_, recent_, *this, *toolBar1_);
+    insertion_ = std::make_unique<InsertionController>(*editor_, *commands_);
+    typing_ = std::make_unique<TypingController>(ctx, *insertion_);
+    htmlBarCommands_ = std::make_unique<HtmlBarController>(ctx, *insertion_, *tbrHtml_);
+    htmlBarCommands_->build();
     document_->setSaveHandler([this] { return files_->SaveClick(); });
 
     files_->wire();
@@ -120,6 +127,8 @@ void TForm1::wireControllers()
     edit_->wire();
     view_->wire();
     settingsFile_->wire();
+    typing_->wire();
+    htmlBarCommands_->wire();
     // After any command the caret panels show where things stand.
     commands_->setAfterCommand([this] { UpdateCaretPosition(); });
 
@@ -337,7 +346,9 @@ bool TForm1::FormKeyDown(QKeyEvent *key)
     case Qt::Key_Z:
         return commands_->trigger(QStringLiteral("mnuBottom"));
     case Qt::Key_G:
-        return commands_->trigger(QStringLiteral("mnuGoto"));
+        // Alt+G opens the prompt even while the menu item is disabled.
+        typing_->mnuGotoClick();
+        return true;
     default:
         return false;
     }
@@ -365,6 +376,7 @@ void TForm1::FormShow()
     recentView_->UpdateReloadCommand();
     if (!settings_.autoShowHtmlBar)
         setHtmlBarVisible(checked(QStringLiteral("mnuHFrame")));
+    htmlBarCommands_->applyStoredState();
     UpdateCaretPosition();
     commands_->refresh();
 }

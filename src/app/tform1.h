@@ -22,10 +22,13 @@ class CommandRegistry;
 class DocumentController;
 class EditController;
 class FileController;
+class HtmlBarController;
+class InsertionController;
 class RecentController;
 class SettingsController;
 class StatusPanels;
 class TmyR;
+class TypingController;
 class ViewController;
 
 class TForm1 : public QMainWindow, public WindowFrame {
@@ -45,6 +48,9 @@ public:
     ViewController &view() { return *view_; }
     EditController &edit() { return *edit_; }
     SettingsController &settingsFile() { return *settingsFile_; }
+    InsertionController &insertion() { return *insertion_; }
+    TypingController &typing() { return *typing_; }
+    HtmlBarController &htmlBarCommands() { return *htmlBarCommands_; }
 
     // A command view (menu item, button) by object name; throws for an unknown name.
     QAction *action(const QString &name) const;
@@ -117,6 +123,9 @@ private:
     std::unique_ptr<EditController> edit_;
     std::unique_ptr<ViewController> view_;
     std::unique_ptr<SettingsController> settingsFile_;
+    std::unique_ptr<InsertionController> insertion_;
+    std::unique_ptr<TypingController> typing_;
+    std::unique_ptr<HtmlBarController> htmlBarCommands_;
 };
 
 } // namespace tavro
