@@ -62,7 +62,7 @@ std::string CountCaption(int count, const char *element)
     // Two-digit counts take the letter that stands for them as a base-36 digit (10 is A, 18 is I).
     const std::string gap = el == "OPTIONs" ? "  " : " ";
     if (count < 36)
-        return n + " (&" + std::string(1, static_cast<char>('A' + count - 10)) + ")" + gap + el;
+        return n + gap + "(&" + std::string(1, static_cast<char>('A' + count - 10)) + ") " + el;
     return n + gap + el;
 }
 

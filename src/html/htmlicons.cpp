@@ -7,10 +7,15 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
+// The pictures live in a static library: the linker keeps them only when asked by name.
+static void initHtmlIcons() { Q_INIT_RESOURCE(htmlicons); }
+
 namespace tavro {
 
 QIcon htmlIcon(const QString &name)
 {
+    static const bool loaded = (initHtmlIcons(), true);
+    (void)loaded;
     QFile f(QStringLiteral(":/html/icons/%1.svg").arg(name));
     if (!f.open(QIODevice::ReadOnly))
         return {};
