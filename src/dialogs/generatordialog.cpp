@@ -19,6 +19,7 @@ GeneratorDialog::GeneratorDialog(const QString &title, int helpContext, QWidget 
 
     title_ = new QLabel(title, this);
     title_->setObjectName(QStringLiteral("lblTitle"));
+    title_->setTextFormat(Qt::PlainText);
     QFont f(QStringLiteral("Arial"), 10);
     f.setBold(true);
     title_->setFont(f);

@@ -20,6 +20,8 @@ TfrmIdecide::TfrmIdecide(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     label_ = new QLabel(QString::fromLatin1(kIdecideDefaultLabel), this);
     label_->setObjectName(QStringLiteral("Label1"));
+    label_->setTextFormat(Qt::PlainText); // the callers' labels name tags: "<LI>s :"
+
     layout->addWidget(label_);
     edit_ = new QLineEdit(this);
     edit_->setObjectName(QStringLiteral("edtValue"));

@@ -21,6 +21,7 @@ namespace {
 QLabel *header(const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText); // "<LI>" is a caption, not markup
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
