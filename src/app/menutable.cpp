@@ -309,6 +309,9 @@ extern const SharedViewDef kSharedViews[] = {
     {"btnVhtb", "mnuHFrame"},
     {"btnOntop", "mnuOntop"},
     {"btnWdoc", "mnuNorm"},
+    {"B1", "bthBold"}, {"I1", "bthItalic"}, {"U1", "bthULine"},
+    {"bthBrowser", "mnuSBNDefault"},
+    {"bthImg", "mnuInsImg"}, {"tbhLoc", "mnuInsLoc"},
 };
 extern const int kSharedViewCount = int(std::size(kSharedViews));
 // clang-format on

@@ -14,6 +14,9 @@
 #include "editing/editcontroller.h"
 #include "editing/findcontroller.h"
 #include "editing/transformcontroller.h"
+#include "editing/typingcontroller.h"
+#include "html/htmlbarcontroller.h"
+#include "html/insertioncontroller.h"
 #include "platform/desktop.h"
 #include "platform/prompter.h"
 
@@ -117,6 +120,10 @@ void TForm1::wireControllers()
     settingsFile_ = std::make_unique<SettingsController>(ctx, *document_, *view_, recent_, *this, *toolBar1_);
     find_ = std::make_unique<FindController>(ctx);
     transforms_ = std::make_unique<TransformController>(ctx, *document_);
+    insertion_ = std::make_unique<InsertionController>(*editor_, *commands_);
+    typing_ = std::make_unique<TypingController>(ctx, *insertion_);
+    htmlBarCommands_ = std::make_unique<HtmlBarController>(ctx, *insertion_, *tbrHtml_);
+    htmlBarCommands_->build();
     document_->setSaveHandler([this] { return files_->SaveClick(); });
 
     files_->wire();
@@ -126,6 +133,8 @@ void TForm1::wireControllers()
     settingsFile_->wire();
     find_->wire();
     transforms_->wire();
+    typing_->wire();
+    htmlBarCommands_->wire();
     // After any command the caret panels show where things stand.
     commands_->setAfterCommand([this] { UpdateCaretPosition(); });
 
@@ -343,7 +352,9 @@ bool TForm1::FormKeyDown(QKeyEvent *key)
     case Qt::Key_Z:
         return commands_->trigger(QStringLiteral("mnuBottom"));
     case Qt::Key_G:
-        return commands_->trigger(QStringLiteral("mnuGoto"));
+        // Alt+G opens the prompt even while the menu item is disabled.
+        typing_->mnuGotoClick();
+        return true;
     default:
         return false;
     }
@@ -371,6 +382,7 @@ void TForm1::FormShow()
     recentView_->UpdateReloadCommand();
     if (!settings_.autoShowHtmlBar)
         setHtmlBarVisible(checked(QStringLiteral("mnuHFrame")));
+    htmlBarCommands_->applyStoredState();
     UpdateCaretPosition();
     commands_->refresh();
 }

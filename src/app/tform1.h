@@ -23,11 +23,14 @@ class DocumentController;
 class EditController;
 class FileController;
 class FindController;
+class HtmlBarController;
+class InsertionController;
 class RecentController;
 class SettingsController;
 class StatusPanels;
 class TmyR;
 class TransformController;
+class TypingController;
 class ViewController;
 
 class TForm1 : public QMainWindow, public WindowFrame {
@@ -49,6 +52,9 @@ public:
     SettingsController &settingsFile() { return *settingsFile_; }
     FindController &find() { return *find_; }
     TransformController &transforms() { return *transforms_; }
+    InsertionController &insertion() { return *insertion_; }
+    TypingController &typing() { return *typing_; }
+    HtmlBarController &htmlBarCommands() { return *htmlBarCommands_; }
 
     // A command view (menu item, button) by object name; throws for an unknown name.
     QAction *action(const QString &name) const;
@@ -123,6 +129,9 @@ private:
     std::unique_ptr<SettingsController> settingsFile_;
     std::unique_ptr<FindController> find_;
     std::unique_ptr<TransformController> transforms_;
+    std::unique_ptr<InsertionController> insertion_;
+    std::unique_ptr<TypingController> typing_;
+    std::unique_ptr<HtmlBarController> htmlBarCommands_;
 };
 
 } // namespace tavro

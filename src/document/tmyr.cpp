@@ -153,6 +153,8 @@ QTextEdit *TmyR::richEditor()
         connect(rich_, &QTextEdit::cursorPositionChanged, this, [this] { schedule(); });
         connect(rich_, &QTextEdit::selectionChanged, this, [this] { schedule(); });
         rich_->installEventFilter(this);
+        if (keyFilter_)
+            rich_->installEventFilter(keyFilter_);
         applyFont();
         applyColors();
     }
@@ -455,6 +457,39 @@ void TmyR::setCaret(std::int64_t pos)
         rich_->setTextCursor(c);
     }
     flushNotifications();
+}
+
+std::string TmyR::textRange(std::int64_t start, std::int64_t end) const
+{
+    const std::int64_t len = textLength();
+    start = std::clamp<std::int64_t>(start, 0, len);
+    end = std::clamp<std::int64_t>(end, start, len);
+    if (end == start)
+        return {};
+    if (!plain_)
+        return text().substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+    const char *p = reinterpret_cast<const char *>(sci(Base::SCI_GETRANGEPOINTER, start, end - start));
+    return p ? std::string(p, static_cast<std::size_t>(end - start)) : std::string();
+}
+
+bool TmyR::overwriteMode() const
+{
+    return plain_ ? sci(Base::SCI_GETOVERTYPE) != 0 : rich_->overwriteMode();
+}
+
+void TmyR::setOverwriteMode(bool on)
+{
+    sci(Base::SCI_SETOVERTYPE, on ? 1 : 0);
+    if (rich_)
+        rich_->setOverwriteMode(on);
+}
+
+void TmyR::installKeyFilter(QObject *filter)
+{
+    keyFilter_ = filter;
+    sci_->installEventFilter(filter);
+    if (rich_)
+        rich_->installEventFilter(filter);
 }
 
 std::int64_t TmyR::lineFromPosition(std::int64_t pos) const

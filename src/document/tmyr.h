@@ -67,6 +67,14 @@ public:
     // Empty selection at pos; past the end puts the caret at the end.
     void setCaret(std::int64_t pos);
 
+    // The text between two positions of the current mode.
+    std::string textRange(std::int64_t start, std::int64_t end) const;
+    // Typing replaces characters instead of inserting (the Insert key's state).
+    bool overwriteMode() const;
+    void setOverwriteMode(bool on);
+    // Key events of the editing widgets (plain and RTF) pass through filter first.
+    void installKeyFilter(QObject *filter);
+
     std::int64_t lineFromPosition(std::int64_t pos) const;
     std::int64_t positionFromLine(std::int64_t line) const;
     int firstVisibleLine() const;
@@ -172,6 +180,7 @@ private:
     std::int64_t lastSelStart_ = -1, lastSelEnd_ = -1;
     QFont font_;
     QColor bg_ = Qt::white, fg_ = Qt::black;
+    QObject *keyFilter_ = nullptr;
 };
 
 } // namespace tavro

@@ -1,0 +1,80 @@
+#include "dialogs/generatordialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tavro {
+
+GeneratorDialog::GeneratorDialog(const QString &title, int helpContext, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), helpContext_(helpContext)
+{
+    setWindowTitle(title);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(1, 1, 1, 1);
+    outer->setSpacing(0);
+    setStyleSheet(QStringLiteral("tavro--GeneratorDialog { border: 1px solid palette(dark); }"));
+
+    title_ = new QLabel(title, this);
+    title_->setObjectName(QStringLiteral("lblTitle"));
+    title_->setTextFormat(Qt::PlainText);
+    QFont f(QStringLiteral("Arial"), 10);
+    f.setBold(true);
+    title_->setFont(f);
+    title_->setAutoFillBackground(true);
+    QPalette pal = title_->palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 128));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    title_->setPalette(pal);
+    title_->setContentsMargins(6, 3, 6, 3);
+    title_->setCursor(Qt::SizeAllCursor);
+    title_->installEventFilter(this);
+    outer->addWidget(title_);
+
+    body_ = new QWidget(this);
+    outer->addWidget(body_, 1);
+
+    buttons_ = new QWidget(this);
+    auto *row = new QHBoxLayout(buttons_);
+    row->addStretch(1);
+    ok_ = new QPushButton(QStringLiteral("&OK"), buttons_);
+    ok_->setObjectName(QStringLiteral("btnOK"));
+    ok_->setDefault(true);
+    cancel_ = new QPushButton(QStringLiteral("&Cancel"), buttons_);
+    cancel_->setObjectName(QStringLiteral("btnCancel"));
+    help_ = new QPushButton(QStringLiteral("&Help"), buttons_);
+    help_->setObjectName(QStringLiteral("btnHelp"));
+    row->addWidget(ok_);
+    row->addWidget(cancel_);
+    row->addWidget(help_);
+    outer->addWidget(buttons_);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void GeneratorDialog::addButton(QPushButton *button)
+{
+    auto *row = static_cast<QHBoxLayout *>(buttons_->layout());
+    row->insertWidget(row->count() - 1, button);
+}
+
+bool GeneratorDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == title_) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto *me = static_cast<QMouseEvent *>(event);
+            dragFrom_ = me->globalPosition().toPoint() - frameGeometry().topLeft();
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove) {
+            auto *me = static_cast<QMouseEvent *>(event);
+            if (me->buttons() & Qt::LeftButton)
+                move(me->globalPosition().toPoint() - dragFrom_);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace tavro

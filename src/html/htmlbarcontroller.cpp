@@ -1,0 +1,333 @@
+#include "html/htmlbarcontroller.h"
+
+#include "app/commands.h"
+#include "app/qtstrings.h"
+#include "app/waitcursor.h"
+#include "dialogs/idecide.h"
+#include "dialogs/tfrmlists.h"
+#include "document/tmyr.h"
+#include "html/htmlbarstrip.h"
+#include "html/htmlbartable.h"
+#include "html/htmlicons.h"
+#include "html/insertioncontroller.h"
+#include "html/logic/tagcommands.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTextCharFormat>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace tavro {
+
+namespace {
+
+QString q(const char *s) { return QString::fromLatin1(s); }
+QString q(const std::string &s) { return QString::fromStdString(s); }
+
+enum RichStyle { Bold, Italic, Underline, StrikeOut };
+
+} // namespace
+
+HtmlBarController::HtmlBarController(const Context &ctx, InsertionController &insertion, QToolBar &bar, QObject *parent)
+    : QObject(parent), c_(ctx), insertion_(insertion), bar_(bar)
+{
+}
+
+QToolButton *HtmlBarController::button(const QString &name) const { return strip_->findChild<QToolButton *>(name); }
+
+void HtmlBarController::build()
+{
+    QWidget *window = c_.frame.frameWidget();
+    // Drop-down menus first, so that the buttons can carry them.
+    for (const char *name : kHtmlMenus) {
+        auto *m = new QMenu(window);
+        m->setObjectName(q(name));
+        m->setToolTipsVisible(true);
+        menus_.insert(q(name), m);
+    }
+    for (const HtmlMenuRow &row : HtmlMenuRows()) {
+        QMenu *parent = menus_.value(q(row.parent));
+        const QString name = q(row.name);
+        QAction *a = nullptr;
+        switch (row.kind) {
+        case HtmlMenuRow::Submenu: {
+            QMenu *sub = parent->addMenu(q(row.caption));
+            sub->setObjectName(name);
+            sub->setToolTipsVisible(true);
+            menus_.insert(name, sub);
+            a = sub->menuAction();
+            a->setObjectName(name);
+            c_.commands.addItem(a);
+            break;
+        }
+        case HtmlMenuRow::Separator:
+            a = parent->addSeparator();
+            if (!name.isEmpty()) {
+                a->setObjectName(name);
+                c_.commands.addItem(a);
+            }
+            break;
+        case HtmlMenuRow::Item:
+            a = new QAction(q(row.caption), parent);
+            a->setObjectName(name);
+            parent->addAction(a);
+            c_.commands.addView(a);
+            break;
+        }
+        setActionHint(a, q(row.hint));
+    }
+
+    strip_ = new HtmlBarStrip(&bar_);
+    bar_.addWidget(strip_);
+    for (std::size_t i = 0; i < kHtmlBar.size(); ++i) {
+        const HtmlBarButton &b = kHtmlBar[i];
+        if (std::string_view(b.name) == "-")
+            continue;
+        const QString name = q(b.name);
+        const char *hint = b.hint;
+        if (!hint)
+            if (const TagCommand *t = FindTagCommand(b.name))
+                hint = t->buttonHint;
+        if (!hint)
+            if (const QuickElement *e = FindQuickElement(b.name))
+                hint = e->hint;
+        auto *a = new QAction(htmlIcon(q(b.icon)), name, this);
+        a->setObjectName(name);
+        setActionHint(a, q(hint ? hint : ""));
+        auto *tb = new QToolButton;
+        tb->setObjectName(name);
+        tb->setAutoRaise(true);
+        tb->setFocusPolicy(Qt::NoFocus);
+        tb->setIconSize(QSize(16, 16));
+        if (b.menu) {
+            a->setMenu(menus_.value(q(b.menu)));
+            tb->setPopupMode(QToolButton::InstantPopup);
+        }
+        if (name == QLatin1String("tbhBreak"))
+            a->setCheckable(true);
+        tb->setDefaultAction(a);
+        if (b.right) {
+            rightCommands_.insert(tb, q(b.right));
+            tb->installEventFilter(this);
+        }
+        const bool groupEnd = i + 1 < kHtmlBar.size() && std::string_view(kHtmlBar[i + 1].name) == "-";
+        strip_->addButton(tb, groupEnd);
+        c_.commands.addView(a);
+    }
+}
+
+void HtmlBarController::wire()
+{
+    CommandRegistry &cmd = c_.commands;
+    TmyR &ed = c_.editor;
+    auto writable = [&ed] { return !ed.readOnly(); };
+    auto plainWritable = [&ed] { return ed.plainText() && !ed.readOnly(); };
+
+    for (const TagCommand &t : kTagCommands) {
+        const QString id = cmd.commandOf(q(t.controls[0]));
+        cmd.define(id, [this, &t] { runTag(t); }, t.enabledInRtf ? std::function<bool()>(writable) : plainWritable);
+    }
+    for (const QuickElement &e : kQuickElements) {
+        QString view;
+        if (e.name)
+            view = q(e.name);
+        else
+            for (const HtmlMenuRow &row : HtmlMenuRows())
+                if (row.caption == e.caption && row.kind == HtmlMenuRow::Item)
+                    view = q(row.name);
+        // The skeletons of bthCss and bthJava are right-button presses, not commands of their own.
+        if (view.isEmpty() || view == QLatin1String("bthCss") || view == QLatin1String("bthJava"))
+            continue;
+        cmd.define(view, [this, &e] { runQuick(e); }, writable);
+    }
+    for (const HtmlMenuRow &row : HtmlMenuRows())
+        if (row.list >= 0) {
+            const ListKind kind = kListMenus[static_cast<std::size_t>(row.list)].kind;
+            const int count = row.count;
+            cmd.define(q(row.name), [this, kind, count] { ListClick(kind, count); }, writable);
+        }
+
+    for (const HtmlBarButton &b : kHtmlBar) {
+        if (b.menu && std::string_view(b.menu) != "mnpClrs") {
+            const QString name = q(b.name), m = q(b.menu);
+            cmd.define(name, [this, name, m] { dropDown(name, m); }, writable);
+        }
+        if (b.left) {
+            const QString left = q(b.left);
+            cmd.define(q(b.name), [this, left] { c_.commands.trigger(left); }, writable);
+        }
+    }
+    cmd.define(QStringLiteral("tbhBreak"), [this] { BreakClick(); }, writable);
+    cmd.define(QStringLiteral("mnuAutobr"), [this] { mnuAutobrClick(); });
+    cmd.define(QStringLiteral("mnuHFrame"), [this] { mnuHFrameClick(); });
+    cmd.define(QStringLiteral("mnuWrapHtmlb"), [this] { mnuWrapHtmlbClick(); });
+    cmd.define(QStringLiteral("mnuCusLists"), [this] { TfrmLists::run(insertion_, c_.frame.frameWidget()); }, writable);
+    connect(menus_.value(QStringLiteral("mnpFnt")), &QMenu::aboutToShow, this, &HtmlBarController::mnpFntPopup);
+    for (QMenu *m : menus_)
+        connect(m, &QMenu::aboutToShow, &c_.commands, &CommandRegistry::refresh);
+    syncBreakButton();
+}
+
+// ---- Tag commands and quick elements -------------------------------------------------------
+
+void HtmlBarController::runTag(const TagCommand &t)
+{
+    if (!c_.editor.plainText()) {
+        switch (t.rtf) {
+        case RtfAction::ToggleBold: return toggleRichStyle(Bold);
+        case RtfAction::ToggleItalic: return toggleRichStyle(Italic);
+        case RtfAction::ToggleUnderline: return toggleRichStyle(Underline);
+        case RtfAction::ToggleStrikeOut: return toggleRichStyle(StrikeOut);
+        case RtfAction::FontDialog: c_.commands.trigger(QStringLiteral("mnuSetFont")); return;
+        case RtfAction::InsertTags: break;
+        }
+    }
+    insertion_.Insert(ToTagTexts(t));
+}
+
+void HtmlBarController::runQuick(const QuickElement &e)
+{
+    const std::string_view name = e.name ? e.name : "";
+    if (!c_.editor.plainText() && (name.starts_with("mnuP") || name.starts_with("mnuM"))) {
+        const int n = e.caption[std::string_view(e.caption).size() - 1] - '0';
+        return fontSize(name.starts_with("mnuP") ? n : -n);
+    }
+    insertion_.Insert(ToTagTexts(e));
+}
+
+void HtmlBarController::toggleRichStyle(int style)
+{
+    const QTextCharFormat now = c_.editor.selectionFormat();
+    QTextCharFormat f;
+    switch (style) {
+    case Bold: f.setFontWeight(now.fontWeight() >= QFont::Bold ? QFont::Normal : QFont::Bold); break;
+    case Italic: f.setFontItalic(!now.fontItalic()); break;
+    case Underline: f.setFontUnderline(!now.fontUnderline()); break;
+    case StrikeOut: f.setFontStrikeOut(!now.fontStrikeOut()); break;
+    }
+    c_.editor.mergeSelectionFormat(f);
+}
+
+void HtmlBarController::fontSize(int delta)
+{
+    const QTextCharFormat now = c_.editor.selectionFormat();
+    const double size = now.fontPointSize() > 0 ? now.fontPointSize() : c_.editor.editorFont().pointSizeF();
+    // A size that would vanish is left as it is.
+    if (size + delta < 1)
+        return;
+    QTextCharFormat f;
+    f.setFontPointSize(size + delta);
+    c_.editor.mergeSelectionFormat(f);
+}
+
+void HtmlBarController::ListClick(ListKind kind, int count)
+{
+    if (count == 0) {
+        const ListMenu *menu = nullptr;
+        for (const ListMenu &m : kListMenus)
+            if (m.kind == kind)
+                menu = &m;
+        const std::optional<int> n = AskCount(c_.frame.frameWidget(), q(menu->promptLabel));
+        if (!n || *n <= 0)
+            return;
+        count = *n;
+    }
+    const std::optional<TagTexts> texts = QuickListTexts(kind, count);
+    if (!texts)
+        return;
+    WaitCursor wait(Qt::WaitCursor);
+    insertion_.Insert(*texts);
+}
+
+void HtmlBarController::BreakClick()
+{
+    insertion_.Apply([this] {
+        const std::string text = BreakText(insertion_.lineBreakLf(), insertion_.indentPrefix());
+        return EditPlan{text, text.size(), 0};
+    }(), true);
+}
+
+void HtmlBarController::dropDown(const QString &buttonName, const QString &menuName)
+{
+    QToolButton *b = button(buttonName);
+    QMenu *m = menus_.value(menuName);
+    if (b && b->isVisible())
+        m->popup(b->mapToGlobal(QPoint(0, b->height())));
+    else
+        m->popup(QCursor::pos());
+}
+
+void HtmlBarController::mnpFntPopup()
+{
+    // Enabling follows the commands' rules (plain-only items are off in RTF mode); the hints are the table's.
+    c_.commands.refresh();
+}
+
+// ---- Right button, Break as Auto-break switch ----------------------------------------------
+
+bool HtmlBarController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (me->button() != Qt::RightButton)
+            return false;
+        const QString right = rightCommands_.value(watched);
+        if (right.isEmpty())
+            return false;
+        if (event->type() == QEvent::MouseButtonPress) {
+            if (const QuickElement *e = FindQuickElement(right.toStdString())) {
+                if (!c_.editor.readOnly())
+                    runQuick(*e);
+            } else {
+                c_.commands.trigger(right);
+            }
+            c_.frame.UpdateCaretPosition();
+        }
+        return true;
+    }
+    return false;
+}
+
+void HtmlBarController::syncBreakButton()
+{
+    const bool on = c_.commands.checked(QStringLiteral("mnuAutobr"));
+    c_.commands.setChecked(QStringLiteral("tbhBreak"), on);
+    setActionHint(c_.commands.action(QStringLiteral("tbhBreak")), q(on ? kBreakHintOn : kBreakHintOff));
+}
+
+void HtmlBarController::mnuAutobrClick()
+{
+    c_.commands.setChecked(QStringLiteral("mnuAutobr"), !c_.commands.checked(QStringLiteral("mnuAutobr")));
+    syncBreakButton();
+}
+
+// ---- Showing and wrapping the bar ----------------------------------------------------------
+
+void HtmlBarController::mnuHFrameClick()
+{
+    const bool on = !c_.commands.checked(QStringLiteral("mnuHFrame"));
+    c_.frame.setHtmlBarVisible(on);
+}
+
+void HtmlBarController::ApplyWrap()
+{
+    strip_->setWrapping(c_.commands.checked(QStringLiteral("mnuWrapHtmlb")));
+}
+
+void HtmlBarController::mnuWrapHtmlbClick()
+{
+    c_.commands.setChecked(QStringLiteral("mnuWrapHtmlb"), !c_.commands.checked(QStringLiteral("mnuWrapHtmlb")));
+    ApplyWrap();
+}
+
+void HtmlBarController::applyStoredState()
+{
+    ApplyWrap();
+    syncBreakButton();
+}
+
+} // namespace tavro

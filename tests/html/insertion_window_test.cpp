@@ -1,0 +1,179 @@
+// Tag commands, quick elements and the Break command against the real editor in the main
+// window, in both line-break modes, with and without Auto-indent; one undo restores each.
+#include "app/commands.h"
+#include "app/tform1.h"
+#include "document/documentcontroller.h"
+#include "document/tmyr.h"
+#include "html/htmlbarcontroller.h"
+#include "html/insertioncontroller.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTextCharFormat>
+#include <gtest/gtest.h>
+
+using namespace tavro;
+
+namespace {
+
+struct Window {
+    TForm1 form;
+    Window()
+    {
+        form.show();
+        QApplication::processEvents();
+    }
+    TmyR &ed() { return *form.editor(); }
+    void modes(bool lf, bool autoIndent)
+    {
+        form.setChecked(lf ? QStringLiteral("mnuLf") : QStringLiteral("mnuCrlf"), true);
+        form.setChecked(QStringLiteral("mnuIndent"), autoIndent);
+    }
+    // text with "|" marking the caret, or "[" and "]" around the selection.
+    void load(std::string marked)
+    {
+        std::int64_t start = -1, end = -1;
+        for (std::size_t i = 0; i < marked.size(); ++i)
+            if (marked[i] == '|' || marked[i] == '[') {
+                start = end = static_cast<std::int64_t>(i);
+                marked.erase(i, 1);
+                break;
+            }
+        const auto close = marked.find(']');
+        if (close != std::string::npos) {
+            end = static_cast<std::int64_t>(close);
+            marked.erase(close, 1);
+        }
+        ed().loadBytes(marked);
+        ed().select(start, end - start);
+        QApplication::processEvents();
+    }
+    // The document with the caret or selection marked the same way.
+    std::string marked()
+    {
+        std::string t = ed().text();
+        const auto s = static_cast<std::size_t>(ed().selStart());
+        const auto n = static_cast<std::size_t>(ed().selLength());
+        if (n == 0)
+            return t.insert(s, "|");
+        t.insert(s + n, "]");
+        return t.insert(s, "[");
+    }
+    bool run(const char *view)
+    {
+        CommandRegistry &c = form.commands();
+        const bool ok = c.trigger(c.commandOf(QString::fromLatin1(view)));
+        QApplication::processEvents();
+        return ok;
+    }
+};
+
+struct Case {
+    const char *command;
+    bool lf;
+    bool autoIndent;
+    const char *before;
+    const char *after;
+};
+
+} // namespace
+
+TEST(Insertion, CommandsInsertWrapAndPlaceTheCaretAndOneUndoRestores)
+{
+    const Case cases[] = {
+        {"bthBold", false, false, "|", "<B>|</B>"},
+        {"B1", false, false, "a [word] b", "a [<B>word</B>] b"},
+        {"bthBold", false, false, "[<B>word</B>]", "[word]"},
+        {"bthBold", false, false, "[<b>word</B>]", "[word]"},
+        {"bthRem", false, false, "[<!-- -->]", "[<!-- <!-- --> -->]"},
+        {"PRE1", true, false, "|", "\n<PRE>\n|\n</PRE>\n"},
+        {"PRE1", false, false, "|", "\r\n<PRE>\r\n|\r\n</PRE>\r\n"},
+        {"PRE1", true, true, "  \tabc|", "  \tabc\n  \t<PRE>\n  \t|\n  \t</PRE>\n  \t"},
+        {"PRE1", false, true, "|    x", "\r\n<PRE>\r\n|\r\n</PRE>\r\n    x"},
+        {"PRE1", false, true, "  |  x", "  \r\n  <PRE>\r\n  |\r\n  </PRE>\r\n    x"},
+        {"tbhPara", false, true, "    |", "    \r\n<P>\r\n|\r\n</P>\r\n"},
+        {"bthHR", false, false, "[old]", "<HR width=\"100%\" size=\"|\">"},
+        {"tbhNbsp", false, false, "a[b]c", "a&nbsp;|c"},
+        {"btnPhp", true, true, "  |", "  <?php\n  |\n  ?>"},
+        {"tbhBreak", false, true, "\tabcdefg|h", "\tabcdefg<BR>\r\n\t|h"},
+        {"tbhBreak", true, false, "  ab|", "  ab<BR>\n|"},
+        {"mnpUL4", false, false, "|",
+         "<UL type=\"square\">\r\n    <LI> |\r\n    <LI> \r\n    <LI> \r\n    <LI> \r\n</UL>"},
+        {"mnpUL4", true, false, "|", "<UL type=\"square\">\n    <LI> |\n    <LI> \n    <LI> \n    <LI> \n</UL>"},
+        {"mnpOL2", true, true, "  |", "  <OL type=\"1\">\n      <LI> |\n      <LI> \n  </OL>"},
+        {"mnpOL2", false, false, "[x]", "[<OL type=\"1\">x\r\n    <LI> \r\n    <LI> \r\n</OL>]"},
+        {"mnpDL2", false, false, "|",
+         "<DL>\r\n  <DT> |\r\n    <DD>\r\n    <DD>\r\n  <DT> \r\n    <DD>\r\n    <DD>\r\n</DL>"},
+        {"mnpDL2", true, true, "\t[sel]", "\t<DL>\n\t  <DT> |\n\t    <DD>\n\t    <DD>\n\t  <DT> \n\t    <DD>\n\t    <DD>\n\t</DL>"},
+        {"mnpOpt2", false, true, "    |",
+         "    <SELECT name=\"\">\r\n        <OPTION value=\"\">|</OPTION>\r\n        <OPTION value=\"\"></OPTION>\r\n"
+         "    </SELECT>"},
+        {"mnpOpt2", true, false, "|",
+         "<SELECT name=\"\">\n    <OPTION value=\"\">|</OPTION>\n    <OPTION value=\"\"></OPTION>\n</SELECT>"},
+        {"mnpH3", false, false, "[Title]", "[<H3>Title</H3>]"},
+        {"mnuM2", false, false, "|", "<FONT size=\"-2\">|</FONT>"},
+        {"mnpSchr17", false, false, "|", "&frac34|"},
+        {"mnpSchr4", false, false, "|", "&amp;|"},
+        {"mnpPasswordBox", false, false, "[secret]", "<INPUT type=\"password\">|"},
+        {"mnpTextBox", false, false, "[x]", "<INPUT type=\"text\" name=\"|\" value=\"\">"},
+        {"mnpButton", false, false, "[Go]", "[<INPUT name=\"\" type=\"button\" value=\"Go\" onClick=\"\">]"},
+        {"tbhFrame", true, false, "|",
+         "<FRAMESET rows=\"|,\" cols=\",\">\n    <FRAME src=\"\" name=\"\">\n    <FRAME src=\"\" name=\"\">\n\n"
+         "    <NOFRAMES>\n        <P>Your browser does not support frames.\n    </NOFRAMES>\n</FRAMESET>\n"},
+        {"tbhImgMap", false, false, "[map1]", "[<MAP name=\"map1\">\r\n</MAP>]"},
+        {"tbhFrm", false, true, "  |", "  <FORM action=\"\" method=\"POST\">\r\n  |\r\n  </FORM>\r\n  "},
+    };
+    Window w;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.command) + (c.lf ? " LF" : " CRLF") + (c.autoIndent ? " indent" : ""));
+        w.modes(c.lf, c.autoIndent);
+        w.load(c.before);
+        const std::string original = w.ed().text();
+        ASSERT_TRUE(w.run(c.command));
+        EXPECT_EQ(w.marked(), c.after);
+        w.ed().undo();
+        EXPECT_EQ(w.ed().text(), original);
+        EXPECT_FALSE(w.ed().canUndo());
+    }
+}
+
+TEST(Insertion, RtfModeTogglesStylesAndDisablesPlainOnlyItems)
+{
+    Window w;
+    w.ed().loadBytes(std::string("some words"));
+    w.form.document().SwitchToRichMode();
+    w.ed().select(0, 4);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.run("bthBold"));
+    EXPECT_EQ(w.ed().text(), "some words");
+    EXPECT_EQ(w.ed().selectionFormat().fontWeight(), QFont::Bold);
+    ASSERT_TRUE(w.run("B1"));
+    EXPECT_NE(w.ed().selectionFormat().fontWeight(), QFont::Bold);
+
+    const double before = w.ed().selectionFormat().fontPointSize() > 0 ? w.ed().selectionFormat().fontPointSize()
+                                                                        : w.ed().editorFont().pointSizeF();
+    ASSERT_TRUE(w.run("mnuP2"));
+    EXPECT_EQ(w.ed().text(), "some words");
+    EXPECT_DOUBLE_EQ(w.ed().selectionFormat().fontPointSize(), before + 2);
+
+    emit w.form.htmlBarCommands().menu(QStringLiteral("mnpFnt"))->aboutToShow();
+    for (const char *item : {"PRE1", "BIG1", "Emphasis1", "Strong1", "STRIKE1", "SMALL1", "TT1"})
+        EXPECT_FALSE(w.form.action(QString::fromLatin1(item))->isEnabled()) << item;
+    for (const char *item : {"B1", "I1", "U1", "STRIKE2"})
+        EXPECT_TRUE(w.form.action(QString::fromLatin1(item))->isEnabled()) << item;
+    // Headings insert their tags in either mode.
+    ASSERT_TRUE(w.run("mnpH1"));
+    EXPECT_EQ(w.ed().text(), "<H1>some</H1> words");
+}
+
+TEST(Insertion, ReadOnlyDocumentsOfferNoInsertion)
+{
+    Window w;
+    w.ed().loadBytes(std::string("abc"));
+    w.ed().setReadOnly(true);
+    w.form.commands().refresh();
+    for (const char *c : {"bthBold", "tbhBreak", "mnpOL2", "mnpSchr1", "tbhFrame", "mnuCusLists"})
+        EXPECT_FALSE(w.run(c)) << c;
+    EXPECT_EQ(w.ed().text(), "abc");
+}
