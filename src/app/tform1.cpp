@@ -118,12 +118,12 @@ void TForm1::wireControllers()
     edit_ = std::make_unique<EditController>(ctx, *document_);
     view_ = std::make_unique<ViewController>(ctx, *document_, *this, *toolBar1_, *tbrHtml_, *pnlClipText_);
     settingsFile_ = std::make_unique<SettingsController>(ctx, *document_, *view_, recent_, *this, *toolBar1_);
-    find_ = std::make_unique<FindController>(ctx);
-    transforms_ = std::make_unique<TransformController>(ctx, *document_);
     insertion_ = std::make_unique<InsertionController>(*editor_, *commands_);
     typing_ = std::make_unique<TypingController>(ctx, *insertion_);
     htmlBarCommands_ = std::make_unique<HtmlBarController>(ctx, *insertion_, *tbrHtml_);
     htmlBarCommands_->build();
+    find_ = std::make_unique<FindController>(ctx);
+    transforms_ = std::make_unique<TransformController>(ctx, *document_, *insertion_);
     document_->setSaveHandler([this] { return files_->SaveClick(); });
 
     files_->wire();

@@ -8,6 +8,7 @@
 #include "editing/logic/datetimeformat.h"
 #include "editing/logic/striptags.h"
 #include "editing/logic/texttransforms.h"
+#include "html/insertioncontroller.h"
 #include "platform/desktop.h"
 #include "platform/prompter.h"
 
@@ -57,8 +58,9 @@ private:
 
 } // namespace
 
-TransformController::TransformController(const Context &ctx, DocumentController &document, QObject *parent)
-    : QObject(parent), c_(ctx), document_(document)
+TransformController::TransformController(const Context &ctx, DocumentController &document,
+                                         InsertionController &insertion, QObject *parent)
+    : QObject(parent), c_(ctx), document_(document), insertion_(insertion)
 {
 }
 
@@ -253,8 +255,7 @@ void TransformController::mnuDateTimeClick()
 {
     if (c_.editor.readOnly())
         return;
-    const TmyR::UndoGroup undo(c_.editor);
-    c_.editor.replaceSelection(DateTimeStampText(c_.commands) + document_.LineBreak());
+    insertion_.ReplaceSelection(DateTimeStampText(c_.commands) + document_.LineBreak());
 }
 
 void TransformController::DatesClick(const QString &itemName)

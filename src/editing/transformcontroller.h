@@ -10,11 +10,13 @@
 namespace tavro {
 
 class DocumentController;
+class InsertionController;
 
 class TransformController : public QObject {
     Q_OBJECT
 public:
-    TransformController(const Context &ctx, DocumentController &document, QObject *parent = nullptr);
+    TransformController(const Context &ctx, DocumentController &document, InsertionController &insertion,
+                        QObject *parent = nullptr);
     void wire();
 
     void Trim2Click(const QString &itemName);
@@ -45,6 +47,7 @@ private:
 
     Context c_;
     DocumentController &document_;
+    InsertionController &insertion_;
 };
 
 } // namespace tavro
