@@ -23,6 +23,7 @@ constexpr BenchCase kCases[] = {
     {"startup", bench::startup},
     {"open-100mb", bench::open100mb},
     {"save-100mb", bench::save100mb},
+    {"open-rtf-10mb", bench::openRtf10mb},
 };
 
 const BenchCase *findCase(const QString &name)

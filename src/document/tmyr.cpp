@@ -339,10 +339,21 @@ bool TmyR::loadFile(const std::string &path, std::string &error)
 void TmyR::loadRtf(const std::string &rtf)
 {
     QTextEdit *r = richEditor();
+    QTextDocument *old = r->document();
+    // The view deletes only the document it made itself; the ones made here are ours to delete.
+    const bool oldIsOurs = old->parent() == r;
+    // Filled while no view lays it out, then shown: the view lays out the first screen at once
+    // and the rest in the background, where filling its own document lays out everything.
+    auto *fresh = new QTextDocument(r);
+    fresh->setDefaultFont(old->defaultFont());
+    fresh->setDefaultTextOption(old->defaultTextOption());
+    ReadRtfInto(*fresh, rtf);
     {
         const QSignalBlocker block(r);
-        ReadRtfInto(*r->document(), rtf);
+        r->setDocument(fresh);
     }
+    if (oldIsOurs)
+        delete old;
     finishRichLoad();
 }
 
