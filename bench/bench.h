@@ -75,6 +75,7 @@ Timing stripTags100mb(Context &ctx);
 Timing trim100mb(Context &ctx);
 Timing prefix100mb(Context &ctx);
 Timing count100mb(Context &ctx);
+Timing openRtf10mb(Context &ctx);
 
 // `tavro-bench --reference-window`: the start-up reference, a bare editor window.
 int runReferenceWindow(int argc, char **argv);

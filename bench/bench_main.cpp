@@ -28,6 +28,7 @@ constexpr BenchCase kCases[] = {
     {"trim-100mb", bench::trim100mb},
     {"prefix-100mb", bench::prefix100mb},
     {"count-100mb", bench::count100mb},
+    {"open-rtf-10mb", bench::openRtf10mb},
 };
 
 const BenchCase *findCase(const QString &name)

@@ -257,12 +257,22 @@ void ViewController::mnuFullPathClick()
 void ViewController::mnuSetFontClick()
 {
     FontRequest req;
-    if (c_.editor.plainText()) {
+    const bool plain = c_.editor.plainText();
+    QColor automatic;
+    if (plain) {
         req.initial = c_.editor.editorFont();
     } else {
-        const QTextCharFormat fmt = c_.editor.selectionFormat();
-        req.initial = fmt.font();
-        req.color = fmt.foreground().color();
+        const RtfSelectionAttributes a = c_.editor.selectionAttributes();
+        req.initial = c_.editor.editorFont();
+        if (!a.font.isEmpty())
+            req.initial.setFamily(a.font);
+        req.initial.setPointSizeF(a.pointSize);
+        req.initial.setBold(a.bold);
+        req.initial.setItalic(a.italic);
+        req.initial.setUnderline(a.underline);
+        req.initial.setStrikeOut(a.strikeOut);
+        automatic = c_.editor.textColor();
+        req.color = a.color ? colorFromCode(*a.color) : automatic;
         req.effects = true;
     }
     const auto chosen = prompter().font(req);
@@ -270,12 +280,13 @@ void ViewController::mnuSetFontClick()
         return;
     WaitCursor wait(Qt::BusyCursor);
     TmyR::QuietUpdate quiet(c_.editor);
-    if (c_.editor.plainText()) {
+    if (plain) {
         c_.editor.setEditorFont(chosen->font);
     } else {
         QTextCharFormat fmt;
         fmt.setFont(chosen->font);
-        if (chosen->color.isValid())
+        // An automatic colour left as it was stays automatic.
+        if (chosen->color.isValid() && !(req.color == automatic && chosen->color == automatic))
             fmt.setForeground(chosen->color);
         c_.editor.mergeSelectionFormat(fmt);
     }

@@ -13,7 +13,7 @@
 #include "document/logic/filetests.h"
 #include "document/logic/recentfiles.h"
 #include "document/logic/recentlyused.h"
-#include "document/logic/rtfplain.h"
+#include "document/logic/rtfreader.h"
 #include "document/recentcontroller.h"
 #include "document/tmyr.h"
 #include "editing/datestamp.h"
@@ -132,6 +132,11 @@ bool FileController::loadQuietly(const std::string &path, std::string &error)
 void FileController::prepareMode(bool rtfFile, bool forcePlain, bool direct)
 {
     const bool rich = c_.settings.autoConvertRtf && rtfFile && !forcePlain;
+    if (rich || !c_.editor.plainText()) {
+        // The old content is about to be replaced: it never moves into the other view.
+        TmyR::QuietUpdate quiet(c_.editor);
+        c_.editor.clearLines();
+    }
     if (rich && direct) {
         document_.EnterRichModeDirectly();
         return;
@@ -366,11 +371,14 @@ void FileController::mnuInsertfClick()
             errorBox(kInsertFileCaption, error);
             return;
         }
+        // An RTF file gives its text, never its source.
+        if (test.rtf)
+            bytes = RtfToPlainText(bytes);
         popup.say(kProgressUpdating);
-        const std::string_view text = InsertableText(bytes);
-        c_.editor.replaceSelection(std::string(text));
-        const auto len = static_cast<std::int64_t>(text.size());
-        c_.editor.select(c_.editor.selStart() - len, len);
+        const std::int64_t start = c_.editor.selStart();
+        c_.editor.replaceSelection(std::string(InsertableText(bytes)));
+        // In the editor's own positions: in RTF mode these are not bytes.
+        c_.editor.select(start, c_.editor.selStart() - start);
         popup.say(kProgressDone);
         waitMs(kInsertDoneDelayMs);
     }
@@ -445,10 +453,9 @@ void FileController::quickOpen()
 bool FileController::writeDocumentTo(const std::string &path, bool asRtf, std::string &error)
 {
     WaitCursor wait(Qt::WaitCursor);
-    if (asRtf) {
-        const QFont f = c_.editor.editorFont();
-        return writeFileAtomic(path, PlainTextToRtf(c_.editor.text(), sPath(f.family()), f.pointSize()), error);
-    }
+    // What the user sees, never the RTF source as text.
+    if (asRtf)
+        return writeFileAtomic(path, c_.editor.rtf(), error);
     if (c_.editor.plainText())
         return writeFileAtomic(path, c_.editor.textView(), error);
     return writeFileAtomic(path, c_.editor.text(), error);
@@ -542,12 +549,9 @@ bool FileController::saveAs()
         const bool wantRtf = SaveFilterWritesRtf(chosen->filterIndex);
         std::string error;
         if (writeDocumentTo(target, wantRtf, error)) {
-            // The editor shows the document in the mode of the type it was saved as.
-            if (wantRtf && c_.editor.plainText())
-                document_.SwitchToRichMode();
-            else if (!wantRtf && !c_.editor.plainText())
-                document_.SwitchToPlainMode();
             document_.SetDocumentName(target);
+            if (wantRtf == c_.editor.plainText())
+                reloadWritten(target, wantRtf);
             c_.editor.setModified(false);
             saved = true;
         } else {
@@ -560,6 +564,33 @@ bool FileController::saveAs()
     rememberFolderOf(target, true);
     recentView_.UpdateReloadCommand();
     return saved;
+}
+
+void FileController::reloadWritten(const std::string &path, bool rich)
+{
+    // The file type chose the other mode: the editor shows what was written, read back.
+    std::optional<ProgressPopup> popup;
+    if (c_.editor.textLength() > kSaveAsReloadPopupThreshold) {
+        popup.emplace(300, 20, false);
+        popup->say(kProgressUpdating);
+    }
+    const std::int64_t caret = c_.editor.selStart();
+    {
+        TmyR::QuietUpdate quiet(c_.editor);
+        c_.editor.clearLines();
+    }
+    if (rich)
+        document_.SwitchToRichMode();
+    else
+        document_.SwitchToPlainMode();
+    std::string error;
+    if (!loadQuietly(path, error)) {
+        makeUntitledAfterFailure();
+        return;
+    }
+    c_.editor.setCaret(caret);
+    c_.editor.setFocus();
+    c_.editor.setModified(false);
 }
 
 void FileController::mnuSaveCopyAsClick()

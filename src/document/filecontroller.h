@@ -72,6 +72,7 @@ private:
     void quickOpen();
     void reloadFromDisk(std::int64_t caret, int top);
     bool saveAs();
+    void reloadWritten(const std::string &path, bool rich);
     bool writeDocumentTo(const std::string &path, bool asRtf, std::string &error);
     // The space test of a write, with its messages; false when the write must not happen.
     bool spaceAllows(std::int64_t length, std::optional<std::int64_t> existing, const std::string &target,

@@ -1,12 +1,12 @@
 #include "document/tmyr.h"
 
 #include "document/logic/fileio.h"
+#include "document/logic/rtfplain.h"
 #include "document/logic/utf8.h"
+#include "document/rtfdocument.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QScrollBar>
 #include <QEvent>
 #include <QFontDatabase>
@@ -14,7 +14,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QMimeData>
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qsciscintilla.h>
@@ -68,13 +70,82 @@ QString toRichText(const std::string &bytes)
     return s;
 }
 
-std::string fromRichText(QString s)
+// What the RTF view shows, as bytes: a paragraph break is CR LF, everything else one character,
+// so the text's characters line up with our positions.
+std::string fromRichText(const QString &s)
 {
-    s.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    s.replace(QLatin1String("\n"), QLatin1String("\r\n"));
-    QByteArray b = s.toUtf8();
+    QString t;
+    t.reserve(s.size() + s.size() / 32);
+    for (QChar c : s) {
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+            t += QLatin1String("\r\n");
+            break;
+        case QChar::LineSeparator:
+        case 0xFDD0: // frame boundaries of pasted tables
+        case 0xFDD1:
+            t += QLatin1Char('\n');
+            break;
+        default:
+            t += c;
+        }
+    }
+    const QByteArray b = t.toUtf8();
     return std::string(b.constData(), static_cast<std::size_t>(b.size()));
 }
+
+constexpr char kRtfMime[] = "text/rtf";
+constexpr char kRtfMimeAlt[] = "application/rtf";
+
+// The RTF view: its clipboard also carries RTF, which word processors offer and take.
+class RichView : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    QMimeData *createMimeDataFromSelection() const override
+    {
+        const QTextDocumentFragment fragment(textCursor());
+        auto *data = new QMimeData;
+        data->setText(fragment.toPlainText());
+        data->setHtml(fragment.toHtml());
+        QTextDocument piece;
+        QTextCursor(&piece).insertFragment(fragment);
+        const std::string rtf = WriteRtfFrom(piece);
+        data->setData(QLatin1String(kRtfMime), QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size())));
+        return data;
+    }
+    bool canInsertFromMimeData(const QMimeData *source) const override
+    {
+        return rtfOf(source) != nullptr || QTextEdit::canInsertFromMimeData(source);
+    }
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        const char *format = rtfOf(source);
+        if (!format || isReadOnly()) {
+            QTextEdit::insertFromMimeData(source);
+            return;
+        }
+        const QByteArray bytes = source->data(QLatin1String(format));
+        QTextDocument piece;
+        ReadRtfInto(piece, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        QTextCursor c = textCursor();
+        c.insertFragment(QTextDocumentFragment(&piece));
+        setTextCursor(c);
+        ensureCursorVisible();
+    }
+
+private:
+    static const char *rtfOf(const QMimeData *source)
+    {
+        if (!source)
+            return nullptr;
+        for (const char *f : {kRtfMime, kRtfMimeAlt})
+            if (source->hasFormat(QLatin1String(f)))
+                return f;
+        return nullptr;
+    }
+};
 
 } // namespace
 
@@ -141,7 +212,7 @@ long TmyR::sciPtr(unsigned int msg, unsigned long w, const void *p) const
 QTextEdit *TmyR::richEditor()
 {
     if (!rich_) {
-        rich_ = new QTextEdit(this);
+        rich_ = new RichView(this);
         rich_->setObjectName(QStringLiteral("TmyRRich"));
         rich_->setAcceptRichText(true);
         rich_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -173,7 +244,7 @@ void TmyR::setPlainText(bool plain)
     // The visible text moves to the other view; formatting does not survive the trip.
     const bool wasModified = modified();
     if (plain) {
-        const std::string bytes = fromRichText(rich_->toPlainText());
+        const std::string bytes = fromRichText(rich_->document()->toRawText());
         plain_ = true;
         stack_->setCurrentWidget(sci_);
         loadBytes(bytes);
@@ -193,7 +264,7 @@ void TmyR::setPlainText(bool plain)
 std::string TmyR::text() const
 {
     if (!plain_)
-        return fromRichText(rich_->toPlainText());
+        return fromRichText(rich_->document()->toRawText());
     return std::string(textView());
 }
 
@@ -219,13 +290,11 @@ std::int64_t TmyR::textLength() const
 void TmyR::loadBytes(const char *data, std::size_t size)
 {
     if (!plain_) {
-        const QSignalBlocker block(rich_);
-        rich_->setPlainText(toRichText(std::string(data, size)));
-        rich_->document()->setModified(false);
-        rich_->document()->clearUndoRedoStacks();
-        forcedModified_ = false;
-        lastSelStart_ = lastSelEnd_ = -1;
-        flushNotifications();
+        {
+            const QSignalBlocker block(rich_);
+            rich_->setPlainText(toRichText(std::string(data, size)));
+        }
+        finishRichLoad();
         return;
     }
     const bool ro = readOnly();
@@ -244,7 +313,7 @@ bool TmyR::loadFile(const std::string &path, std::string &error)
         std::string bytes;
         if (!readFileBytes(path, bytes, error))
             return false;
-        loadBytes(bytes);
+        loadRtf(bytes);
         return true;
     }
     const auto size = regularFileSize(path);
@@ -267,6 +336,54 @@ bool TmyR::loadFile(const std::string &path, std::string &error)
     setCodePage(isUtf8);
     finishLoad(ro);
     return ok;
+}
+
+void TmyR::loadRtf(const std::string &rtf)
+{
+    QTextEdit *r = richEditor();
+    QTextDocument *old = r->document();
+    // The view deletes only the document it made itself; the ones made here are ours to delete.
+    const bool oldIsOurs = old->parent() == r;
+    // Filled while no view lays it out, then shown: the view lays out the first screen at once
+    // and the rest in the background, where filling its own document lays out everything.
+    auto *fresh = new QTextDocument(r);
+    fresh->setDefaultFont(old->defaultFont());
+    fresh->setDefaultTextOption(old->defaultTextOption());
+    ReadRtfInto(*fresh, rtf);
+    {
+        const QSignalBlocker block(r);
+        r->setDocument(fresh);
+    }
+    if (oldIsOurs)
+        delete old;
+    finishRichLoad();
+}
+
+// As a plain load: no undo step, not modified, caret at the start.
+void TmyR::finishRichLoad()
+{
+    QTextDocument *d = rich_->document();
+    d->setModified(false);
+    d->clearUndoRedoStacks();
+    {
+        const QSignalBlocker block(rich_);
+        rich_->setTextCursor(QTextCursor(d));
+        // Typing at the start takes the first character's format, not a stale one.
+        rich_->setCurrentCharFormat(QTextCursor(d).charFormat());
+    }
+    forcedModified_ = false;
+    lastSelStart_ = lastSelEnd_ = -1;
+    changePending_ = true;
+    flushNotifications();
+}
+
+std::string TmyR::rtf() const
+{
+    if (!plain_)
+        return WriteRtfFrom(*rich_->document());
+    // The face actually shown, so the RTF reads back looking the same.
+    return PlainTextToRtf(textView(), familyFor(font_.family()).toStdString(),
+                          font_.pointSize() > 0 ? font_.pointSize() : 10);
 }
 
 void TmyR::setCodePage(bool utf8)
@@ -361,28 +478,9 @@ void TmyR::addLine(const std::string &text, const std::string &lineBreak)
     flushNotifications();
 }
 
-std::int64_t TmyR::toRich(std::int64_t pos) const
-{
-    // Our positions count a paragraph break twice; find the block whose range holds pos.
-    QTextDocument *d = rich_->document();
-    int lo = 0, hi = d->blockCount() - 1;
-    while (lo < hi) {
-        const int mid = (lo + hi + 1) / 2;
-        if (d->findBlockByNumber(mid).position() + mid <= pos)
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    const QTextBlock b = d->findBlockByNumber(lo);
-    const std::int64_t inBlock = std::min<std::int64_t>(pos - (b.position() + lo), b.length() - 1);
-    return b.position() + std::max<std::int64_t>(inBlock, 0);
-}
+int TmyR::toRich(std::int64_t pos) const { return DocumentPosition(*rich_->document(), pos); }
 
-std::int64_t TmyR::fromRich(std::int64_t pos) const
-{
-    const QTextBlock b = rich_->document()->findBlock(static_cast<int>(pos));
-    return pos + (b.isValid() ? b.blockNumber() : 0);
-}
+std::int64_t TmyR::fromRich(int pos) const { return CrLfPosition(*rich_->document(), pos); }
 
 std::int64_t TmyR::selStart() const
 {
@@ -439,8 +537,8 @@ void TmyR::select(std::int64_t start, std::int64_t length)
         sci(Base::SCI_SETSEL, start, end);
     } else {
         QTextCursor c = rich_->textCursor();
-        c.setPosition(static_cast<int>(toRich(start)));
-        c.setPosition(static_cast<int>(toRich(end)), QTextCursor::KeepAnchor);
+        c.setPosition(toRich(start));
+        c.setPosition(toRich(end), QTextCursor::KeepAnchor);
         rich_->setTextCursor(c);
     }
     flushNotifications();
@@ -453,7 +551,7 @@ void TmyR::setCaret(std::int64_t pos)
         sci(Base::SCI_GOTOPOS, pos);
     } else {
         QTextCursor c = rich_->textCursor();
-        c.setPosition(static_cast<int>(toRich(pos)));
+        c.setPosition(toRich(pos));
         rich_->setTextCursor(c);
     }
     flushNotifications();
@@ -497,7 +595,7 @@ std::int64_t TmyR::lineFromPosition(std::int64_t pos) const
     pos = std::clamp<std::int64_t>(pos, 0, textLength());
     if (plain_)
         return sci(Base::SCI_LINEFROMPOSITION, pos);
-    return rich_->document()->findBlock(static_cast<int>(toRich(pos))).blockNumber();
+    return rich_->document()->findBlock(toRich(pos)).blockNumber();
 }
 
 std::int64_t TmyR::positionFromLine(std::int64_t line) const
@@ -570,7 +668,7 @@ void TmyR::paste()
     if (plain_)
         sci_->paste();
     else
-        rich_->insertPlainText(QGuiApplication::clipboard()->text());
+        rich_->paste(); // the editor's own paste keeps the formatting
     flushNotifications();
 }
 
@@ -794,15 +892,35 @@ void TmyR::releaseKey(const QKeySequence &key)
     }
 }
 
-QTextCharFormat TmyR::selectionFormat() const
+RtfSelectionAttributes TmyR::selectionAttributes() const
 {
-    return rich_ ? rich_->textCursor().charFormat() : QTextCharFormat();
+    return rich_ ? SelectionAttributes(*rich_) : RtfSelectionAttributes{};
 }
 
 void TmyR::mergeSelectionFormat(const QTextCharFormat &format)
 {
-    QTextCursor cursor = richEditor()->textCursor();
-    cursor.mergeCharFormat(format);
+    // Also the format typing uses when nothing is selected.
+    richEditor()->mergeCurrentCharFormat(format);
+    flushNotifications();
+}
+
+void TmyR::toggleSelectionStyle(RtfStyle style)
+{
+    ToggleSelectionStyle(*richEditor(), style);
+    flushNotifications();
+}
+
+bool TmyR::changeSelectionPointSize(int delta)
+{
+    const bool changed = ChangeSelectionPointSize(*richEditor(), delta);
+    flushNotifications();
+    return changed;
+}
+
+void TmyR::setSelectionColor(ColorCode color)
+{
+    SetSelectionColor(*richEditor(), color);
+    flushNotifications();
 }
 
 } // namespace tavro

@@ -2,6 +2,8 @@
 // The editor control: one facade over the plain-text editor (QScintilla, raw bytes,
 // byte offsets, CR LF counts two) and the RTF view (QTextEdit, a paragraph break
 // counting as the two characters CR LF).
+#include "document/rtfdocument.h"
+
 #include <QColor>
 #include <QFont>
 #include <QKeySequence>
@@ -46,7 +48,14 @@ public:
     void loadBytes(const char *data, std::size_t size);
     void loadBytes(const std::string &bytes) { loadBytes(bytes.data(), bytes.size()); }
     // Replaces the content with the file's bytes, read in pieces so no second copy is held.
+    // In RTF mode the file is read as RTF.
     bool loadFile(const std::string &path, std::string &error);
+    // RTF mode: replaces the content with what the RTF gives (read as far as it can be read),
+    // like loadBytes without an undo step and not modified.
+    void loadRtf(const std::string &rtf);
+    // The document as RTF: the RTF view's text and formatting, or in plain mode the text in
+    // the editor font.
+    std::string rtf() const;
     // True when the text is shown as UTF-8 (else each byte is one character).
     bool isUtf8() const { return utf8_; }
 
@@ -102,9 +111,12 @@ public:
     void setLineBreakLf(bool lf);
     // The editor's own key bindings give way to the window's shortcuts.
     void releaseKey(const QKeySequence &key);
-    // RTF mode: the character format at the caret, and a format merged into the selection.
-    QTextCharFormat selectionFormat() const;
+    // RTF mode: the selection's character attributes and the formatting commands on it.
+    RtfSelectionAttributes selectionAttributes() const;
     void mergeSelectionFormat(const QTextCharFormat &format);
+    void toggleSelectionStyle(RtfStyle style);
+    bool changeSelectionPointSize(int delta); // false when no size could change
+    void setSelectionColor(ColorCode color);
 
     QFont editorFont() const { return font_; }
     void setEditorFont(const QFont &font);
@@ -161,11 +173,12 @@ private:
     void startLoad();
     void applyWrap();
     void finishLoad(bool readOnly);
+    void finishRichLoad();
     void setCodePage(bool utf8);
     void applyColors();
     void applyFont();
-    std::int64_t toRich(std::int64_t pos) const;   // our position -> QTextDocument position
-    std::int64_t fromRich(std::int64_t pos) const; // QTextDocument position -> ours
+    int toRich(std::int64_t pos) const;   // our position -> QTextDocument position
+    std::int64_t fromRich(int pos) const; // QTextDocument position -> ours
 
     QsciScintilla *sci_ = nullptr;
     QTextEdit *rich_ = nullptr;

@@ -5,6 +5,7 @@
 #include "app/waitcursor.h"
 #include "dialogs/idecide.h"
 #include "dialogs/tfrmlists.h"
+#include "document/rtfdocument.h"
 #include "document/tmyr.h"
 #include "html/htmlbarstrip.h"
 #include "html/htmlbartable.h"
@@ -201,27 +202,18 @@ void HtmlBarController::runQuick(const QuickElement &e)
 
 void HtmlBarController::toggleRichStyle(int style)
 {
-    const QTextCharFormat now = c_.editor.selectionFormat();
-    QTextCharFormat f;
     switch (style) {
-    case Bold: f.setFontWeight(now.fontWeight() >= QFont::Bold ? QFont::Normal : QFont::Bold); break;
-    case Italic: f.setFontItalic(!now.fontItalic()); break;
-    case Underline: f.setFontUnderline(!now.fontUnderline()); break;
-    case StrikeOut: f.setFontStrikeOut(!now.fontStrikeOut()); break;
+    case Bold: c_.editor.toggleSelectionStyle(RtfStyle::Bold); break;
+    case Italic: c_.editor.toggleSelectionStyle(RtfStyle::Italic); break;
+    case Underline: c_.editor.toggleSelectionStyle(RtfStyle::Underline); break;
+    case StrikeOut: c_.editor.toggleSelectionStyle(RtfStyle::StrikeOut); break;
     }
-    c_.editor.mergeSelectionFormat(f);
 }
 
 void HtmlBarController::fontSize(int delta)
 {
-    const QTextCharFormat now = c_.editor.selectionFormat();
-    const double size = now.fontPointSize() > 0 ? now.fontPointSize() : c_.editor.editorFont().pointSizeF();
     // A size that would vanish is left as it is.
-    if (size + delta < 1)
-        return;
-    QTextCharFormat f;
-    f.setFontPointSize(size + delta);
-    c_.editor.mergeSelectionFormat(f);
+    c_.editor.changeSelectionPointSize(delta);
 }
 
 void HtmlBarController::ListClick(ListKind kind, int count)

@@ -150,3 +150,30 @@ TEST(TmyR, HugeDocumentsAreShownUnwrapped)
     ed.loadBytes("small again");
     EXPECT_TRUE(ed.wrapsNow());
 }
+
+// The RTF view's text lines up with positions: a paragraph break is CR LF, a line break inside a
+// paragraph one LF, any other character one position.
+TEST(TmyR, RichTextMatchesRichPositions)
+{
+    TmyR ed;
+    ed.setPlainText(false);
+    ed.loadRtf("{\\rtf1 ab\\line c\\u233?\\par {\\b ef}\\tab g}");
+    EXPECT_FALSE(ed.modified());
+    EXPECT_FALSE(ed.canUndo());
+    EXPECT_EQ(ed.text(), "ab\nc\xC3\xA9\r\nef\tg");
+    EXPECT_EQ(ed.textLength(), 11);
+    EXPECT_EQ(ed.lineCount(), 2);
+    EXPECT_EQ(ed.line(0), "ab\nc\xC3\xA9");
+    ed.select(7, 2);
+    EXPECT_EQ(ed.selText(), "ef");
+    EXPECT_TRUE(ed.selectionAttributes().bold);
+    ed.select(3, 6);
+    EXPECT_EQ(ed.selText(), "c\xC3\xA9\r\nef");
+    EXPECT_EQ(ed.selStart(), 3);
+    EXPECT_EQ(ed.selLength(), 6);
+    // What is written reads back to the same text.
+    TmyR back;
+    back.setPlainText(false);
+    back.loadRtf(ed.rtf());
+    EXPECT_EQ(back.text(), ed.text());
+}

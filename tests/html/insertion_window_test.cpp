@@ -147,15 +147,14 @@ TEST(Insertion, RtfModeTogglesStylesAndDisablesPlainOnlyItems)
     QApplication::processEvents();
     ASSERT_TRUE(w.run("bthBold"));
     EXPECT_EQ(w.ed().text(), "some words");
-    EXPECT_EQ(w.ed().selectionFormat().fontWeight(), QFont::Bold);
+    EXPECT_TRUE(w.ed().selectionAttributes().bold);
     ASSERT_TRUE(w.run("B1"));
-    EXPECT_NE(w.ed().selectionFormat().fontWeight(), QFont::Bold);
+    EXPECT_FALSE(w.ed().selectionAttributes().bold);
 
-    const double before = w.ed().selectionFormat().fontPointSize() > 0 ? w.ed().selectionFormat().fontPointSize()
-                                                                        : w.ed().editorFont().pointSizeF();
+    const double before = w.ed().selectionAttributes().pointSize;
     ASSERT_TRUE(w.run("mnuP2"));
     EXPECT_EQ(w.ed().text(), "some words");
-    EXPECT_DOUBLE_EQ(w.ed().selectionFormat().fontPointSize(), before + 2);
+    EXPECT_DOUBLE_EQ(w.ed().selectionAttributes().pointSize, before + 2);
 
     emit w.form.htmlBarCommands().menu(QStringLiteral("mnpFnt"))->aboutToShow();
     for (const char *item : {"PRE1", "BIG1", "Emphasis1", "Strong1", "STRIKE1", "SMALL1", "TT1"})

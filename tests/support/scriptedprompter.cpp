@@ -91,7 +91,7 @@ ScriptedPrompter::Step ScriptedPrompter::next(const std::string &kind)
 
 Answer ScriptedPrompter::message(const QString &caption, const QString &text, MsgIcon icon, MsgButtons buttons)
 {
-    asked_.push_back({"message", caption, text, icon, buttons, {}});
+    asked_.push_back({"message", caption, text, icon, buttons, {}, {}});
     Step s = next("message");
     if (s.kind != "message")
         return Answer::Cancel;
@@ -104,7 +104,7 @@ Answer ScriptedPrompter::message(const QString &caption, const QString &text, Ms
 
 std::optional<QString> ScriptedPrompter::inputText(const QString &caption, const QString &prompt, const QString &)
 {
-    asked_.push_back({"input", caption, prompt, MsgIcon::None, MsgButtons::OkCancel, {}});
+    asked_.push_back({"input", caption, prompt, MsgIcon::None, MsgButtons::OkCancel, {}, {}});
     Step s = next("input");
     EXPECT_EQ(caption.toStdString(), s.caption.toStdString());
     return s.str;
@@ -112,7 +112,7 @@ std::optional<QString> ScriptedPrompter::inputText(const QString &caption, const
 
 std::optional<FileDialogResult> ScriptedPrompter::openFile(const FileDialogRequest &request)
 {
-    asked_.push_back({"open", request.caption, QString(), MsgIcon::None, MsgButtons::Ok, request});
+    asked_.push_back({"open", request.caption, QString(), MsgIcon::None, MsgButtons::Ok, request, {}});
     Step s = next("open");
     if (!s.str)
         return std::nullopt;
@@ -121,7 +121,7 @@ std::optional<FileDialogResult> ScriptedPrompter::openFile(const FileDialogReque
 
 std::optional<FileDialogResult> ScriptedPrompter::saveFile(const FileDialogRequest &request)
 {
-    asked_.push_back({"save", request.caption, QString(), MsgIcon::None, MsgButtons::Ok, request});
+    asked_.push_back({"save", request.caption, QString(), MsgIcon::None, MsgButtons::Ok, request, {}});
     Step s = next("save");
     if (!s.str)
         return std::nullopt;
@@ -130,13 +130,13 @@ std::optional<FileDialogResult> ScriptedPrompter::saveFile(const FileDialogReque
 
 std::optional<QColor> ScriptedPrompter::color(const QColor &)
 {
-    asked_.push_back({"color", QString(), QString(), MsgIcon::None, MsgButtons::Ok, {}});
+    asked_.push_back({"color", QString(), QString(), MsgIcon::None, MsgButtons::Ok, {}, {}});
     return next("color").color;
 }
 
-std::optional<FontResult> ScriptedPrompter::font(const FontRequest &)
+std::optional<FontResult> ScriptedPrompter::font(const FontRequest &request)
 {
-    asked_.push_back({"font", QString(), QString(), MsgIcon::None, MsgButtons::Ok, {}});
+    asked_.push_back({"font", QString(), QString(), MsgIcon::None, MsgButtons::Ok, {}, request});
     return next("font").font;
 }
 

@@ -17,6 +17,7 @@ struct Asked {
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = MsgButtons::Ok;
     FileDialogRequest file;
+    FontRequest font;
 };
 
 class ScriptedPrompter final : public Prompter {
