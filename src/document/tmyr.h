@@ -12,11 +12,15 @@
 #include <string>
 #include <string_view>
 
+#include <QPointer>
+
 class QsciScintilla;
 class QStackedLayout;
 class QTextEdit;
 
 namespace tavro {
+
+class SelectionMime;
 
 class TmyR : public QWidget {
     Q_OBJECT
@@ -77,6 +81,9 @@ public:
     void clearSelection(); // deletes the selected text
     void cut();
     void copy();
+    // Puts the selection on the clipboard without copying it: its bytes are read when someone
+    // pastes, or kept just before the text changes. Costs the same for any selection size.
+    void copyLazily();
     void paste();
     void pasteWithFormat();
 
@@ -140,11 +147,14 @@ public:
 signals:
     void selectionChanged();
     void changed();
+    // A slow load in progress: bytes read so far of total; done is -1 once it has finished.
+    void loadProgress(qint64 done, qint64 total);
     // A right-click (or the menu key) asks for the context menu at a screen position.
     void contextMenuRequested(const QPoint &globalPos);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void customEvent(QEvent *event) override;
 
 private:
     long sci(unsigned int msg, unsigned long w = 0, long l = 0) const;
@@ -153,9 +163,11 @@ private:
     void startLoad();
     void applyWrap();
     void finishLoad(bool readOnly);
+    void deferFirstPaint();
     void setCodePage(bool utf8);
     void applyColors();
     void applyFont();
+    void keepLazyCopy();
     std::int64_t toRich(std::int64_t pos) const;   // our position -> QTextDocument position
     std::int64_t fromRich(std::int64_t pos) const; // QTextDocument position -> ours
 
@@ -172,6 +184,7 @@ private:
     std::int64_t lastSelStart_ = -1, lastSelEnd_ = -1;
     QFont font_;
     QColor bg_ = Qt::white, fg_ = Qt::black;
+    QPointer<SelectionMime> lazyCopy_; // owned by the clipboard
 };
 
 } // namespace tavro
