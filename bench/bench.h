@@ -70,6 +70,9 @@ Timing keystroke100mb(Context &ctx);
 Timing startup(Context &ctx);
 Timing open100mb(Context &ctx);
 Timing save100mb(Context &ctx);
+Timing open20mbLine(Context &ctx);
+Timing keystrokeLongLine(Context &ctx);
+Timing selectGrow14mb(Context &ctx);
 
 // `tavro-bench --reference-window`: the start-up reference, a bare editor window.
 int runReferenceWindow(int argc, char **argv);

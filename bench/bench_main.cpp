@@ -23,6 +23,9 @@ constexpr BenchCase kCases[] = {
     {"startup", bench::startup},
     {"open-100mb", bench::open100mb},
     {"save-100mb", bench::save100mb},
+    {"open-20mb-line", bench::open20mbLine},
+    {"keystroke-long-line", bench::keystrokeLongLine},
+    {"select-grow-14mb", bench::selectGrow14mb},
 };
 
 const BenchCase *findCase(const QString &name)
