@@ -76,6 +76,9 @@ Timing trim100mb(Context &ctx);
 Timing prefix100mb(Context &ctx);
 Timing count100mb(Context &ctx);
 Timing openRtf10mb(Context &ctx);
+Timing open20mbLine(Context &ctx);
+Timing keystrokeLongLine(Context &ctx);
+Timing selectGrow14mb(Context &ctx);
 
 // `tavro-bench --reference-window`: the start-up reference, a bare editor window.
 int runReferenceWindow(int argc, char **argv);

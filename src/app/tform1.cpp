@@ -140,6 +140,7 @@ void TForm1::wireControllers()
 
     connect(editor_, &TmyR::selectionChanged, this, &TForm1::onEditorSelectionChange);
     connect(editor_, &TmyR::changed, commands_, &CommandRegistry::refresh);
+    connect(editor_, &TmyR::loadProgress, this, &TForm1::showLoadProgress);
     connect(editor_, &TmyR::contextMenuRequested, this, [this](const QPoint &at) { popup_->popup(at); });
     giveShortcutsPrecedence();
     commands_->refresh();
@@ -282,6 +283,16 @@ void TForm1::UpdateCaretPosition()
     status_->setText(2, QStringLiteral("ln. %1").arg(CaretLine + 1));
     status_->setText(3, QStringLiteral("col. %1").arg(CaretColumn + 1));
     status_->setText(4, QStringLiteral("%1 ").arg(LastLineIndex + 1));
+}
+
+void TForm1::showLoadProgress(qint64 done, qint64 total)
+{
+    // Painted at once: the load holds the event loop until it is done.
+    if (done < 0)
+        status_->setText(1, QLatin1Char(' ') + statusTip());
+    else
+        status_->setText(1, QStringLiteral(" Loading... %1%").arg(total > 0 ? done * 100 / total : 0));
+    status_->repaint();
 }
 
 void TForm1::onEditorSelectionChange()

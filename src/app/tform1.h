@@ -104,6 +104,7 @@ private:
     bool FormKeyDown(QKeyEvent *key);
     bool FormClose();
     void onEditorSelectionChange();
+    void showLoadProgress(qint64 done, qint64 total);
     void refreshLockPanels();
 
     TmyR *editor_ = nullptr;

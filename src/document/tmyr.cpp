@@ -7,8 +7,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QStackedLayout>
 #include <QTextBlock>
@@ -40,6 +45,11 @@ QAccessibleInterface *plainEditorAccessible(const QString &className, QObject *o
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::EditableText);
     return nullptr;
 }
+
+const QEvent::Type kPaintNowEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+constexpr qint64 kProgressAfterMs = 500;
+// From this size on, the editor paints after the rest of the window when a file is loaded.
+constexpr std::int64_t kDeferPaintSize = 1 << 20;
 
 // Room left in the text buffer after a load: with none, the first edit or save copies it all.
 constexpr unsigned long kLoadSlack = 1 << 20;
@@ -146,8 +156,51 @@ private:
         return nullptr;
     }
 };
+std::string rangeBytes(const QsciScintilla *sci, long start, long end)
+{
+    if (!sci || end <= start)
+        return {};
+    const char *p = reinterpret_cast<const char *>(sci->SendScintilla(Base::SCI_GETRANGEPOINTER, start, end - start));
+    return p ? std::string(p, static_cast<std::size_t>(end - start)) : std::string();
+}
 
 } // namespace
+
+// Clipboard text that is a range of the plain editor until keep() copies it out.
+class SelectionMime : public QMimeData {
+public:
+    SelectionMime(QsciScintilla *sci, long start, long end, bool utf8)
+        : sci_(sci), start_(start), end_(end), utf8_(utf8)
+    {
+    }
+    bool covers(long start, long end) const { return !kept_ && start == start_ && end == end_; }
+    void keep()
+    {
+        if (kept_)
+            return;
+        bytes_ = rangeBytes(sci_, start_, end_);
+        kept_ = true;
+    }
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+    bool hasFormat(const QString &mime) const override { return mime == QLatin1String("text/plain"); }
+
+protected:
+    QVariant retrieveData(const QString &mime, QMetaType) const override
+    {
+        if (mime != QLatin1String("text/plain"))
+            return {};
+        const std::string bytes = kept_ ? bytes_ : rangeBytes(sci_, start_, end_);
+        const auto n = static_cast<qsizetype>(bytes.size());
+        return utf8_ ? QString::fromUtf8(bytes.data(), n) : QString::fromLatin1(bytes.data(), n);
+    }
+
+private:
+    QPointer<QsciScintilla> sci_;
+    long start_, end_;
+    bool utf8_;
+    bool kept_ = false;
+    std::string bytes_;
+};
 
 TmyR::TmyR(QWidget *parent) : QWidget(parent)
 {
@@ -170,6 +223,12 @@ TmyR::TmyR(QWidget *parent) : QWidget(parent)
         sci_->setMarginWidth(m, 0);
     sci_->setMarginWidth(1, 4);
     sci_->setUtf8(true);
+    // With no lexer at all every paint counts as new styling, and Scintilla then re-reads the
+    // whole caret line to check its layout; the null lexer marks text styled at no cost.
+    sci(Base::SCI_SETLEXER, Base::SCLEX_NULL);
+    // QsciScintilla works out the caret's column on every caret move by counting from the start
+    // of the line (O(line) on a minified file); nothing here uses that signal.
+    QObject::disconnect(sci_, SIGNAL(SCN_UPDATEUI(int)), sci_, SLOT(handleUpdateUI(int)));
     sci_->setWrapMode(QsciScintilla::WrapNone);
     sci(Base::SCI_SETSCROLLWIDTH, 1);
     sci(Base::SCI_SETSCROLLWIDTHTRACKING, 1);
@@ -186,6 +245,7 @@ TmyR::TmyR(QWidget *parent) : QWidget(parent)
             [this](const QPoint &at) { emit contextMenuRequested(sci_->mapToGlobal(at)); });
 
     connect(sci_, &Base::SCN_MODIFIED, this, [this](int, int, const char *, int, int, int, int, int, int, int) {
+        keepLazyCopy();
         changePending_ = true;
         schedule();
     });
@@ -200,7 +260,7 @@ TmyR::TmyR(QWidget *parent) : QWidget(parent)
     applyColors();
 }
 
-TmyR::~TmyR() = default;
+TmyR::~TmyR() { keepLazyCopy(); }
 
 long TmyR::sci(unsigned int msg, unsigned long w, long l) const { return sci_->SendScintilla(msg, w, l); }
 
@@ -241,6 +301,7 @@ void TmyR::setPlainText(bool plain)
 {
     if (plain == plain_)
         return;
+    keepLazyCopy();
     // The visible text moves to the other view; formatting does not survive the trip.
     const bool wasModified = modified();
     if (plain) {
@@ -322,14 +383,27 @@ bool TmyR::loadFile(const std::string &path, std::string &error)
     if (size && *size > 0)
         sci(Base::SCI_ALLOCATE, static_cast<unsigned long>(*size + kLoadSlack));
     Utf8Validator utf8;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 done = 0, shownAt = 0;
+    const qint64 total = size ? static_cast<qint64>(*size) : 0;
     const bool ok = readFileChunks(
         path,
         [&](std::string_view piece) {
             utf8.feed(piece.data(), piece.size());
             sci_->SendScintilla(Base::SCI_APPENDTEXT, static_cast<uintptr_t>(piece.size()), piece.data());
+            done += static_cast<qint64>(piece.size());
+            // Only a load that is slow enough to notice shows its progress, ten times a second.
+            const qint64 now = clock.elapsed();
+            if (now >= kProgressAfterMs && now - shownAt >= 100) {
+                shownAt = now;
+                emit loadProgress(done, total);
+            }
             return true;
         },
         error);
+    if (shownAt > 0)
+        emit loadProgress(-1, total);
     if (!ok)
         sci(Base::SCI_CLEARALL);
     const bool isUtf8 = ok && utf8.finish();
@@ -386,6 +460,21 @@ std::string TmyR::rtf() const
                           font_.pointSize() > 0 ? font_.pointSize() : 10);
 }
 
+void TmyR::deferFirstPaint()
+{
+    // The window's title and panels are painted first; the editor's own paint, which lays out
+    // a long line, follows in the next pass (low priority: after the pending update request).
+    sci_->viewport()->setUpdatesEnabled(false);
+    QCoreApplication::postEvent(this, new QEvent(kPaintNowEvent), Qt::LowEventPriority - 1);
+}
+
+void TmyR::customEvent(QEvent *event)
+{
+    if (event->type() == kPaintNowEvent)
+        sci_->viewport()->setUpdatesEnabled(true);
+    QWidget::customEvent(event);
+}
+
 void TmyR::setCodePage(bool utf8)
 {
     if (utf8 != utf8_) {
@@ -396,6 +485,7 @@ void TmyR::setCodePage(bool utf8)
 
 void TmyR::startLoad()
 {
+    keepLazyCopy();
     sci_->setWrapMode(QsciScintilla::WrapNone);
     sci(Base::SCI_SETREADONLY, 0);
     sci(Base::SCI_SETUNDOCOLLECTION, 0);
@@ -409,8 +499,14 @@ void TmyR::finishLoad(bool readOnly)
     sci(Base::SCI_SETUNDOCOLLECTION, 1);
     sci(Base::SCI_EMPTYUNDOBUFFER);
     sci(Base::SCI_SETSAVEPOINT);
-    sci(Base::SCI_GOTOPOS, 0);
+    // Caret and view at the start without scrolling to the caret, which would lay out the
+    // first line now; a long line is laid out once, by the first paint.
+    sci(Base::SCI_SETEMPTYSELECTION, 0);
+    sci(Base::SCI_SETFIRSTVISIBLELINE, 0);
+    sci(Base::SCI_SETXOFFSET, 0);
     sci(Base::SCI_SETREADONLY, readOnly ? 1 : 0);
+    if (textLength() >= kDeferPaintSize)
+        deferFirstPaint();
     forcedModified_ = false;
     lastSelStart_ = lastSelEnd_ = -1;
     changePending_ = true;
@@ -663,6 +759,29 @@ void TmyR::copy()
         rich_->copy();
 }
 
+void TmyR::copyLazily()
+{
+    const long start = sci(Base::SCI_GETSELECTIONSTART);
+    const long end = sci(Base::SCI_GETSELECTIONEND);
+    // Rectangular and multiple selections are not one range of bytes: Scintilla copies those.
+    if (!plain_ || sci(Base::SCI_GETSELECTIONS) > 1 || sci(Base::SCI_SELECTIONISRECTANGLE)) {
+        copy();
+        return;
+    }
+    if (end <= start || (lazyCopy_ && lazyCopy_->covers(start, end)))
+        return;
+    auto *data = new SelectionMime(sci_, start, end, utf8_);
+    QGuiApplication::clipboard()->setMimeData(data);
+    lazyCopy_ = data;
+}
+
+void TmyR::keepLazyCopy()
+{
+    // While the clipboard still holds our range, its bytes are taken before they change.
+    if (lazyCopy_)
+        lazyCopy_->keep();
+}
+
 void TmyR::paste()
 {
     if (plain_)
@@ -785,6 +904,8 @@ void TmyR::setEventMask(int mask)
         lastSelStart_ = selStart();
         lastSelEnd_ = lastSelStart_ + selLength();
     } else if (plain_) {
+        // Changes made while muted are not seen: the clipboard's range is kept now.
+        keepLazyCopy();
         sci(Base::SCI_SETMODEVENTMASK, 0);
     }
     if (mask != 0)

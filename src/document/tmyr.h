@@ -14,11 +14,15 @@
 #include <string>
 #include <string_view>
 
+#include <QPointer>
+
 class QsciScintilla;
 class QStackedLayout;
 class QTextEdit;
 
 namespace tavro {
+
+class SelectionMime;
 
 class TmyR : public QWidget {
     Q_OBJECT
@@ -94,6 +98,9 @@ public:
     void clearSelection(); // deletes the selected text
     void cut();
     void copy();
+    // Puts the selection on the clipboard without copying it: its bytes are read when someone
+    // pastes, or kept just before the text changes. Costs the same for any selection size.
+    void copyLazily();
     void paste();
     void pasteWithFormat();
 
@@ -160,11 +167,14 @@ public:
 signals:
     void selectionChanged();
     void changed();
+    // A slow load in progress: bytes read so far of total; done is -1 once it has finished.
+    void loadProgress(qint64 done, qint64 total);
     // A right-click (or the menu key) asks for the context menu at a screen position.
     void contextMenuRequested(const QPoint &globalPos);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void customEvent(QEvent *event) override;
 
 private:
     long sci(unsigned int msg, unsigned long w = 0, long l = 0) const;
@@ -174,9 +184,11 @@ private:
     void applyWrap();
     void finishLoad(bool readOnly);
     void finishRichLoad();
+    void deferFirstPaint();
     void setCodePage(bool utf8);
     void applyColors();
     void applyFont();
+    void keepLazyCopy();
     int toRich(std::int64_t pos) const;   // our position -> QTextDocument position
     std::int64_t fromRich(int pos) const; // QTextDocument position -> ours
 
@@ -194,6 +206,7 @@ private:
     QFont font_;
     QColor bg_ = Qt::white, fg_ = Qt::black;
     QObject *keyFilter_ = nullptr;
+    QPointer<SelectionMime> lazyCopy_; // owned by the clipboard
 };
 
 } // namespace tavro

@@ -54,8 +54,9 @@ void EditController::SelectAllClick()
 
 void EditController::SelectionChanged()
 {
+    // Lazily: a keystroke that grows a large selection must not copy all of it.
     if (c_.commands.checked(QStringLiteral("mnuAC")) && c_.editor.selLength() > 0)
-        c_.editor.copy();
+        c_.editor.copyLazily();
 }
 
 void EditController::ClipboardChanged()

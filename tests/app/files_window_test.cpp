@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -81,6 +83,35 @@ TEST(FilesWindow, OpenAndSaveKeepEveryByte)
     EXPECT_EQ(slurp(file), "X" + kMixed);
     EXPECT_FALSE(f.ed().modified());
     EXPECT_FALSE(f.form.action(QStringLiteral("btnSave"))->isEnabled());
+}
+
+TEST(FilesWindow, LongLineKeepsItsBytesAndExactPositionsThroughTypingAndSave)
+{
+    // A minified page: one line well past 16-bit columns, with two-byte characters in it.
+    std::string line;
+    for (int i = 0; line.size() < 300000; ++i)
+        line += "<p class=\"x\">caf\xC3\xA9 " + std::to_string(i) + "</p>";
+    Fixture f;
+    const QString file = f.path("min.html");
+    spit(file, line);
+    ASSERT_TRUE(f.open(file));
+    EXPECT_EQ(f.ed().lineCount(), 1);
+    EXPECT_EQ(f.ed().text(), line);
+
+    const auto at = static_cast<std::int64_t>(line.find("<p", 200000));
+    f.ed().setCaret(at);
+    QsciScintilla *sci = f.ed().plainEditor();
+    sci->setFocus();
+    QTest::keyClicks(sci, QStringLiteral("ab"));
+    QApplication::processEvents();
+    EXPECT_EQ(f.ed().selStart(), at + 2);
+    EXPECT_EQ(f.form.panelText(2), QStringLiteral("ln. 1"));
+    EXPECT_EQ(f.form.panelText(3), QStringLiteral("col. %1").arg(at + 3));
+    f.ed().select(at, 2);
+    EXPECT_EQ(f.ed().selText(), "ab");
+
+    ASSERT_TRUE(f.form.files().SaveClick());
+    EXPECT_EQ(slurp(file), line.substr(0, std::size_t(at)) + "ab" + line.substr(std::size_t(at)));
 }
 
 TEST(FilesWindow, BinaryFileAsksAndOpensReadOnly)

@@ -193,6 +193,24 @@ TEST(MainWindow, ClipboardTextEnablesPasteAndAutoPasteAddsALineBreak)
     EXPECT_FALSE(w.form.checked(QStringLiteral("mnuAP")));
 }
 
+TEST(MainWindow, AutoCopyCopiesEachSelectionAndKeepsItAfterTyping)
+{
+    Window w;
+    w.ed().loadBytes("hello world");
+    w.form.edit().mnuACAPClick(QStringLiteral("mnuAC"));
+    w.ed().setCaret(0);
+    QsciScintilla *sci = w.ed().plainEditor();
+    sci->setFocus();
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(sci, Qt::Key_Right, Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("hello"));
+    QTest::keyClicks(sci, QStringLiteral("X"));
+    QApplication::processEvents();
+    EXPECT_EQ(w.ed().text(), "X world");
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("hello"));
+}
+
 TEST(MainWindow, TitleFollowsFullPathAndShortNameToggles)
 {
     QTemporaryDir dir;

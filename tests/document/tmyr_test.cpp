@@ -2,6 +2,8 @@
 #include "document/tmyr.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -176,4 +178,37 @@ TEST(TmyR, RichTextMatchesRichPositions)
     back.setPlainText(false);
     back.loadRtf(ed.rtf());
     EXPECT_EQ(back.text(), ed.text());
+}
+
+TEST(TmyR, LazyCopyHoldsTheSelectionAsItWasWhenCopied)
+{
+    const std::string cases[] = {std::string("keep \xC3\xA9 this"), std::string("latin \xE9 here")};
+    TmyR ed;
+    for (const std::string &bytes : cases) {
+        ed.loadBytes(bytes);
+        ed.select(5, ed.textLength() - 5);
+        const std::string selected = ed.selText();
+        const QString expected = ed.isUtf8() ? QString::fromUtf8(selected.c_str()) : QString::fromLatin1(selected.c_str());
+        ed.copyLazily();
+        EXPECT_EQ(QApplication::clipboard()->text(), expected);
+        // Typing over the selection, an undo, a muted rewrite and a new load leave the copy alone.
+        ed.replaceSelection("typed");
+        EXPECT_EQ(QApplication::clipboard()->text(), expected);
+        ed.select(0, 3);
+        ed.copyLazily();
+        ed.undo();
+        EXPECT_EQ(QApplication::clipboard()->text(), QString::fromLatin1(bytes.substr(0, 3).c_str()));
+        ed.select(0, 4);
+        ed.copyLazily();
+        {
+            TmyR::QuietUpdate quiet(ed);
+            ed.loadBytes("other");
+        }
+        EXPECT_EQ(QApplication::clipboard()->text(), QString::fromLatin1(bytes.substr(0, 4).c_str()));
+    }
+    // A NUL byte is part of the copy.
+    ed.loadBytes(std::string("x\0y \xC3\xA9", 6));
+    ed.select(0, 6);
+    ed.copyLazily();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("x\0y \xC3\xA9", 6));
 }
