@@ -126,6 +126,7 @@ void TForm1::wireControllers()
     connect(editor_, &TmyR::selectionChanged, this, &TForm1::onEditorSelectionChange);
     connect(editor_, &TmyR::changed, commands_, &CommandRegistry::refresh);
     connect(editor_, &TmyR::contextMenuRequested, this, [this](const QPoint &at) { popup_->popup(at); });
+    connect(editor_, &TmyR::filesDropped, files_.get(), &FileController::FilesDropped);
     giveShortcutsPrecedence();
     commands_->refresh();
 }

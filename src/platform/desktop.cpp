@@ -173,9 +173,17 @@ void centerMousePointer()
         QCursor::setPos(s, s->geometry().center());
 }
 
+namespace {
+Launcher g_launcher;
+} // namespace
+
 bool launchDetached(const QString &program, const QStringList &args)
 {
+    if (g_launcher)
+        return g_launcher(program, args);
     return QProcess::startDetached(program, args);
 }
+
+void setLauncher(Launcher launcher) { g_launcher = std::move(launcher); }
 
 } // namespace tavro
