@@ -624,8 +624,12 @@ void TmyR::setWordWrap(bool on)
     const int top = firstVisibleLine();
     wordWrap_ = on;
     applyWrap();
-    if (plain_)
+    if (plain_ && top > 0) {
+        // Scintilla lays lines out again only when it paints, and does not keep the top line when
+        // unwrapping; making the last line visible lays them all out now, so the top line can be set.
+        sci(Base::SCI_ENSUREVISIBLE, sci(Base::SCI_GETLINECOUNT) - 1);
         setFirstVisibleLine(top);
+    }
     if (rich_)
         rich_->setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
 }
