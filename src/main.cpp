@@ -1,16 +1,38 @@
 #include "app/shownreporter.h"
 #include "app/tform1.h"
+#include "document/logic/documentpaths.h"
 
 #include <QApplication>
+#include <QFile>
+
+#include <string>
+#include <sys/stat.h>
+#include <vector>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    // Files are taken out before the toolkit sees the arguments: a file named like one of
+    // its options ("-reverse") would otherwise be swallowed.
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : argc), argv + argc);
+    std::vector<std::string> toolkit;
+    const std::vector<std::string> files = tavro::CommandLineFiles(
+        args, [](const std::string &p) { struct stat st; return ::lstat(p.c_str(), &st) == 0; }, &toolkit);
+    std::vector<char *> qtArgv{argc > 0 ? argv[0] : const_cast<char *>("tavro")};
+    for (std::string &o : toolkit)
+        qtArgv.push_back(o.data());
+    int qtArgc = static_cast<int>(qtArgv.size());
+    qtArgv.push_back(nullptr);
+
+    QApplication app(qtArgc, qtArgv.data());
     QApplication::setApplicationName(QStringLiteral("Tavro 1.22"));
-    QStringList args = QApplication::arguments();
-    args.removeFirst();
+    QStringList paths;
+    for (const std::string &f : files)
+        paths << QFile::decodeName(QByteArray::fromStdString(f));
+    // What the toolkit did not take stays a file, as it was before.
+    for (int i = 1; i < qtArgc; ++i)
+        paths << QFile::decodeName(qtArgv[std::size_t(i)]);
     tavro::ShownReporter reporter;
-    tavro::TForm1 window(args);
+    tavro::TForm1 window(paths);
     if (qEnvironmentVariableIsSet("TAVRO_REPORT_SHOWN"))
         window.installEventFilter(&reporter);
     window.show();

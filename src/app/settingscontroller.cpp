@@ -13,6 +13,10 @@
 #include "platform/paths.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -42,6 +46,23 @@ QString name(std::string_view s) { return QString::fromLatin1(s.data(), static_c
 
 // Where the desktop-wide "SaveSetOnExit" flag lives, outside the settings file.
 QString saveSetOnExitStorePath() { return desktopConfigFile(QStringLiteral("Corvane/Tavro.conf")); }
+
+// Bounds from the file that would put the window (or its title bar) off every screen are
+// brought onto the screen they point at, or the primary one.
+QRect OnScreen(int left, int top, int width, int height, const QSize &minimum)
+{
+    QScreen *screen = QGuiApplication::screenAt(QPoint(left, top));
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QRect(left, top, std::max(width, minimum.width()), std::max(height, minimum.height()));
+    const QRect area = screen->availableGeometry();
+    const int w = std::clamp(width, std::min(minimum.width(), area.width()), area.width());
+    const int h = std::clamp(height, std::min(minimum.height(), area.height()), area.height());
+    const int x = std::clamp(left, area.left(), area.left() + area.width() - w);
+    const int y = std::clamp(top, area.top(), area.top() + area.height() - h);
+    return QRect(x, y, w, h);
+}
 
 } // namespace
 
@@ -111,11 +132,12 @@ void SettingsController::apply()
     }
     document_.applyLineBreakToEditor();
 
-    if (s.maximized)
+    if (s.maximized) {
         window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
-    else {
-        window_.move(s.left, s.top);
-        window_.resize(s.width, s.height);
+    } else {
+        const QRect bounds = OnScreen(s.left, s.top, s.width, s.height, window_.minimumSize());
+        window_.move(bounds.topLeft());
+        window_.resize(bounds.size());
     }
     if (!s.lastFolder.empty())
         c_.doc.OpenDialogFolder = s.lastFolder;

@@ -142,6 +142,7 @@ void TForm1::wireControllers()
     connect(editor_, &TmyR::changed, commands_, &CommandRegistry::refresh);
     connect(editor_, &TmyR::loadProgress, this, &TForm1::showLoadProgress);
     connect(editor_, &TmyR::contextMenuRequested, this, [this](const QPoint &at) { popup_->popup(at); });
+    connect(editor_, &TmyR::filesDropped, files_.get(), &FileController::FilesDropped);
     giveShortcutsPrecedence();
     commands_->refresh();
 }
@@ -253,6 +254,9 @@ void TForm1::buildToolBar()
         const QString name = QString::fromLatin1(d.name);
         auto *a = new QAction(commandIcon(name, d.image), QString::fromLatin1(d.text), this);
         a->setObjectName(name);
+        // Qt drops a "..." from a button's text unless it is given as the button's own text.
+        if (QLatin1String(d.text).contains(QLatin1String("...")))
+            a->setIconText(QString::fromLatin1(d.text));
         setActionHint(a, QString::fromLatin1(d.hint));
         a->setCheckable(d.flags & MF_Checkable);
         toolBar1_->addAction(a);

@@ -178,7 +178,7 @@ void ViewController::WordWrap1Click()
         c_.editor.select(start, length);
     else
         c_.editor.setCaret(start);
-    c_.editor.scrollLines(top - c_.editor.firstVisibleLine());
+    c_.editor.setFirstVisibleLine(top);
     if (autoPaste)
         c_.commands.setChecked(QStringLiteral("mnuAP"), true);
     c_.frame.UpdateCaretPosition();

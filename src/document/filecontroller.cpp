@@ -36,6 +36,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <new>
+#include <stdexcept>
+
 namespace tavro {
 
 namespace {
@@ -118,6 +121,15 @@ void FileController::wire()
     cmd.define(QStringLiteral("mnuCPNn"), [this] { mnuCPNnClick(); });
     cmd.define(QStringLiteral("mnuExpCr"), [this] { ExpsClick(false); });
     cmd.define(QStringLiteral("mnuExpLf"), [this] { ExpsClick(true); });
+    c_.frame.frameWidget()->installEventFilter(this);
+}
+
+bool FileController::eventFilter(QObject *watched, QEvent *event)
+{
+    // Checked once the activation is over, so the question never interrupts it.
+    if (event->type() == QEvent::WindowActivate && watched == c_.frame.frameWidget())
+        QTimer::singleShot(0, this, [this] { CheckDiskChange(); });
+    return QObject::eventFilter(watched, event);
 }
 
 // ---- The load flow ------------------------------------------------------------------------
@@ -160,6 +172,13 @@ void FileController::makeUntitledAfterFailure()
 
 FileController::LoadResult FileController::Load(const LoadRequest &r, std::string &error)
 {
+    // Nothing is read from what is not a file, or from a file the editor cannot hold.
+    const LoadCheck check = checkLoadable(r.path, static_cast<std::uint64_t>(TmyR::kTextLimit));
+    if (check.problem != LoadProblem::None) {
+        centerMousePointer();
+        errorBox(LoadCaption(r.entry), UnloadableFileText("open", r.path, check));
+        return LoadResult::Refused;
+    }
     const FileTest test = TestFile(r.path);
     if (r.askIfBinary) {
         c_.doc.IsBinary = test.binary();
@@ -175,11 +194,22 @@ FileController::LoadResult FileController::Load(const LoadRequest &r, std::strin
     }
     saveRefused_ = false;
     prepareMode(test.rtf, c_.doc.IsBinary, r.entry == LoadEntry::CommandLine);
-    if (!loadQuietly(r.path, error)) {
+    // Taken before reading: a change made while the file is read shows as a change later.
+    const auto stamp = fileStamp(r.path);
+    bool loaded = false;
+    try {
+        loaded = loadQuietly(r.path, error);
+    } catch (const std::bad_alloc &) {
+        error = OutOfMemoryText("open", r.path);
+    } catch (const std::length_error &) {
+        error = OutOfMemoryText("open", r.path);
+    }
+    if (!loaded) {
         makeUntitledAfterFailure();
         return LoadResult::Failed;
     }
     document_.SetDocumentName(r.name);
+    rememberDiskState(r.name, stamp);
     if (r.focus)
         c_.editor.setFocus();
     c_.editor.setModified(false);
@@ -209,11 +239,13 @@ void FileController::AddToShellRecent(const std::string &path)
     std::string existing, error;
     readFileBytes(sPath(list), existing, error);
     const QString uri = QUrl::fromLocalFile(QFileInfo(qPath(path)).absoluteFilePath()).toString(QUrl::FullyEncoded);
-    const std::string updated = RecordRecentlyUsed(
+    const auto updated = RecordRecentlyUsed(
         existing, uri.toStdString(), "text/plain",
         QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString(), "Tavro", "'tavro %u'");
+    if (!updated)
+        return; // another program's list we cannot read: left as it is
     QDir().mkpath(QFileInfo(list).absolutePath());
-    writeFileAtomic(sPath(list), updated, error);
+    writeFileAtomic(sPath(list), *updated, error);
 }
 
 void FileController::rememberFolderOf(const std::string &path, bool withName)
@@ -259,7 +291,7 @@ void FileController::OpenClick()
         LoadRequest r;
         r.path = r.name = file;
         const LoadResult result = Load(r, error);
-        if (result == LoadResult::Declined)
+        if (result == LoadResult::Declined || result == LoadResult::Refused)
             return;
         if (result == LoadResult::Failed)
             errorBox("Tavro 1.22", error.empty() ? "Cannot open \"" + file + "\"" : error);
@@ -285,30 +317,36 @@ bool FileController::OpenDocument(const std::string &path)
 
 void FileController::OpenCommandLine(const QStringList &args)
 {
-    std::vector<std::string> parts;
-    for (const QString &a : args)
-        parts.push_back(sPath(a));
-    const std::string joined = JoinCommandLine(parts);
-    const std::string longName = ToLongPathName(joined);
+    if (args.isEmpty())
+        return;
+    const std::string first = sPath(args.front());
+    const std::string longName = ToLongPathName(first);
     std::string error;
     LoadRequest r;
-    r.path = joined;
+    r.path = first;
     r.name = longName;
     r.entry = LoadEntry::CommandLine;
     r.focus = false;
     switch (Load(r, error)) {
     case LoadResult::Declined:
         c_.doc.OpenDialogFileName.clear();
-        return;
+        break;
     case LoadResult::Failed:
         prompter().message(QString::fromLatin1(kCommandLineErrorCaption), qText(ErrorOpeningText(longName)),
                            MsgIcon::Error, MsgButtons::Ok);
-        break;
+        [[fallthrough]];
     case LoadResult::Loaded:
+    case LoadResult::Refused:
+        c_.frame.UpdateCaretPosition();
+        rememberFolderOf(longName, true);
         break;
     }
-    c_.frame.UpdateCaretPosition();
-    rememberFolderOf(longName, true);
+    // Each further file gets a window of its own, started directly with the path as one argument.
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const std::string path = ToLongPathName(sPath(args[i]));
+        if (!launchDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("--"), qPath(path)}))
+            errorBox(kCommandLineErrorCaption, CannotStartWindowText(path));
+    }
 }
 
 void FileController::FilesDropped(const QStringList &paths)
@@ -356,6 +394,12 @@ void FileController::mnuInsertfClick()
         return;
     const std::string file = sPath(picked->fileName);
     c_.doc.SideFilePath = file;
+    const std::uint64_t room = static_cast<std::uint64_t>(TmyR::kTextLimit - c_.editor.textLength());
+    const LoadCheck check = checkLoadable(file, room);
+    if (check.problem != LoadProblem::None) {
+        errorBox(kInsertFileCaption, UnloadableFileText("insert", file, check));
+        return;
+    }
     const FileTest test = TestFile(file);
     if (test.binary()) {
         prompter().message(QString::fromLatin1(kInsertFileCaption), QString::fromLatin1(kInsertBinaryRefusal),
@@ -367,18 +411,26 @@ void FileController::mnuInsertfClick()
         ProgressPopup popup(300, 25, true);
         popup.say(kProgressReading);
         popup.say(InsertProgressSecondText(test.rtf));
-        if (!readFileBytes(file, bytes, error)) {
-            errorBox(kInsertFileCaption, error);
+        try {
+            if (!readFileBytes(file, bytes, error)) {
+                errorBox(kInsertFileCaption, error);
+                return;
+            }
+            // An RTF file gives its text, never its source.
+            if (test.rtf)
+                bytes = RtfToPlainText(bytes);
+            popup.say(kProgressUpdating);
+            const std::int64_t start = c_.editor.selStart();
+            c_.editor.replaceSelection(std::string(InsertableText(bytes)));
+            // In the editor's own positions: in RTF mode these are not bytes.
+            c_.editor.select(start, c_.editor.selStart() - start);
+        } catch (const std::bad_alloc &) {
+            errorBox(kInsertFileCaption, OutOfMemoryText("insert", file));
+            return;
+        } catch (const std::length_error &) {
+            errorBox(kInsertFileCaption, OutOfMemoryText("insert", file));
             return;
         }
-        // An RTF file gives its text, never its source.
-        if (test.rtf)
-            bytes = RtfToPlainText(bytes);
-        popup.say(kProgressUpdating);
-        const std::int64_t start = c_.editor.selStart();
-        c_.editor.replaceSelection(std::string(InsertableText(bytes)));
-        // In the editor's own positions: in RTF mode these are not bytes.
-        c_.editor.select(start, c_.editor.selStart() - start);
         popup.say(kProgressDone);
         waitMs(kInsertDoneDelayMs);
     }
@@ -407,9 +459,13 @@ void FileController::reloadFromDisk(std::int64_t caret, int top)
     std::string error;
     LoadRequest r;
     r.path = r.name = name;
+    r.entry = LoadEntry::Reload;
     r.askIfBinary = false; // the document is what it was: its kind stays
     r.logStamp = r.shellRecent = r.addRecent = false;
-    if (Load(r, error) != LoadResult::Loaded) {
+    const LoadResult result = Load(r, error);
+    if (result == LoadResult::Refused)
+        return;
+    if (result != LoadResult::Loaded) {
         centerMousePointer();
         errorBox(kReloadCaption, CannotReloadText(name));
         recent_.RemoveRecentEntry(recent_.FindRecentFile(name));
@@ -417,7 +473,8 @@ void FileController::reloadFromDisk(std::int64_t caret, int top)
         return;
     }
     c_.editor.setCaret(caret);
-    c_.editor.scrollLines(top - c_.editor.firstVisibleLine());
+    c_.editor.setFirstVisibleLine(top);
+    c_.editor.ensureCaretVisible();
     c_.frame.UpdateCaretPosition();
 }
 
@@ -488,6 +545,82 @@ bool FileController::spaceAllows(std::int64_t length, std::optional<std::int64_t
     return v.enough;
 }
 
+// ---- The file on disk ----------------------------------------------------------------------
+
+void FileController::rememberDiskState(const std::string &name, std::optional<FileStamp> stamp)
+{
+    stampName_ = name;
+    stamp_ = stamp;
+    keptOver_.reset();
+    deletedNoticed_ = false;
+}
+
+void FileController::CheckDiskChange()
+{
+    if (checkingDisk_)
+        return;
+    checkingDisk_ = true;
+    askAboutDiskChange(false);
+    checkingDisk_ = false;
+}
+
+FileController::DiskAnswer FileController::askAboutDiskChange(bool beforeSave)
+{
+    const std::string name = c_.doc.FileName;
+    if (!stamp_ || stampName_ != name)
+        return DiskAnswer::Unchanged;
+    const auto now = fileStamp(name);
+    if (!now) {
+        // Gone: the text stays, marked as not saved, and Save writes it to the same name.
+        if (beforeSave || deletedNoticed_)
+            return DiskAnswer::Unchanged;
+        deletedNoticed_ = true;
+        c_.editor.setModified(true);
+        centerMousePointer();
+        prompter().message(QString::fromLatin1(kReloadCaption), qText(DeletedOnDiskText(name)),
+                           MsgIcon::Information, MsgButtons::Ok);
+        c_.commands.refresh();
+        return DiskAnswer::Keep;
+    }
+    deletedNoticed_ = false;
+    if (*now == *stamp_ || (keptOver_ && *now == *keptOver_))
+        return DiskAnswer::Unchanged;
+    centerMousePointer();
+    const Answer a = beforeSave
+        ? prompter().message(QString::fromLatin1(ShortageCaption(WriteCommand::Save)),
+                             qText(ChangedOnDiskBeforeSaveQuestion(name)), MsgIcon::Question, MsgButtons::YesNoCancel)
+        : prompter().message(QString::fromLatin1(kReloadCaption),
+                             qText(ChangedOnDiskQuestion(name, c_.editor.modified())), MsgIcon::Question,
+                             MsgButtons::YesNo);
+    if (a == Answer::Yes) {
+        reloadFromDisk(c_.editor.selStart(), c_.editor.firstVisibleLine());
+        recentView_.UpdateReloadCommand();
+        return DiskAnswer::Reloaded;
+    }
+    if (a != Answer::No)
+        return DiskAnswer::Cancel;
+    // The editor's text differs from the file now: it is not saved, and saving replaces the file.
+    keptOver_ = now;
+    c_.editor.setModified(true);
+    c_.commands.refresh();
+    return DiskAnswer::Keep;
+}
+
+std::optional<std::string> FileController::finalSaveName(const FileDialogResult &chosen, const char *caption)
+{
+    const std::string typed = sPath(chosen.fileName);
+    const std::string name = withDefaultExtension(typed, c_.doc.DefaultExtension);
+    // The dialog asked about the name as typed; the file written is this one.
+    if (name != typed && QFileInfo::exists(qPath(name))) {
+        centerMousePointer();
+        if (prompter().message(QString::fromLatin1(caption), qText(ReplaceExistingQuestion(name)), MsgIcon::Warning,
+                               MsgButtons::YesNo)
+            != Answer::Yes)
+            return std::nullopt;
+    }
+    return name;
+}
+
 bool FileController::SaveClick()
 {
     if (c_.doc.IsBinary) {
@@ -499,10 +632,22 @@ bool FileController::SaveClick()
         return false;
     }
     bool saved = false;
-    const QFileInfo info(qPath(c_.doc.FileName));
-    if (document_.DocumentOnDisk()) {
-        const std::string name = c_.doc.FileName;
-        if (!spaceAllows(c_.editor.textLength(), info.size(), name, WriteCommand::Save, c_.settings.createBackup))
+    const std::string name = c_.doc.FileName;
+    const bool onDisk = document_.DocumentOnDisk();
+    // A file deleted while it was open is written to its own name again.
+    const bool gone = !onDisk && name != kUntitled && HasDrivePart(name) && !QFileInfo::exists(qPath(name))
+        && QFileInfo(qPath(FolderOf(name))).isDir();
+    if (onDisk || gone) {
+        if (onDisk) {
+            const DiskAnswer answer = askAboutDiskChange(true);
+            if (answer == DiskAnswer::Cancel || answer == DiskAnswer::Reloaded)
+                return false;
+        }
+        // A replacement needs room for the whole new file beside the old one; writing in place, the growth.
+        std::optional<std::int64_t> existing;
+        if (onDisk && chooseWriteWay(name) == WriteWay::InPlace)
+            existing = QFileInfo(qPath(name)).size();
+        if (!spaceAllows(c_.editor.textLength(), existing, name, WriteCommand::Save, onDisk && c_.settings.createBackup))
             return false;
         std::string error;
         if (!writeDocumentTo(name, !c_.editor.plainText(), error)) {
@@ -511,6 +656,7 @@ bool FileController::SaveClick()
             return false;
         }
         c_.editor.setModified(false);
+        rememberDiskState(name, fileStamp(name));
         saved = true;
     } else {
         saved = saveAs();
@@ -543,7 +689,10 @@ bool FileController::saveAs()
     const auto chosen = prompter().saveFile(req);
     if (!chosen)
         return false;
-    const std::string target = withDefaultExtension(sPath(chosen->fileName), c_.doc.DefaultExtension);
+    const auto name = finalSaveName(*chosen, ShortageCaption(WriteCommand::SaveAs));
+    if (!name)
+        return false;
+    const std::string target = *name;
     bool saved = false;
     if (spaceAllows(c_.editor.textLength(), std::nullopt, target, WriteCommand::SaveAs, false)) {
         const bool wantRtf = SaveFilterWritesRtf(chosen->filterIndex);
@@ -553,13 +702,16 @@ bool FileController::saveAs()
             if (wantRtf == c_.editor.plainText())
                 reloadWritten(target, wantRtf);
             c_.editor.setModified(false);
+            rememberDiskState(target, fileStamp(target));
             saved = true;
         } else {
             centerMousePointer();
             errorBox("Save As - Tavro", error);
         }
     }
-    recent_.AddRecentFile(target);
+    // Only a name that now holds the document belongs in the recent files.
+    if (saved)
+        recent_.AddRecentFile(target);
     document_.showModePanel();
     rememberFolderOf(target, true);
     recentView_.UpdateReloadCommand();
@@ -610,7 +762,10 @@ void FileController::mnuSaveCopyAsClick()
     const auto chosen = prompter().saveFile(req);
     if (!chosen)
         return;
-    const std::string copy = withDefaultExtension(sPath(chosen->fileName), c_.doc.DefaultExtension);
+    const auto name = finalSaveName(*chosen, ShortageCaption(WriteCommand::SaveCopyAs));
+    if (!name)
+        return;
+    const std::string copy = *name;
     if (spaceAllows(c_.editor.textLength(), std::nullopt, copy, WriteCommand::SaveCopyAs, false)) {
         std::string error;
         if (!writeDocumentTo(copy, SaveFilterWritesRtf(chosen->filterIndex), error)) {
@@ -636,7 +791,10 @@ void FileController::mnuSaveSelAsClick()
     const auto chosen = prompter().saveFile(req);
     if (!chosen)
         return;
-    const std::string target = withDefaultExtension(sPath(chosen->fileName), c_.doc.DefaultExtension);
+    const auto name = finalSaveName(*chosen, ShortageCaption(WriteCommand::SaveSelectionAs));
+    if (!name)
+        return;
+    const std::string target = *name;
     const std::string selection = c_.editor.selText();
     if (!spaceAllows(static_cast<std::int64_t>(selection.size()), std::nullopt, target, WriteCommand::SaveSelectionAs,
                      false))
@@ -663,48 +821,56 @@ void FileController::mnuMVFClick()
         centerMousePointer();
         if (prompter().message(QString::fromLatin1(kMoveQuestionCaption), QString::fromLatin1(kMoveSaveQuestion),
                                MsgIcon::Question, MsgButtons::YesNo)
-            == Answer::Yes)
-            SaveClick();
-        else
+            == Answer::Yes) {
+            // A move after a failed save would leave the edits behind: it stops, the edits stay.
+            if (!SaveClick())
+                return;
+        } else {
             reloadAfter = true;
-    }
-    const std::string old = c_.doc.FileName;
-    if (QFileInfo(qPath(old)).isFile()) {
-        FileDialogRequest req;
-        req.caption = QString::fromLatin1(kMoveDialogTitle);
-        req.filter = QString::fromStdString(SaveFilter());
-        req.directory = qPath(FolderOf(old));
-        req.fileName = qPath(ProposeMoveName(old));
-        req.filterIndex = ChooseSaveFilterIndex(old, true, !c_.editor.plainText());
-        req.defaultExtension = qPath(c_.doc.DefaultExtension);
-        req.overwritePrompt = true;
-        if (const auto chosen = prompter().saveFile(req)) {
-            const std::string target = withDefaultExtension(sPath(chosen->fileName), c_.doc.DefaultExtension);
-            const auto from = freeSpaceFor(old);
-            const auto to = freeSpaceFor(target);
-            const bool sameDrive = from && to && from->mountPoint == to->mountPoint;
-            const auto size = regularFileSize(old);
-            const bool go = sameDrive
-                || spaceAllows(size ? std::int64_t(*size) : 0, std::nullopt, target, WriteCommand::MoveRename, false);
-            if (go) {
-                std::string error;
-                if (moveFile(old, target, error)) {
-                    document_.SetDocumentName(target);
-                    c_.editor.setModified(false);
-                    recent_.RemoveRecentEntry(recent_.FindRecentFile(old));
-                    recent_.AddRecentFile(target);
-                    recentView_.HideRecentSeparators();
-                    rememberFolderOf(target, true);
-                } else {
-                    prompter().message(QString::fromLatin1(kMoveFailedCaption), QString::fromLatin1(kMoveFailedText),
-                                       MsgIcon::Error, MsgButtons::Ok);
-                }
-            }
         }
     }
-    if (reloadAfter && document_.DocumentOnDisk()) {
-        // No to the save question: the unsaved changes are dropped by reading the file again.
-        c_.editor.setModified(false);
+    const std::string old = c_.doc.FileName;
+    if (!QFileInfo(qPath(old)).isFile())
+        return;
+    FileDialogRequest req;
+    req.caption = QString::fromLatin1(kMoveDialogTitle);
+    req.filter = QString::fromStdString(SaveFilter());
+    req.directory = qPath(FolderOf(old));
+    req.fileName = qPath(ProposeMoveName(old));
+    req.filterIndex = ChooseSaveFilterIndex(old, true, !c_.editor.plainText());
+    req.defaultExtension = qPath(c_.doc.DefaultExtension);
+    req.overwritePrompt = true;
+    const auto chosen = prompter().saveFile(req);
+    // Cancelled: nothing moved, and the unsaved edits stay as they are.
+    if (!chosen)
+        return;
+    const auto name = finalSaveName(*chosen, kMoveQuestionCaption);
+    if (!name)
+        return;
+    const std::string target = *name;
+    const auto from = freeSpaceFor(old);
+    const auto to = freeSpaceFor(target);
+    const bool sameDrive = from && to && from->mountPoint == to->mountPoint;
+    const auto size = regularFileSize(old);
+    if (!sameDrive
+        && !spaceAllows(size ? std::int64_t(*size) : 0, std::nullopt, target, WriteCommand::MoveRename, false))
+        return;
+    std::string error;
+    if (!moveFile(old, target, error)) {
+        prompter().message(QString::fromLatin1(kMoveFailedCaption), QString::fromLatin1(kMoveFailedText),
+                           MsgIcon::Error, MsgButtons::Ok);
+        return;
+    }
+    const bool wasModified = c_.editor.modified();
+    document_.SetDocumentName(target);
+    rememberDiskState(target, fileStamp(target));
+    c_.editor.setModified(false);
+    recent_.RemoveRecentEntry(recent_.FindRecentFile(old));
+    recent_.AddRecentFile(target);
+    recentView_.HideRecentSeparators();
+    rememberFolderOf(target, true);
+    if (reloadAfter && wasModified && document_.DocumentOnDisk()) {
+        // No to the save question: the file moved as it was on disk, and the editor shows it so.
         reloadFromDisk(c_.editor.selStart(), c_.editor.firstVisibleLine());
     }
     recentView_.UpdateReloadCommand();
@@ -727,11 +893,25 @@ void FileController::mnuDelfClick()
         != Answer::Yes)
         return;
     QFile file(shown);
-    const bool done = c_.settings.noRecycleBin ? file.remove() : file.moveToTrash();
+    bool done = false;
+    QString why;
+    if (c_.settings.noRecycleBin) {
+        done = file.remove();
+        why = file.errorString();
+    } else {
+        // The trash lives in the XDG data folder, made when missing as the trash rules say;
+        // without one the file stays where it is.
+        const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        if (dataHome.isEmpty() || !QDir::isAbsolutePath(dataHome) || !QDir().mkpath(dataHome)) {
+            why = QStringLiteral("there is no data folder for the Trash (%1)").arg(dataHome);
+        } else {
+            done = file.moveToTrash();
+            why = file.errorString();
+        }
+    }
     if (!done && QFileInfo::exists(shown)) {
-        prompter().message(QStringLiteral("Delete File - Tavro"),
-                           QStringLiteral("Cannot delete \"%1\": %2").arg(shown, file.errorString()), MsgIcon::Error,
-                           MsgButtons::Ok);
+        prompter().message(QStringLiteral("Delete File - Tavro"), QStringLiteral("Cannot delete \"%1\": %2").arg(shown, why),
+                           MsgIcon::Error, MsgButtons::Ok);
     }
     if (!QFileInfo::exists(shown)) {
         const QFont font = c_.editor.editorFont();
@@ -764,12 +944,11 @@ void FileController::mnuCPNnClick()
 
 void FileController::ExpsClick(bool toLf)
 {
+    // The export is a copy in other line breaks: every byte goes out, and the document stays as it is.
     const std::string converted = ConvertLineBreaks(c_.editor.text(), toLf ? ExportBreak::Lf : ExportBreak::Cr);
     std::string error;
     if (!writeFileAtomic(ExportFilePath(sPath(QDir::homePath())), converted, error))
         errorBox("Export - Tavro", error);
-    TmyR::QuietUpdate quiet(c_.editor);
-    c_.editor.loadBytes(converted);
 }
 
 } // namespace tavro

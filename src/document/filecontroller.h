@@ -3,8 +3,10 @@
 // Delete, Copy Path/Name, Export; the command line and dropped files. Every way a file comes
 // in goes through one load flow.
 #include "app/windowframe.h"
+#include "document/logic/fileio.h"
 #include "document/logic/filemessages.h"
 #include "document/logic/spaceverdict.h"
+#include "platform/prompter.h"
 
 #include <QObject>
 #include <QStringList>
@@ -39,9 +41,11 @@ public:
     // Registers the file commands with their rules.
     void wire();
 
-    enum class LoadResult { Loaded, Declined, Failed };
-    // Test, binary question, mode, load, after-load effects. On failure the document is an
-    // empty "Untitled" one and error says why; the caller reports it in its own words.
+    // Refused: not a file the editor can hold (a device, a pipe, too big); Load said so and
+    // the document is untouched.
+    enum class LoadResult { Loaded, Declined, Failed, Refused };
+    // Refusal, test, binary question, mode, load, after-load effects. On failure the document
+    // is an empty "Untitled" one and error says why; the caller reports it in its own words.
     LoadResult Load(const LoadRequest &request, std::string &error);
 
     void NewClick();
@@ -59,13 +63,25 @@ public:
     void ExpsClick(bool toLf);
     // Opens path as the Open dialog would after the file was picked (also used by benchmarks).
     bool OpenDocument(const std::string &path);
-    // Opens the command-line path (all arguments joined).
+    // Opens the first command-line path here and each further one in a new window of its own.
     void OpenCommandLine(const QStringList &args);
     void FilesDropped(const QStringList &paths);
     void ApplyLogStamp();
     void AddToShellRecent(const std::string &path);
+    // Tavro has the focus back: has another program changed or deleted the document's file?
+    void CheckDiskChange();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    enum class DiskAnswer { Unchanged, Reloaded, Keep, Cancel };
+    DiskAnswer askAboutDiskChange(bool beforeSave);
+    // What the file looks like now, as the document's own state on disk.
+    void rememberDiskState(const std::string &name, std::optional<FileStamp> stamp);
+    // The name a save dialog's answer writes (the default extension added); nullopt when the
+    // user would not replace the file that name belongs to.
+    std::optional<std::string> finalSaveName(const FileDialogResult &chosen, const char *caption);
     bool loadQuietly(const std::string &path, std::string &error);
     void prepareMode(bool rtfFile, bool forcePlain, bool direct);
     void makeUntitledAfterFailure();
@@ -85,6 +101,13 @@ private:
     RecentController &recentView_;
     // Save was refused for this binary document: the save commands rest until another loads.
     bool saveRefused_ = false;
+    // The document's file as last read or written, and a later state the user chose to keep the
+    // editor's text over.
+    std::string stampName_;
+    std::optional<FileStamp> stamp_;
+    std::optional<FileStamp> keptOver_;
+    bool deletedNoticed_ = false;
+    bool checkingDisk_ = false;
 };
 
 } // namespace tavro

@@ -166,6 +166,7 @@ void RecentController::MRUClick(int k)
     std::string error;
     switch (files_->Load(r, error)) {
     case FileController::LoadResult::Declined:
+    case FileController::LoadResult::Refused:
         return;
     case FileController::LoadResult::Loaded:
         recent_.MoveToTop(k);

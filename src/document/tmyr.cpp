@@ -5,15 +5,19 @@
 #include "document/logic/utf8.h"
 #include "document/rtfdocument.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QDropEvent>
 #include <QEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMimeData>
+#include <QUrl>
 #include <QFontDatabase>
 #include <QStackedLayout>
 #include <QTextBlock>
@@ -286,6 +290,7 @@ QTextEdit *TmyR::richEditor()
         rich_->installEventFilter(this);
         if (keyFilter_)
             rich_->installEventFilter(keyFilter_);
+        rich_->viewport()->installEventFilter(this);
         applyFont();
         applyColors();
     }
@@ -387,9 +392,17 @@ bool TmyR::loadFile(const std::string &path, std::string &error)
     clock.start();
     qint64 done = 0, shownAt = 0;
     const qint64 total = size ? static_cast<qint64>(*size) : 0;
-    const bool ok = readFileChunks(
+    std::uint64_t received = 0;
+    bool tooLong = false;
+    bool ok = readFileChunks(
         path,
         [&](std::string_view piece) {
+            // A file that grows while it is read stops at what the editor can hold.
+            received += piece.size();
+            if (received > static_cast<std::uint64_t>(kTextLimit)) {
+                tooLong = true;
+                return false;
+            }
             utf8.feed(piece.data(), piece.size());
             sci_->SendScintilla(Base::SCI_APPENDTEXT, static_cast<uintptr_t>(piece.size()), piece.data());
             done += static_cast<qint64>(piece.size());
@@ -404,6 +417,11 @@ bool TmyR::loadFile(const std::string &path, std::string &error)
         error);
     if (shownAt > 0)
         emit loadProgress(-1, total);
+    if (tooLong) {
+        ok = false;
+        error = "Cannot open \"" + path + "\": it grew past what the editor holds (" + std::to_string(kTextLimit)
+            + " bytes).";
+    }
     if (!ok)
         sci(Base::SCI_CLEARALL);
     const bool isUtf8 = ok && utf8.finish();
@@ -705,8 +723,30 @@ std::int64_t TmyR::positionFromLine(std::int64_t line) const
 int TmyR::firstVisibleLine() const
 {
     if (plain_)
-        return static_cast<int>(sci(Base::SCI_GETFIRSTVISIBLELINE));
+        return static_cast<int>(sci(Base::SCI_DOCLINEFROMVISIBLE, sci(Base::SCI_GETFIRSTVISIBLELINE)));
     return rich_->cursorForPosition(QPoint(0, 0)).block().blockNumber();
+}
+
+void TmyR::setFirstVisibleLine(int line)
+{
+    if (plain_) {
+        sci(Base::SCI_SETFIRSTVISIBLELINE, sci(Base::SCI_VISIBLEFROMDOCLINE, std::max(line, 0)));
+        return;
+    }
+    const QTextBlock b = rich_->document()->findBlockByNumber(std::max(line, 0));
+    if (!b.isValid())
+        return;
+    QScrollBar *bar = rich_->verticalScrollBar();
+    const QRectF r = rich_->document()->documentLayout()->blockBoundingRect(b);
+    bar->setValue(static_cast<int>(r.top()));
+}
+
+void TmyR::ensureCaretVisible()
+{
+    if (plain_)
+        sci(Base::SCI_SCROLLCARET);
+    else
+        rich_->ensureCursorVisible();
 }
 
 void TmyR::scrollLines(int lines)
@@ -832,8 +872,16 @@ void TmyR::setReadOnly(bool on)
 
 void TmyR::setWordWrap(bool on)
 {
+    // Wrapping changes how many screen lines each document line takes; the top line stays the same.
+    const int top = firstVisibleLine();
     wordWrap_ = on;
     applyWrap();
+    if (plain_ && top > 0) {
+        // Scintilla lays lines out again only when it paints, and does not keep the top line when
+        // unwrapping; making the last line visible lays them all out now, so the top line can be set.
+        sci(Base::SCI_ENSUREVISIBLE, sci(Base::SCI_GETLINECOUNT) - 1);
+        setFirstVisibleLine(top);
+    }
     if (rich_)
         rich_->setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
 }
@@ -952,9 +1000,33 @@ void TmyR::flushNotifications()
         emit selectionChanged();
 }
 
+bool TmyR::handleFileDrop(QEvent *event)
+{
+    auto *drop = static_cast<QDropEvent *>(event);
+    const QMimeData *data = drop->mimeData();
+    if (!data || !data->hasUrls())
+        return false;
+    QStringList paths;
+    for (const QUrl &url : data->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    if (paths.isEmpty())
+        return false;
+    drop->acceptProposedAction();
+    if (event->type() == QEvent::Drop)
+        emit filesDropped(paths);
+    return true;
+}
+
 bool TmyR::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        if (handleFileDrop(event))
+            return true;
+        break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::MouseButtonPress:

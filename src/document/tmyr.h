@@ -90,8 +90,13 @@ public:
 
     std::int64_t lineFromPosition(std::int64_t pos) const;
     std::int64_t positionFromLine(std::int64_t line) const;
+    // The document line at the top of the view (wrapped lines count once).
     int firstVisibleLine() const;
+    // Scrolls so that document line `line` is at the top of the view.
+    void setFirstVisibleLine(int line);
     void scrollLines(int lines);
+    // Scrolls as little as needed to show the caret.
+    void ensureCaretVisible();
 
     bool canUndo() const;
     void undo();
@@ -171,6 +176,8 @@ signals:
     void loadProgress(qint64 done, qint64 total);
     // A right-click (or the menu key) asks for the context menu at a screen position.
     void contextMenuRequested(const QPoint &globalPos);
+    // Files dropped on the text: the window opens them, the editor never inserts their names.
+    void filesDropped(const QStringList &paths);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -185,6 +192,7 @@ private:
     void finishLoad(bool readOnly);
     void finishRichLoad();
     void deferFirstPaint();
+    bool handleFileDrop(QEvent *event);
     void setCodePage(bool utf8);
     void applyColors();
     void applyFont();

@@ -159,10 +159,14 @@ void setTopmost(QWidget *window, bool on)
 {
     if (!window || window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
         return;
-    const QRect bounds = window->geometry();
+    // The frame's place and the window's size: the frame is not counted in twice when the
+    // window is placed again.
+    const QPoint place = window->pos();
+    const QSize size = window->size();
     const bool wasVisible = window->isVisible();
     window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    window->setGeometry(bounds);
+    window->resize(size);
+    window->move(place);
     if (wasVisible)
         window->show();
 }
@@ -173,9 +177,17 @@ void centerMousePointer()
         QCursor::setPos(s, s->geometry().center());
 }
 
+namespace {
+Launcher g_launcher;
+} // namespace
+
 bool launchDetached(const QString &program, const QStringList &args)
 {
+    if (g_launcher)
+        return g_launcher(program, args);
     return QProcess::startDetached(program, args);
 }
+
+void setLauncher(Launcher launcher) { g_launcher = std::move(launcher); }
 
 } // namespace tavro

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace tavro {
@@ -36,5 +38,8 @@ void centerMousePointer();
 
 // Starts program with arguments, never through a shell.
 bool launchDetached(const QString &program, const QStringList &args);
+// Tests see what would be started instead of starting it; an empty function restores starting.
+using Launcher = std::function<bool(const QString &program, const QStringList &args)>;
+void setLauncher(Launcher launcher);
 
 } // namespace tavro

@@ -1,6 +1,7 @@
 #include "platform/prompter.h"
 
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -83,20 +84,8 @@ private:
     static std::optional<FileDialogResult> run(const FileDialogRequest &r, bool save)
     {
         QFileDialog dlg(g_parent, r.caption, r.directory);
-        dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        if (!r.overwritePrompt)
-            dlg.setOption(QFileDialog::DontConfirmOverwrite);
-        const QStringList filters = qtFilters(r.filter);
-        dlg.setNameFilters(filters);
-        if (r.filterIndex >= 1 && r.filterIndex <= filters.size())
-            dlg.selectNameFilter(filters[r.filterIndex - 1]);
-        if (!r.fileName.isEmpty())
-            dlg.selectFile(r.fileName);
-        if (!r.acceptLabel.isEmpty()) {
-            dlg.setOption(QFileDialog::DontUseNativeDialog);
-            dlg.setLabelText(QFileDialog::Accept, r.acceptLabel);
-        }
+        configureFileDialog(dlg, r, save);
+        const QStringList filters = dlg.nameFilters();
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
             return std::nullopt;
         FileDialogResult res;
@@ -114,6 +103,35 @@ Prompter *g_current = nullptr;
 Prompter &prompter() { return g_current ? *g_current : g_qtPrompter; }
 void setPrompter(Prompter *p) { g_current = p; }
 void setPromptParent(QWidget *parent) { g_parent = parent; }
+
+void configureFileDialog(QFileDialog &dlg, const FileDialogRequest &r, bool save)
+{
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!r.overwritePrompt)
+        dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    if (save && !r.defaultExtension.isEmpty())
+        dlg.setDefaultSuffix(r.defaultExtension);
+    // The descriptions already name their patterns; shown with them they read twice.
+    dlg.setOption(QFileDialog::HideNameFilterDetails);
+    const QStringList filters = qtFilters(r.filter);
+    dlg.setNameFilters(filters);
+    if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) {
+        dlg.selectNameFilter(filters[r.filterIndex - 1]);
+        // With the details hidden Qt looks the filter up by its patterns, which several share.
+        if (auto *types = dlg.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            types && types->currentIndex() != r.filterIndex - 1) {
+            types->setCurrentIndex(r.filterIndex - 1);
+            QMetaObject::invokeMethod(types, "activated", Q_ARG(int, r.filterIndex - 1));
+        }
+    }
+    if (!r.fileName.isEmpty())
+        dlg.selectFile(r.fileName);
+    if (!r.acceptLabel.isEmpty()) {
+        dlg.setOption(QFileDialog::DontUseNativeDialog);
+        dlg.setLabelText(QFileDialog::Accept, r.acceptLabel);
+    }
+}
 
 QStringList qtFilters(const QString &pipeFilter)
 {

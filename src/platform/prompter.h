@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace tavro {
@@ -62,5 +63,10 @@ void setPromptParent(QWidget *parent);
 
 // Splits "Desc|*.a;*.b|Desc2|*.c" into Qt's "Desc (*.a *.b)" entries.
 QStringList qtFilters(const QString &pipeFilter);
+
+// Sets up a Qt file dialog for a request: filters shown by their descriptions alone, and the
+// default extension added to a name typed without one before the dialog asks whether to
+// replace the file, so it asks about the file that will be written.
+void configureFileDialog(QFileDialog &dialog, const FileDialogRequest &request, bool save);
 
 } // namespace tavro

@@ -9,10 +9,12 @@
 #include "editing/editcontroller.h"
 #include "document/logic/fileio.h"
 #include "document/tmyr.h"
+#include "platform/desktop.h"
 #include "support/scriptedprompter.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -300,21 +302,36 @@ TEST(FilesWindow, SeveralDroppedFilesBecomePathLines)
     EXPECT_EQ(f.ed().text(), "content");
 }
 
-TEST(FilesWindow, CommandLineArgumentsAreJoinedAndAMissingFileReported)
+TEST(FilesWindow, CommandLineOpensTheFirstPathHereAndEachFurtherOneInAWindowOfItsOwn)
 {
     Fixture f;
-    const QString joined = f.path("MyNotes.txt");
+    const QString missing = f.path("My Notes.txt");
     {
         ScriptedPrompter p;
-        p.expectMessage("Sent to -> Tavro", QStringLiteral("Error opening %1 !").arg(joined), Answer::Ok);
-        f.form.files().OpenCommandLine({f.path("My"), QStringLiteral("Notes.txt")});
+        p.expectMessage("Sent to -> Tavro", QStringLiteral("Error opening %1 !").arg(missing), Answer::Ok);
+        f.form.files().OpenCommandLine({missing});
     }
     EXPECT_EQ(f.form.doc().FileName, "Untitled");
     EXPECT_EQ(f.ed().text(), "");
-    spit(joined, "found");
-    f.form.files().OpenCommandLine({f.path("My"), QStringLiteral("Notes.txt")});
-    EXPECT_EQ(f.form.doc().FileName, joined.toStdString());
+
+    spit(missing, "found");
+    const QString second = f.path("-second.txt");
+    std::vector<QStringList> started;
+    setLauncher([&](const QString &program, const QStringList &args) {
+        EXPECT_EQ(program, QCoreApplication::applicationFilePath());
+        started.push_back(args);
+        return true;
+    });
+    // A relative path is made whole here: the new window may start in another folder.
+    const QString was = QDir::currentPath();
+    QDir::setCurrent(f.dir.path());
+    f.form.files().OpenCommandLine({missing, QStringLiteral("-second.txt"), f.path("third")});
+    QDir::setCurrent(was);
+    EXPECT_EQ(f.form.doc().FileName, missing.toStdString());
     EXPECT_EQ(f.ed().text(), "found");
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_EQ(started[0], (QStringList{QStringLiteral("--"), second}));
+    EXPECT_EQ(started[1], (QStringList{QStringLiteral("--"), f.path("third")}));
 }
 
 TEST(FilesWindow, LogFileGetsADateStampAndIsModified)

@@ -1,4 +1,6 @@
 // Widget tests run offscreen against the real editor; each test gets its own TAVRO_HOME.
+#include "platform/desktop.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,6 +16,12 @@ class FreshHome : public ::testing::EmptyTestEventListener {
     {
         dir_ = std::make_unique<QTemporaryDir>();
         qputenv("TAVRO_HOME", dir_->path().toLocal8Bit());
+        // The program under test is this test binary: a command that starts "itself" must never
+        // start it. A test that wants to see launches installs its own launcher.
+        tavro::setLauncher([](const QString &program, const QStringList &) {
+            ADD_FAILURE() << "unexpected launch of " << program.toStdString();
+            return false;
+        });
     }
     void OnTestEnd(const ::testing::TestInfo &) override { dir_.reset(); }
 };

@@ -2,7 +2,10 @@
 
 #include "document/logic/docname.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 namespace tavro {
@@ -19,6 +22,41 @@ std::string StripExtension(std::string_view path)
 
 std::string BackupFileName(std::string_view path) { return std::string(path) + ".bak"; }
 
+namespace {
+
+std::string lastComponent(const std::string &path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
+std::string parentOf(const std::string &path)
+{
+    const auto slash = path.rfind('/');
+    return slash == 0 || slash == std::string::npos ? std::string("/") : path.substr(0, slash);
+}
+
+// The folder as the file system names it: its canonical path where it exists; below the
+// deepest folder that exists, nothing can be a link, so the rest is taken as written.
+std::string resolveFolder(const std::string &folder)
+{
+    if (char *real = ::realpath(folder.c_str(), nullptr)) {
+        std::string out(real);
+        std::free(real);
+        return out;
+    }
+    if (folder == "/")
+        return folder;
+    const std::string name = lastComponent(folder);
+    const std::string parent = resolveFolder(parentOf(folder));
+    if (name.empty() || name == ".")
+        return parent;
+    if (name == "..")
+        return parentOf(parent);
+    return parent == "/" ? "/" + name : parent + "/" + name;
+}
+
+} // namespace
+
 std::string ToLongPathName(std::string_view path, std::string_view currentDir)
 {
     if (path.empty())
@@ -29,28 +67,18 @@ std::string ToLongPathName(std::string_view path, std::string_view currentDir)
         joined += '/';
     }
     joined += path;
-
-    std::vector<std::string_view> parts;
-    std::string_view rest = joined;
-    while (!rest.empty()) {
-        const auto slash = rest.find('/');
-        const std::string_view part = rest.substr(0, slash);
-        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-        if (part.empty() || part == ".")
-            continue;
-        if (part == "..") {
-            if (!parts.empty())
-                parts.pop_back();
-            continue;
-        }
-        parts.push_back(part);
-    }
-    std::string out;
-    for (const auto part : parts) {
-        out += '/';
-        out += part;
-    }
-    return out.empty() ? std::string("/") : out;
+    // Repeated slashes name nothing; a trailing one names the folder itself.
+    std::string clean;
+    for (char c : joined)
+        if (c != '/' || clean.empty() || clean.back() != '/')
+            clean += c;
+    while (clean.size() > 1 && clean.back() == '/')
+        clean.pop_back();
+    const std::string name = lastComponent(clean);
+    if (name == "." || name == ".." || clean == "/")
+        return resolveFolder(clean);
+    const std::string folder = resolveFolder(parentOf(clean));
+    return folder == "/" ? "/" + name : folder + "/" + name;
 }
 
 std::string ToLongPathName(std::string_view path)
@@ -60,12 +88,38 @@ std::string ToLongPathName(std::string_view path)
     return ToLongPathName(path, ec ? std::string("/") : cwd.string());
 }
 
-std::string JoinCommandLine(const std::vector<std::string> &arguments)
+std::vector<std::string> CommandLineFiles(const std::vector<std::string> &arguments,
+                                          const std::function<bool(const std::string &)> &exists,
+                                          std::vector<std::string> *toolkitOptions)
 {
-    std::string joined;
-    for (const auto &argument : arguments)
-        joined += argument;
-    return joined;
+    // Toolkit options that take the next argument as their value.
+    static const char *const withValue[] = {"-platform", "-platformpluginpath", "-platformtheme", "-plugin",
+                                            "-qwindowgeometry", "-qwindowicon", "-qwindowtitle", "-display",
+                                            "-geometry", "-style", "-stylesheet", "-session", "-name", "-title",
+                                            "-fontengine", "-qmljsdebugger", "-graphicssystem"};
+    std::vector<std::string> files;
+    bool onlyFiles = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string &a = arguments[i];
+        if (onlyFiles || a.empty() || a[0] != '-' || exists(a)) {
+            files.push_back(a);
+            continue;
+        }
+        if (a == "--") {
+            onlyFiles = true;
+            continue;
+        }
+        if (toolkitOptions) {
+            toolkitOptions->push_back(a);
+            const bool takesValue = std::any_of(std::begin(withValue), std::end(withValue),
+                                                [&](const char *o) { return a == o || a == std::string("-") + o; });
+            if (takesValue && a.find('=') == std::string::npos && i + 1 < arguments.size())
+                toolkitOptions->push_back(arguments[++i]);
+        } else {
+            files.push_back(a);
+        }
+    }
+    return files;
 }
 
 SaveAsProposal ProposeSaveAsName(std::string_view fileName, bool documentOnDisk)

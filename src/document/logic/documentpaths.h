@@ -1,7 +1,8 @@
 #pragma once
 // Names the file commands derive from the document's name: the path without its extension,
-// the backup copy, the names the save dialogs propose, the command-line path, and the
-// long (absolute, cleaned) form of a path.
+// the backup copy, the names the save dialogs propose, the files of the command line, and
+// the long form of a path as the file system resolves it.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,15 +17,22 @@ std::string StripExtension(std::string_view path);
 // The backup copy lies beside the file: ".bak" appended to the whole name (page.htm.bak).
 std::string BackupFileName(std::string_view path);
 
-// The absolute, cleaned form of path: relative to currentDir, "." and ".." resolved by text,
-// repeated and trailing '/' dropped. Symbolic links are kept as named. Empty stays empty.
+// The absolute form of path, relative to currentDir, as the file system resolves it: the
+// canonical path of its folder (links and ".." resolved the way opening the file would) and
+// the name as given, so a file that is a link keeps its own name. Below the deepest folder
+// that exists the rest is taken as written. Repeated and trailing '/' are dropped; empty
+// stays empty.
 std::string ToLongPathName(std::string_view path, std::string_view currentDir);
 // The same against the process's working folder (the command-line path at start-up).
 std::string ToLongPathName(std::string_view path);
 
-// The command-line path: every argument after the program's name, in order, with nothing
-// between them, so an unquoted path with blanks loses its blanks. Empty when there are none.
-std::string JoinCommandLine(const std::vector<std::string> &arguments);
+// The files named on the command line, one per argument, in order. An argument that names
+// an existing file is a file whatever it looks like, and so is everything after "--"; other
+// arguments starting with '-' are the toolkit's options (with the value of those that take
+// one), collected in toolkitOptions when given, else taken as files too.
+std::vector<std::string> CommandLineFiles(const std::vector<std::string> &arguments,
+                                          const std::function<bool(const std::string &)> &exists,
+                                          std::vector<std::string> *toolkitOptions = nullptr);
 
 struct SaveAsProposal {
     std::string fileName;      // what the Save As dialog shows

@@ -19,7 +19,6 @@ std::string_view InsertableText(std::string_view fileText)
 
 std::string ConvertLineBreaks(std::string_view text, ExportBreak target)
 {
-    text = InsertableText(text);
     const char brk = target == ExportBreak::Cr ? '\r' : '\n';
     std::string out;
     out.reserve(text.size());

@@ -16,7 +16,7 @@ std::optional<std::string> LogStamp(std::string_view documentText, std::string_v
 std::string_view InsertableText(std::string_view fileText);
 
 // The hidden Export commands: every line break (CR LF, lone CR, lone LF) becomes CR or LF.
-// The text ends at its first zero byte.
+// Every other byte, zero bytes included, is kept.
 enum class ExportBreak { Cr, Lf };
 std::string ConvertLineBreaks(std::string_view text, ExportBreak target);
 

@@ -2,15 +2,21 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <cstdint>
+#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/vfs.h>
 #include <sys/random.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tavro {
 
@@ -27,6 +33,11 @@ constexpr std::size_t kNameMax = 255;
 std::atomic<bool> g_failArmed{false};
 std::atomic<std::uint64_t> g_failAfter{0};
 std::atomic<int> g_failCode{ENOSPC};
+std::atomic<bool> g_namedTemps{false};
+
+constexpr char kTempTag[] = ".tavro-";
+constexpr std::size_t kTempRandom = 6;
+constexpr char kAclXattr[] = "system.posix_acl_access";
 
 std::string quoted(const std::string &path) { return "\"" + path + "\""; }
 
@@ -117,11 +128,133 @@ std::string randomSuffix()
 
 // A new unused name beside `target`: ".<name>.tavro-XXXXXX", the name cut so the
 // whole still fits the filesystem's name limit.
+std::string tempPrefix(const std::string &name)
+{
+    const std::size_t room = kNameMax - 1 - (sizeof kTempTag - 1) - kTempRandom;
+    return "." + name.substr(0, room) + kTempTag;
+}
+
 std::string tempNameBeside(const std::string &folder, const std::string &name)
 {
-    static const std::string tag = ".tavro-";
-    const std::size_t room = kNameMax - 1 - tag.size() - 6;
-    return folder + "/." + name.substr(0, room) + tag + randomSuffix();
+    return folder + "/" + tempPrefix(name) + randomSuffix();
+}
+
+// A writer holds a lock on its temporary file for as long as it lives; one nobody holds
+// was left by a writer that was killed, and nothing else would ever remove it.
+void removeStaleTemporaries(const std::string &folder, const std::string &name)
+{
+    const std::string prefix = tempPrefix(name);
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const int dfd = ::dirfd(dir);
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string_view n(entry->d_name);
+        if (n.size() != prefix.size() + kTempRandom || !n.starts_with(prefix))
+            continue;
+        if (!std::all_of(n.begin() + std::ptrdiff_t(prefix.size()), n.end(),
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+            continue;
+        int fd = ::openat(dfd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            fd = ::openat(dfd, entry->d_name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(dfd, entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+bool inOurGroups(gid_t gid)
+{
+    if (gid == ::getegid())
+        return true;
+    const int n = ::getgroups(0, nullptr);
+    if (n <= 0)
+        return false;
+    std::vector<gid_t> groups(std::size_t(n), 0);
+    const int got = ::getgroups(n, groups.data());
+    return got > 0 && std::find(groups.begin(), groups.begin() + got, gid) != groups.begin() + got;
+}
+
+std::vector<std::string> xattrNames(const std::string &path)
+{
+    std::vector<std::string> names;
+    std::string buf(1024, '\0');
+    ssize_t n;
+    for (;;) {
+        n = ::listxattr(path.c_str(), buf.data(), buf.size());
+        if (n >= 0)
+            break;
+        if (errno != ERANGE)
+            return names;
+        buf.resize(buf.size() * 4);
+    }
+    for (std::size_t at = 0; at < std::size_t(n);) {
+        const std::size_t end = buf.find('\0', at);
+        if (end == std::string::npos || end > std::size_t(n))
+            break;
+        if (end > at)
+            names.push_back(buf.substr(at, end - at));
+        at = end + 1;
+    }
+    return names;
+}
+
+// The kernel labels every new file itself; any other attribute of these namespaces needs privilege.
+bool xattrNeedsPrivilege(const std::string &name)
+{
+    return name.starts_with("trusted.") || (name.starts_with("security.") && name != "security.selinux");
+}
+
+// Gives `toFd` the extended attributes (ACLs included) of the file at `fromPath`, and drops an
+// ACL the new file inherited from its folder when the old one had none. False when one of
+// them could not be set.
+bool copyXattrs(const std::string &fromPath, int toFd)
+{
+    bool all = true;
+    bool hadAcl = false;
+    for (const std::string &name : xattrNames(fromPath)) {
+        hadAcl = hadAcl || name == kAclXattr;
+        std::string value(256, '\0');
+        ssize_t n;
+        for (;;) {
+            n = ::getxattr(fromPath.c_str(), name.c_str(), value.data(), value.size());
+            if (n >= 0 || errno != ERANGE)
+                break;
+            value.resize(value.size() * 4);
+        }
+        if (n < 0) {
+            all = false;
+            continue;
+        }
+        if (::fsetxattr(toFd, name.c_str(), value.data(), std::size_t(n), 0) != 0 && name != "security.selinux")
+            all = false;
+    }
+    if (!hadAcl && ::fremovexattr(toFd, kAclXattr) != 0 && errno != ENODATA && errno != ENOTSUP)
+        all = false;
+    return all;
+}
+
+WriteWay wayFor(const std::string &target, const struct stat &st)
+{
+    if (st.st_nlink > 1)
+        return WriteWay::InPlace;
+    if (::faccessat(AT_FDCWD, folderOf(target).c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return WriteWay::InPlace;
+    if (::geteuid() != 0) {
+        // Only the superuser may give a file away, or to a group we are not in.
+        if (st.st_uid != ::geteuid() || !inOurGroups(st.st_gid))
+            return WriteWay::InPlace;
+        for (const std::string &name : xattrNames(target))
+            if (xattrNeedsPrivilege(name))
+                return WriteWay::InPlace;
+    }
+    return WriteWay::Replace;
 }
 
 bool openForReading(const std::string &path, int &fd, struct stat &st, std::string &error)
@@ -309,6 +442,85 @@ std::optional<std::uint64_t> regularFileSize(const std::string &path)
     return std::uint64_t(st.st_size);
 }
 
+std::optional<FileStamp> fileStamp(const std::string &path)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    FileStamp s;
+    s.device = std::uint64_t(st.st_dev);
+    s.inode = std::uint64_t(st.st_ino);
+    s.size = std::uint64_t(st.st_size);
+    s.mtimeSec = std::int64_t(st.st_mtim.tv_sec);
+    s.mtimeNsec = std::int64_t(st.st_mtim.tv_nsec);
+    return s;
+}
+
+std::optional<std::uint64_t> availableMemory()
+{
+    std::string info, error;
+    if (!readFilePrefix("/proc/meminfo", 16384, info, error))
+        return std::nullopt;
+    const auto field = [&](const char *key) -> std::optional<std::uint64_t> {
+        const auto at = info.find(key);
+        if (at == std::string::npos)
+            return std::nullopt;
+        unsigned long long kb = 0;
+        if (std::sscanf(info.c_str() + at + std::strlen(key), " %llu", &kb) != 1)
+            return std::nullopt;
+        return std::uint64_t(kb) * 1024;
+    };
+    const auto available = field("MemAvailable:");
+    if (!available)
+        return std::nullopt;
+    return *available + field("SwapFree:").value_or(0);
+}
+
+LoadCheck checkLoadable(const std::string &path, std::uint64_t editorLimit)
+{
+    LoadCheck c;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return c;
+    if (S_ISDIR(st.st_mode))
+        c.problem = LoadProblem::Folder;
+    else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        c.problem = LoadProblem::Device;
+    else if (S_ISFIFO(st.st_mode))
+        c.problem = LoadProblem::Fifo;
+    else if (S_ISSOCK(st.st_mode))
+        c.problem = LoadProblem::Socket;
+    else if (!S_ISREG(st.st_mode))
+        c.problem = LoadProblem::NotRegular;
+    if (c.problem != LoadProblem::None)
+        return c;
+    c.size = std::uint64_t(st.st_size);
+    if (c.size > editorLimit) {
+        c.problem = LoadProblem::TooBigForEditor;
+        c.limit = editorLimit;
+        return c;
+    }
+    // The editor keeps a style byte beside every text byte.
+    const auto memory = availableMemory();
+    if (memory && c.size > *memory / 2) {
+        c.problem = LoadProblem::TooBigForMemory;
+        c.limit = *memory;
+    }
+    return c;
+}
+
+WriteWay chooseWriteWay(const std::string &path)
+{
+    std::string target;
+    int code = 0;
+    if (!resolveLinks(path, target, code))
+        return WriteWay::Replace;
+    struct stat st;
+    if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return WriteWay::Replace;
+    return wayFor(target, st);
+}
+
 AtomicFileWriter::~AtomicFileWriter() { abort(); }
 
 bool AtomicFileWriter::open(const std::string &path, std::string &error,
@@ -349,16 +561,75 @@ bool AtomicFileWriter::open(const std::string &path, std::string &error,
             return false;
         }
     }
+    // A save over an existing file keeps everything that file is, or writes into it.
+    const bool saveOver = existingFile && options.followSymlink && !options.attributesFrom;
+    target_ = target;
+    if (saveOver && wayFor(target, existing) == WriteWay::InPlace)
+        return openInPlace(error);
 
     const struct stat *attrs = options.attributesFrom ? options.attributesFrom
                                : existingFile         ? &existing
                                                       : nullptr;
+    const std::string attrsPath = options.attributesFrom ? options.attributesPath : existingFile ? target : std::string();
+    removeStaleTemporaries(folder, name);
     // Never more open than the final permissions, even while the file is empty; a new
     // file gets 0666 less the umask (and the folder's default ACL) from the kernel.
     const mode_t createMode = attrs ? (attrs->st_mode & 0777) : 0666;
+    if (!openTemporary(folder, name, createMode, error)) {
+        target_.clear();
+        return false;
+    }
+    folder_ = folder;
+    name_ = name;
+    if (attrs) {
+        attributes_ = *attrs;
+        // Owner, group and attributes before any data, so the file is never more open than the old one.
+        bool kept = ::fchown(fd_, attrs->st_uid, attrs->st_gid) == 0;
+        if (!attrsPath.empty())
+            kept = copyXattrs(attrsPath, fd_) && kept;
+        ::fchmod(fd_, attrs->st_mode & 07777);
+        if (!kept && saveOver) {
+            abort();
+            path_ = path;
+            target_ = target;
+            return openInPlace(error);
+        }
+    }
+    keepTimes_ = options.attributesFrom != nullptr;
+    return true;
+}
+
+bool AtomicFileWriter::openInPlace(std::string &error)
+{
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd_ < 0) {
+        error = describe("Cannot write", path_, errno);
+        target_.clear();
+        return false;
+    }
+    inPlace_ = true;
+    return true;
+}
+
+bool AtomicFileWriter::openTemporary(const std::string &folder, const std::string &name, mode_t mode,
+                                     std::string &error)
+{
+    // An unnamed file leaves nothing behind when the program is killed before it is linked in.
+    if (!g_namedTemps.load() && ::access("/proc/self/fd", X_OK) == 0) {
+        fd_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (fd_ >= 0) {
+            unnamed_ = true;
+            ::flock(fd_, LOCK_EX);
+            return true;
+        }
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+            error = describe("Cannot create a file in the folder", folder, errno);
+            return false;
+        }
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath_ = tempNameBeside(folder, name);
-        fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
+        fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd_ >= 0 || errno != EEXIST)
             break;
     }
@@ -368,11 +639,30 @@ bool AtomicFileWriter::open(const std::string &path, std::string &error,
         error = describe("Cannot create a file in the folder", folder, err);
         return false;
     }
-    target_ = std::move(target);
-    if (attrs)
-        attributes_ = *attrs;
-    keepTimes_ = options.attributesFrom != nullptr;
+    ::flock(fd_, LOCK_EX);
     return true;
+}
+
+bool AtomicFileWriter::linkTemporary(std::string &error)
+{
+    char self[64];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd_);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath_ = tempNameBeside(folder_, name_);
+        if (::linkat(AT_FDCWD, self, AT_FDCWD, tempPath_.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        const int err = errno;
+        if (err != EEXIST) {
+            if (::linkat(fd_, "", AT_FDCWD, tempPath_.c_str(), AT_EMPTY_PATH) == 0)
+                return true;
+            tempPath_.clear();
+            error = describe("Cannot write", path_, err);
+            return false;
+        }
+    }
+    tempPath_.clear();
+    error = describe("Cannot write", path_, EEXIST);
+    return false;
 }
 
 // ext4 and btrfs write a file's data before a rename that replaces another file becomes
@@ -460,6 +750,23 @@ bool AtomicFileWriter::commit(std::string &error)
         abort();
         return false;
     }
+    if (inPlace_) {
+        // The old content may be longer; only what was written stays, and it is on disk before we say so.
+        int err = 0;
+        if (::ftruncate(fd_, off_t(written_)) != 0)
+            err = errno;
+        else if (::fsync(fd_) != 0 && errno != EINVAL && errno != ENOTSUP)
+            err = errno;
+        if (::close(fd_) != 0 && err == 0 && errno != EINTR)
+            err = errno;
+        fd_ = -1;
+        abort();
+        if (err != 0) {
+            error = describe("Cannot write", path_, err);
+            return false;
+        }
+        return true;
+    }
     // After the last write, which clears set-user-ID and set-group-ID; owner before
     // mode, as a change of owner clears them too.
     if (attributes_) {
@@ -476,6 +783,10 @@ bool AtomicFileWriter::commit(std::string &error)
     // Filesystems that cannot sync say so with EINVAL or ENOTSUP; there is nothing to wait for then.
     if (!ordered && ::fdatasync(fd_) != 0 && errno != EINVAL && errno != ENOTSUP) {
         error = describe("Cannot write", path_, errno);
+        abort();
+        return false;
+    }
+    if (unnamed_ && !linkTemporary(error)) {
         abort();
         return false;
     }
@@ -508,6 +819,10 @@ void AtomicFileWriter::abort()
         ::unlink(tempPath_.c_str());
     tempPath_.clear();
     target_.clear();
+    folder_.clear();
+    name_.clear();
+    inPlace_ = false;
+    unnamed_ = false;
     buffer_.clear();
     buffer_.shrink_to_fit();
     failure_ = 0;
@@ -542,6 +857,7 @@ bool copyFileBytes(const std::string &src, const std::string &dst, std::string &
         return false;
     AtomicWriteOptions options;
     options.attributesFrom = &st;
+    options.attributesPath = src;
     AtomicFileWriter writer;
     bool ok = writer.open(dst, error, options) && pump(fd, src, writer, error);
     ::close(fd);
@@ -605,6 +921,7 @@ bool moveFile(const std::string &src, const std::string &dst, std::string &error
         AtomicWriteOptions options;
         options.followSymlink = false; // a move replaces whatever is at dst, links included
         options.attributesFrom = &opened;
+        options.attributesPath = src;
         AtomicFileWriter writer;
         const bool ok = writer.open(dst, error, options) && pump(fd, src, writer, error);
         ::close(fd);
@@ -628,6 +945,8 @@ void failWritesAfter(std::uint64_t bytes, int errorCode)
 }
 
 void stopFailingWrites() { g_failArmed = false; }
+
+void useNamedTemporaryFiles(bool on) { g_namedTemps = on; }
 
 } // namespace fileio_test
 

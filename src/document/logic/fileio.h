@@ -1,7 +1,10 @@
 #pragma once
 // Document files move in and out as raw bytes: nothing here converts anything.
-// Saves go to a temporary file beside the target that is flushed and renamed
-// over it, so a full disk, a crash or a kill never leaves a truncated file.
+// Saves go to a temporary file beside the target (unnamed where the filesystem
+// offers it) that is flushed and renamed over it, so a full disk, a crash or a
+// kill never leaves a truncated file. Where a replacement could not keep what the
+// file is (other names, owner, group, attributes, a folder we may not write), the
+// file is rewritten in place instead.
 // Errors come back as one line of text naming the path and the system's reason.
 #include <cerrno>
 #include <cstddef>
@@ -31,6 +34,43 @@ bool readFileChunks(const std::string &path, const std::function<bool(std::strin
 // Size of the regular file `path` names (links followed); nullopt when there is none.
 std::optional<std::uint64_t> regularFileSize(const std::string &path);
 
+// What the file looked like when it was read or written: a different stamp later
+// means another program replaced or rewrote it.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t mtimeSec = 0;
+    std::int64_t mtimeNsec = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+// nullopt when nothing is there (links followed).
+std::optional<FileStamp> fileStamp(const std::string &path);
+
+// Why a file cannot be read into the editor, decided before a byte is read.
+enum class LoadProblem { None, Folder, Device, Fifo, Socket, NotRegular, TooBigForEditor, TooBigForMemory };
+struct LoadCheck {
+    LoadProblem problem = LoadProblem::None;
+    std::uint64_t size = 0;      // the file's size
+    std::uint64_t limit = 0;     // what would have been needed below (editor limit or memory available)
+};
+// Regular files only, at most `editorLimit` bytes, and only when memory allows holding
+// them (about twice the size: text and its styles). A path that cannot be examined
+// gives None: the read reports its own error.
+LoadCheck checkLoadable(const std::string &path, std::uint64_t editorLimit);
+// Memory the system can still give (available RAM plus free swap); nullopt when unknown.
+std::optional<std::uint64_t> availableMemory();
+
+// How a save replaces an existing file.
+enum class WriteWay {
+    Replace, // a new file renamed over the old one: a failure never leaves a truncated file
+    InPlace, // the file itself rewritten: a replacement could not keep what the file is
+};
+// The way a save to `path` goes (links followed); a file that does not exist yet is Replace.
+// InPlace when the file has other names (hard links), another owner or a group we cannot
+// give, extended attributes we may not set, or a folder we may not create files in.
+WriteWay chooseWriteWay(const std::string &path);
+
 struct AtomicWriteOptions {
     // Write to the file a symbolic link names, so the link keeps pointing at the
     // saved file; off, the link itself is replaced (a move's meaning).
@@ -38,6 +78,8 @@ struct AtomicWriteOptions {
     // Give the new file this file's permission bits, owner (when allowed) and times
     // instead of keeping the target's.
     const struct stat *attributesFrom = nullptr;
+    // With attributesFrom: the file whose extended attributes and ACLs the new file gets.
+    std::string attributesPath;
 };
 
 // Streams one file's new content. open() makes the temporary file, write() may be
@@ -57,15 +99,24 @@ public:
     bool write(std::string_view bytes) { return write(bytes.data(), bytes.size()); }
     bool commit(std::string &error);
     void abort();
+    // How the open file is being written.
+    WriteWay way() const { return inPlace_ ? WriteWay::InPlace : WriteWay::Replace; }
 
 private:
     bool flushBuffer();
     bool writeOut(const char *data, std::size_t size);
+    bool openInPlace(std::string &error);
+    bool openTemporary(const std::string &folder, const std::string &name, mode_t mode, std::string &error);
+    bool linkTemporary(std::string &error);
 
     std::string path_;    // as the caller named it, for messages
     std::string target_;  // the file that is replaced (links resolved)
-    std::string tempPath_;
+    std::string tempPath_; // empty while the temporary file has no name
+    std::string folder_;
+    std::string name_;
     int fd_ = -1;
+    bool inPlace_ = false;
+    bool unnamed_ = false;
     int failure_ = 0;     // errno of the first failed write
     std::uint64_t written_ = 0;
     std::string buffer_;  // gathers small pieces into large writes
@@ -93,6 +144,8 @@ namespace fileio_test {
 // Every file written from now on fails with `errorCode` once `bytes` of it are written.
 void failWritesAfter(std::uint64_t bytes, int errorCode = ENOSPC);
 void stopFailingWrites();
+// Temporary files get a name from the start, as on filesystems without unnamed ones.
+void useNamedTemporaryFiles(bool on);
 } // namespace fileio_test
 
 } // namespace tavro

@@ -10,8 +10,71 @@ const char *BinaryQuestionCaption(LoadEntry entry)
     case LoadEntry::Drop: return "Drag & Drop - Tavro";
     case LoadEntry::RecentFile: return "MRU File - Tavro";
     case LoadEntry::QuickOpen: return kQuickOpenCaption;
+    case LoadEntry::Reload: return kReloadCaption;
     }
     return "";
+}
+
+const char *LoadCaption(LoadEntry entry)
+{
+    return entry == LoadEntry::CommandLine ? kCommandLineErrorCaption : BinaryQuestionCaption(entry);
+}
+
+std::string UnloadableFileText(std::string_view verb, std::string_view path, const LoadCheck &check)
+{
+    std::string text = "Cannot " + std::string(verb) + " \"" + std::string(path) + "\":\n\n";
+    const char *regularOnly = " Tavro reads regular files only.";
+    switch (check.problem) {
+    case LoadProblem::None: break;
+    case LoadProblem::Folder: return text + "it is a folder, not a file.";
+    case LoadProblem::Device: return text + "it is a device, not a file." + regularOnly;
+    case LoadProblem::Fifo: return text + "it is a pipe (FIFO), not a file." + regularOnly;
+    case LoadProblem::Socket: return text + "it is a socket, not a file." + regularOnly;
+    case LoadProblem::NotRegular: return text + "it is not a regular file." + regularOnly;
+    case LoadProblem::TooBigForEditor:
+        return text + "it holds " + std::to_string(check.size) + " bytes; the editor holds at most " +
+               std::to_string(check.limit) + " bytes.";
+    case LoadProblem::TooBigForMemory:
+        return text + "it holds " + std::to_string(check.size) + " bytes, more than the memory available now (" +
+               std::to_string(check.limit) + " bytes) allows.";
+    }
+    return text;
+}
+
+std::string OutOfMemoryText(std::string_view verb, std::string_view path)
+{
+    return "Cannot " + std::string(verb) + " \"" + std::string(path) + "\":\n\nthere is not enough memory.";
+}
+
+std::string CannotStartWindowText(std::string_view path)
+{
+    return "Cannot start another Tavro window for \"" + std::string(path) + "\".";
+}
+
+std::string ReplaceExistingQuestion(std::string_view path)
+{
+    return "\"" + std::string(path) + "\" already exists.\n\nDo you want to replace it?";
+}
+
+std::string ChangedOnDiskQuestion(std::string_view path, bool modifiedHere)
+{
+    return "\"" + std::string(path) + "\" has been changed by another program.\n\nReload it from disk?" +
+           (modifiedHere ? " Your changes in Tavro will be lost." : "") +
+           "\n\nNo keeps the text in Tavro; saving it then replaces the file on disk.";
+}
+
+std::string ChangedOnDiskBeforeSaveQuestion(std::string_view path)
+{
+    return "\"" + std::string(path) +
+           "\" has been changed by another program since Tavro read it.\n\nYes reloads it from disk (your changes "
+           "in Tavro are lost), No saves the text in Tavro over it, Cancel saves nothing.";
+}
+
+std::string DeletedOnDiskText(std::string_view path)
+{
+    return "\"" + std::string(path) +
+           "\" has been deleted or moved by another program.\n\nThe text stays in Tavro; Save writes it to the "
+           "same name again.";
 }
 
 std::string ErrorOpeningText(std::string_view path) { return "Error opening " + std::string(path) + " !"; }

@@ -3,6 +3,7 @@
 // questions, failure messages and captions. The window and the tests use these, never copies.
 // Space shortage texts are in diskspace.h, recent-file menu texts in recentmenu.h.
 #include "document/logic/docname.h"
+#include "document/logic/fileio.h"
 
 #include <string>
 #include <string_view>
@@ -17,8 +18,19 @@ inline constexpr char kOpenDialogTitle[] = "Open";
 inline constexpr char kBinaryQuestion[] =
     "It seems to be an executable or a binary file which cannot be viewed properly with Tavro!\n\nOpen it anyway?";
 // Where a load comes from; each asks the binary question under its own caption.
-enum class LoadEntry { OpenDialog, CommandLine, Drop, RecentFile, QuickOpen };
+enum class LoadEntry { OpenDialog, CommandLine, Drop, RecentFile, QuickOpen, Reload };
 const char *BinaryQuestionCaption(LoadEntry entry);
+// The caption of the entry point's other messages (the command line's failures keep its blank).
+const char *LoadCaption(LoadEntry entry);
+
+// A file refused before reading: not a regular file, or more than the editor or the memory
+// can hold. verb is "open" or "insert".
+std::string UnloadableFileText(std::string_view verb, std::string_view path, const LoadCheck &check);
+// Reading ran out of memory after all.
+std::string OutOfMemoryText(std::string_view verb, std::string_view path);
+
+// Further paths of the command line open in windows of their own; this one could not start.
+std::string CannotStartWindowText(std::string_view path);
 
 // A failed load of the command-line path (error icon); path is the long form.
 inline constexpr char kCommandLineErrorCaption[] = "Sent to -> Tavro";
@@ -65,6 +77,17 @@ inline constexpr char kSaveBinaryRefusal[] =
 inline constexpr char kSaveAsDialogTitle[] = "Save As";
 inline constexpr char kSaveCopyAsDialogTitle[] = "Save Copy As";
 inline constexpr char kSaveSelectionAsDialogTitle[] = "Save Selection As";
+// The default extension made the typed name that of an existing file (Yes/No, warning icon).
+std::string ReplaceExistingQuestion(std::string_view path);
+
+// The document's file was replaced, rewritten or deleted by another program since Tavro
+// read or wrote it. On getting the focus back: Yes reloads, No keeps the editor's text
+// (question icon, caption kReloadCaption). Before a save: Yes reloads, No saves over the
+// file, Cancel stops (question icon, the save's caption).
+std::string ChangedOnDiskQuestion(std::string_view path, bool modifiedHere);
+std::string ChangedOnDiskBeforeSaveQuestion(std::string_view path);
+// The file is gone; the text stays, and Save writes it to the same name (information icon).
+std::string DeletedOnDiskText(std::string_view path);
 // Above this many characters, the reload after Save As changed the mode shows kProgressUpdating.
 inline constexpr long kSaveAsReloadPopupThreshold = 150000;
 

@@ -1,5 +1,8 @@
 #include "document/logic/recentlyused.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace tavro {
 
 namespace {
@@ -26,11 +29,36 @@ constexpr const char *kEmptyList = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n
                                    "      xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\"\n"
                                    ">\n</xbel>\n";
 
+bool blank(std::string_view s) { return s.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+// The list opens and closes, and every entry in it is closed before the next one starts.
+bool whole(const std::string &text)
+{
+    const auto open = text.find("<xbel");
+    const auto close = text.rfind("</xbel>");
+    if (open == std::string::npos || close == std::string::npos || close < open || !blank(text.substr(close + 7)))
+        return false;
+    for (auto at = text.find("<bookmark ", open); at != std::string::npos && at < close;) {
+        const auto next = text.find("<bookmark ", at + 1);
+        const auto end = text.find("</bookmark>", at);
+        const auto tagEnd = text.find('>', at);
+        const bool selfClosed = tagEnd != std::string::npos && text[tagEnd - 1] == '/';
+        const auto limit = std::min(next, close);
+        if (!selfClosed && (end == std::string::npos || end > limit))
+            return false;
+        at = next;
+    }
+    return true;
+}
+
 } // namespace
 
-std::string RecordRecentlyUsed(const std::string &existing, const std::string &uri, const std::string &mimeType,
-                               const std::string &isoTime, const std::string &appName, const std::string &appExec)
+std::optional<std::string> RecordRecentlyUsed(const std::string &existing, const std::string &uri,
+                                              const std::string &mimeType, const std::string &isoTime,
+                                              const std::string &appName, const std::string &appExec)
 {
+    if (!blank(existing) && !whole(existing))
+        return std::nullopt;
     std::string text = existing;
     // Drop earlier entries for the same file; the new one goes last, as the newest.
     const std::string href = "<bookmark href=\"" + escapeXml(uri) + "\"";
@@ -38,15 +66,14 @@ std::string RecordRecentlyUsed(const std::string &existing, const std::string &u
         auto from = at;
         while (from > 0 && (text[from - 1] == ' ' || text[from - 1] == '\t'))
             --from;
-        const auto end = text.find("</bookmark>", at);
-        const auto close = text.rfind("</xbel>");
-        // An entry left unclosed by a broken writer ends where the list does.
-        auto to = end != std::string::npos ? end + 11 : (close != std::string::npos && close > at ? close : text.size());
+        const auto tagEnd = text.find('>', at);
+        const auto end = text[tagEnd - 1] == '/' ? tagEnd + 1 : text.find("</bookmark>", at) + 11;
+        auto to = end;
         if (to < text.size() && text[to] == '\n')
             ++to;
         text.erase(from, to - from);
     }
-    if (text.find("</xbel>") == std::string::npos)
+    if (blank(text))
         text = kEmptyList;
     const std::string t = escapeXml(isoTime);
     const std::string entry = "  " + href + " added=\"" + t + "\" modified=\"" + t + "\" visited=\"" + t + "\">\n"

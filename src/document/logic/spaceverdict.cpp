@@ -14,7 +14,8 @@ SpaceVerdict CheckDiskSpace(std::int64_t textLength, std::optional<std::int64_t>
     v.driveExamined = true;
     v.freeBytes = freeBytes ? freeBytes() : -1;
     v.bytes = existingSize ? growth : textLength;
-    v.enough = v.bytes + 1 < v.freeBytes;
+    // A drive that cannot be examined does not refuse the write: the write reports its own failure.
+    v.enough = v.freeBytes < 0 || v.bytes + 1 < v.freeBytes;
     return v;
 }
 

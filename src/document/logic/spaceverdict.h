@@ -20,7 +20,9 @@ struct SpaceVerdict {
 
 // textLength: the editor's text length (or the selection's, for Save Selection As);
 // existingSize: the size of the file being replaced, nullopt for a write to a new name.
-// A write needs strictly more free bytes than the needed bytes plus one.
+// A write needs strictly more free bytes than the needed bytes plus one; free space that
+// cannot be read (-1) lets the write go ahead. A write that replaces the file through a
+// new one needs room for all of it: pass no existingSize then.
 SpaceVerdict CheckDiskSpace(std::int64_t textLength, std::optional<std::int64_t> existingSize,
                             const std::function<std::int64_t()> &freeBytes);
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <utility>
+#include <vector>
 
 TEST(StripExtension, DropsOnlyTheNamePartsExtension)
 {
@@ -29,26 +33,59 @@ TEST(BackupFileName, AppendsBakToTheWholeName)
     EXPECT_EQ(tavro::BackupFileName("/docs/readme"), "/docs/readme.bak");
 }
 
-TEST(ToLongPathName, MakesAbsoluteAndCleans)
+TEST(ToLongPathName, ResolvesTheFolderTheWayTheFileSystemDoes)
 {
-    const std::pair<const char *, const char *> cases[] = {
-        {"/docs/page.htm", "/docs/page.htm"},
-        {"notes.txt", "/home/u/notes.txt"},
-        {"./a/../b//c.txt", "/home/u/b/c.txt"},
-        {"../../../x", "/x"},
-        {"/docs/sub/", "/docs/sub"},
+    char pattern[] = "/tmp/tavro-long-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    char *real = ::realpath(pattern, nullptr);
+    ASSERT_NE(real, nullptr);
+    const std::string root = real;
+    std::free(real);
+    // root/w/sub is a folder, root/lnk a link to it; root/w/x.txt the file "lnk/../x.txt" opens.
+    ASSERT_EQ(::mkdir((root + "/w").c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir((root + "/w/sub").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink((root + "/w/sub").c_str(), (root + "/lnk").c_str()), 0);
+    ASSERT_EQ(::symlink("w/sub", (root + "/rel").c_str()), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {root + "/lnk/../x.txt", root + "/w/x.txt"},
+        {"lnk/../x.txt", root + "/w/x.txt"},
+        {"./rel/./a.txt", root + "/w/sub/a.txt"},
+        {root + "//w///sub/", root + "/w/sub"},
+        {root + "/lnk/..", root + "/w"},
+        {root + "/lnk", root + "/lnk"}, // the name itself stays as given
+        {root + "/missing/../y.txt", root + "/y.txt"},
+        {root + "/lnk/missing/../z.txt", root + "/w/sub/z.txt"},
         {"/", "/"},
         {"", ""},
     };
     for (const auto &[path, longPath] : cases)
-        EXPECT_EQ(tavro::ToLongPathName(path, "/home/u"), longPath) << path;
+        EXPECT_EQ(tavro::ToLongPathName(path, root), longPath) << path;
+    std::filesystem::remove_all(root);
 }
 
-TEST(JoinCommandLine, JoinsArgumentsWithNothingBetween)
+TEST(CommandLineFiles, OnePathPerArgumentAndToolkitOptionsAside)
 {
-    EXPECT_EQ(tavro::JoinCommandLine({"/home/u/My", "Notes.txt"}), "/home/u/MyNotes.txt");
-    EXPECT_EQ(tavro::JoinCommandLine({"/home/u/My Notes.txt"}), "/home/u/My Notes.txt");
-    EXPECT_EQ(tavro::JoinCommandLine({}), "");
+    const auto exists = [](const std::string &p) { return p == "-reverse" || p == "a b.txt"; };
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> files;
+        std::vector<std::string> toolkit;
+    };
+    const Case cases[] = {
+        {{"a b.txt", "c.txt"}, {"a b.txt", "c.txt"}, {}},
+        {{"-reverse"}, {"-reverse"}, {}},                                   // names a file
+        {{"-platform", "offscreen", "x.txt"}, {"x.txt"}, {"-platform", "offscreen"}},
+        {{"-style=fusion", "x.txt"}, {"x.txt"}, {"-style=fusion"}},
+        {{"-nograb", "--", "-platform", "--"}, {"-platform", "--"}, {"-nograb"}}, // all after "--" are files
+        {{}, {}, {}},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> toolkit;
+        EXPECT_EQ(tavro::CommandLineFiles(c.args, exists, &toolkit), c.files);
+        EXPECT_EQ(toolkit, c.toolkit);
+    }
+    // Without a place for toolkit options they are files too.
+    EXPECT_EQ(tavro::CommandLineFiles({"-x", "y"}, exists), (std::vector<std::string>{"-x", "y"}));
 }
 
 TEST(SaveDialogProposals, FollowTheDocumentsName)

@@ -43,6 +43,6 @@ TEST(ConvertLineBreaks, EveryKindOfBreakBecomesTheTarget)
     const std::string mixed = "a\r\nb\rc\nd\r\r\n\n\re";
     EXPECT_EQ(tavro::ConvertLineBreaks(mixed, tavro::ExportBreak::Cr), "a\rb\rc\rd\r\r\r\re");
     EXPECT_EQ(tavro::ConvertLineBreaks(mixed, tavro::ExportBreak::Lf), "a\nb\nc\nd\n\n\n\ne");
-    EXPECT_EQ(tavro::ConvertLineBreaks("x\r\ny\0z\r\n"s, tavro::ExportBreak::Lf), "x\ny");
+    EXPECT_EQ(tavro::ConvertLineBreaks("x\r\ny\0z\r\n"s, tavro::ExportBreak::Lf), "x\ny\0z\n"s);
     EXPECT_EQ(tavro::ConvertLineBreaks("ends\r", tavro::ExportBreak::Lf), "ends\n");
 }

@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <functional>
+#include <grp.h>
 #include <sys/time.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 
 using namespace fileio_testutil;
 using tavro::AtomicFileWriter;
@@ -524,4 +530,204 @@ TEST(FileIoMove, AcrossFilesystemsOntoAFullDiskKeepsBothFiles)
     EXPECT_TRUE(slurp(from) == content);
     EXPECT_EQ(slurp(to), "old target");
     EXPECT_EQ(namesIn(mount), (std::vector<std::string>{"doc.txt", "filler"}));
+}
+
+// ---- Keeping what a file is ----------------------------------------------------------------
+
+namespace {
+
+std::string run(const std::string &command)
+{
+    std::string out;
+    if (FILE *p = ::popen(command.c_str(), "r")) {
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
+            out.append(buf, n);
+        ::pclose(p);
+    }
+    return out;
+}
+
+bool haveTool(const char *name) { return run(std::string("command -v ") + name).size() > 0; }
+
+struct stat statOf(const std::string &path)
+{
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st;
+}
+
+// Runs `body` in a child process as user nobody; its return value is the child's verdict.
+bool asNobody(const std::function<bool()> &body)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const bool ok = ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0 && body();
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+TEST(FileIoKeep, HardLinkedFilesAreWrittenInPlaceSoEveryNameSeesTheText)
+{
+    ScratchDir dir;
+    const std::string a = dir / "a.txt", b = dir / "b.txt";
+    spit(a, "old text that is longer");
+    ASSERT_EQ(::link(a.c_str(), b.c_str()), 0);
+    const ino_t inode = statOf(a).st_ino;
+    EXPECT_EQ(tavro::chooseWriteWay(a), tavro::WriteWay::InPlace);
+    std::string error;
+    ASSERT_TRUE(writeFileAtomic(a, "new", error)) << error;
+    EXPECT_EQ(slurp(b), "new");
+    EXPECT_EQ(statOf(a).st_ino, inode);
+    EXPECT_EQ(statOf(a).st_nlink, 2u);
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.txt", "b.txt"}));
+}
+
+TEST(FileIoKeep, AclsAndExtendedAttributesSurviveAReplacement)
+{
+    if (!haveTool("setfacl") || !haveTool("getfacl"))
+        GTEST_SKIP() << "needs the acl package (setfacl, getfacl)";
+    ScratchDir dir;
+    const std::string path = dir / "shared.txt";
+    spit(path, "old");
+    ::chmod(path.c_str(), 0640);
+    if (std::system(("setfacl -m u:nobody:r,g::r,m::rw '" + path + "'").c_str()) != 0)
+        GTEST_SKIP() << "the filesystem takes no ACLs";
+    if (::setxattr(path.c_str(), "user.origin", "tavro-test", 10, 0) != 0)
+        GTEST_SKIP() << "the filesystem takes no user attributes";
+    // A default ACL on the folder must not leak into a file that had none of its own.
+    std::system(("setfacl -d -m u:nobody:rwx '" + dir.path() + "'").c_str());
+    const std::string acl = run("getfacl -cp '" + path + "'");
+    const mode_t mode = modeOf(path);
+    EXPECT_EQ(tavro::chooseWriteWay(path), tavro::WriteWay::Replace);
+    std::string error;
+    ASSERT_TRUE(writeFileAtomic(path, "new", error)) << error;
+    EXPECT_EQ(slurp(path), "new");
+    EXPECT_EQ(run("getfacl -cp '" + path + "'"), acl);
+    EXPECT_EQ(modeOf(path), mode);
+    char value[64] = {};
+    EXPECT_EQ(::getxattr(path.c_str(), "user.origin", value, sizeof value), 10);
+    EXPECT_STREQ(value, "tavro-test");
+
+    const std::string plain = dir / "plain.txt";
+    spit(plain, "x");
+    std::system(("setfacl -b '" + plain + "'").c_str());
+    ::chmod(plain.c_str(), 0644);
+    ASSERT_TRUE(writeFileAtomic(plain, "y", error)) << error;
+    EXPECT_EQ(run("getfacl -cp '" + plain + "'").find("nobody"), std::string::npos);
+    EXPECT_EQ(modeOf(plain), mode_t(0644));
+}
+
+TEST(FileIoKeep, AnotherUsersFileKeepsItsOwnerAndStickyFoldersAllowTheSave)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    ScratchDir dir;
+    ::chmod(dir.path().c_str(), 0755);
+    // Root's file, writable by everyone, in a world-writable sticky folder and in a folder nobody may not write.
+    const std::string sticky = dir / "sticky", closed = dir / "closed";
+    ASSERT_EQ(::mkdir(sticky.c_str(), 01777), 0);
+    ::chmod(sticky.c_str(), 01777);
+    ASSERT_EQ(::mkdir(closed.c_str(), 0755), 0);
+    for (const std::string &folder : {sticky, closed}) {
+        SCOPED_TRACE(folder);
+        const std::string path = folder + "/root.txt";
+        spit(path, "root's text");
+        ::chmod(path.c_str(), 0666);
+        const ino_t inode = statOf(path).st_ino;
+        const bool saved = asNobody([&] {
+            std::string error;
+            return tavro::chooseWriteWay(path) == tavro::WriteWay::InPlace && writeFileAtomic(path, "nobody's", error);
+        });
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(slurp(path), "nobody's");
+        EXPECT_EQ(statOf(path).st_uid, 0u);
+        EXPECT_EQ(statOf(path).st_ino, inode);
+        EXPECT_EQ(modeOf(path), mode_t(0666));
+        EXPECT_EQ(namesIn(folder), std::vector<std::string>{"root.txt"});
+    }
+    // Nobody's own file in a folder nobody may not write: in place as well.
+    const std::string own = closed + "/own.txt";
+    spit(own, "mine");
+    ASSERT_EQ(::chown(own.c_str(), 65534, 65534), 0);
+    EXPECT_TRUE(asNobody([&] {
+        std::string error;
+        return writeFileAtomic(own, "still mine", error);
+    }));
+    EXPECT_EQ(slurp(own), "still mine");
+    EXPECT_EQ(statOf(own).st_uid, 65534u);
+}
+
+TEST(FileIoKeep, AKillDuringASaveLeavesNothingBehind)
+{
+    ScratchDir dir;
+    const std::string path = dir / "big.txt";
+    spit(path, "old");
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named temporary file" : "unnamed temporary file");
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            tavro::fileio_test::useNamedTemporaryFiles(named);
+            AtomicFileWriter w;
+            std::string error;
+            if (w.open(path, error))
+                w.write(noise(3 * 1024 * 1024));
+            ::raise(SIGKILL);
+            ::_exit(1);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(slurp(path), "old");
+        // An unnamed file vanishes with the process; a named one is removed by the next save beside it.
+        EXPECT_EQ(namesIn(dir.path()).size(), named ? 2u : 1u);
+        std::string error;
+        ASSERT_TRUE(writeFileAtomic(path, "old", error)) << error;
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"big.txt"});
+    }
+    // A temporary file another writer still holds is not touched.
+    tavro::fileio_test::useNamedTemporaryFiles(true);
+    AtomicFileWriter busy;
+    std::string error;
+    ASSERT_TRUE(busy.open(path, error)) << error;
+    tavro::fileio_test::useNamedTemporaryFiles(false);
+    ASSERT_TRUE(writeFileAtomic(path, "mine", error)) << error;
+    EXPECT_EQ(namesIn(dir.path()).size(), 2u);
+    busy.abort();
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"big.txt"});
+}
+
+TEST(FileIoLoad, OnlyRegularFilesTheEditorCanHold)
+{
+    ScratchDir dir;
+    const std::string fifo = dir / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string sparse = dir / "huge.txt";
+    spit(sparse, "");
+    ASSERT_EQ(::truncate(sparse.c_str(), off_t(3) << 30), 0);
+    const std::string small = dir / "small.txt";
+    spit(small, "fine");
+    struct Case {
+        std::string path;
+        tavro::LoadProblem problem;
+    };
+    const Case cases[] = {
+        {"/dev/zero", tavro::LoadProblem::Device},
+        {fifo, tavro::LoadProblem::Fifo},
+        {dir.path(), tavro::LoadProblem::Folder},
+        {sparse, tavro::LoadProblem::TooBigForEditor},
+        {small, tavro::LoadProblem::None},
+        {dir / "missing", tavro::LoadProblem::None}, // the read reports it
+    };
+    for (const Case &c : cases) {
+        const auto check = tavro::checkLoadable(c.path, 0x7FFFFFF0);
+        EXPECT_EQ(check.problem, c.problem) << c.path;
+    }
+    EXPECT_EQ(tavro::checkLoadable(sparse, 0x7FFFFFF0).size, std::uint64_t(3) << 30);
+    EXPECT_EQ(tavro::checkLoadable(small, 3).problem, tavro::LoadProblem::TooBigForEditor);
 }

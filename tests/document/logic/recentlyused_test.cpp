@@ -8,15 +8,31 @@ TEST(RecentlyUsed, KeepsOtherProgramsEntriesAndHoldsOursOnce)
 {
     const std::string others = "<?xml version=\"1.0\"?>\n<xbel version=\"1.0\">\n"
                                "  <bookmark href=\"file:///a.txt\" added=\"x\"><info/></bookmark>\n</xbel>\n";
-    std::string list = RecordRecentlyUsed(others, "file:///b%20c.htm", "text/plain", "T1", "Tavro", "'tavro %u'");
-    list = RecordRecentlyUsed(list, "file:///b%20c.htm", "text/plain", "T2", "Tavro", "'tavro %u'");
+    std::string list = *RecordRecentlyUsed(others, "file:///b%20c.htm", "text/plain", "T1", "Tavro", "'tavro %u'");
+    list = *RecordRecentlyUsed(list, "file:///b%20c.htm", "text/plain", "T2", "Tavro", "'tavro %u'");
     EXPECT_NE(list.find("  <bookmark href=\"file:///a.txt\" added=\"x\"><info/></bookmark>\n"), std::string::npos);
     const auto ours = list.find("<bookmark href=\"file:///b%20c.htm\" added=\"T2\"");
     ASSERT_NE(ours, std::string::npos);
     EXPECT_EQ(list.find("file:///b%20c.htm", ours + 30), std::string::npos);
     EXPECT_NE(list.find("exec=\"&apos;tavro %u&apos;\""), std::string::npos);
     EXPECT_EQ(list.substr(list.size() - 8), "</xbel>\n");
-    // No list yet, or an unreadable one: a new list holding just our entry.
-    EXPECT_NE(RecordRecentlyUsed("", "file:///x", "text/plain", "T", "Tavro", "t").find("<xbel version=\"1.0\""),
+    // No list yet: a new list holding just our entry.
+    EXPECT_NE(RecordRecentlyUsed("", "file:///x", "text/plain", "T", "Tavro", "t")->find("<xbel version=\"1.0\""),
               std::string::npos);
+}
+
+TEST(RecentlyUsed, AListThatIsNotWholeIsLeftAlone)
+{
+    const char *broken[] = {
+        "<?xml version=\"1.0\"?>\n<xbel version=\"1.0\">\n  <bookmark href=\"file:///a.txt\"><info/></bookmark>\n",
+        "<?xml version=\"1.0\"?>\n<xbel version=\"1.0\">\n  <bookmark href=\"file:///a.txt\"><info/>\n</xbel>\n",
+        "<?xml version=\"1.0\"?>\n<xbel version=\"1.0\">\n</xbel>\ntrailing",
+        "not xml at all",
+    };
+    for (const char *list : broken)
+        EXPECT_FALSE(RecordRecentlyUsed(list, "file:///a.txt", "text/plain", "T", "Tavro", "t")) << list;
+    const std::string selfClosed = "<xbel version=\"1.0\">\n  <bookmark href=\"file:///a.txt\"/>\n</xbel>\n";
+    const auto updated = RecordRecentlyUsed(selfClosed, "file:///a.txt", "text/plain", "T", "Tavro", "t");
+    ASSERT_TRUE(updated);
+    EXPECT_EQ(updated->find("<bookmark href=\"file:///a.txt\"/>"), std::string::npos);
 }

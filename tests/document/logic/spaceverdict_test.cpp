@@ -54,13 +54,14 @@ TEST(SpaceVerdict, AWriteThatDoesNotGrowNeverAsksTheDrive)
     }
 }
 
-TEST(SpaceVerdict, ADriveThatCannotBeExaminedRefuses)
+TEST(SpaceVerdict, ADriveThatCannotBeExaminedLetsTheWriteReportItself)
 {
-    const auto v = tavro::CheckDiskSpace(10, std::nullopt, Free(-1));
-    EXPECT_FALSE(v.enough);
-    EXPECT_EQ(tavro::ShortageText(v, "/mnt/usb"),
-              "Unable to save it !\n\nNot enough space !\nPlease free up at least 10 bytes on drive \"/mnt/usb\" and "
-              "try again !\n\nCurrently -1 bytes available.");
+    for (const std::optional<std::int64_t> existing : {std::optional<std::int64_t>(), std::optional<std::int64_t>(4)}) {
+        const auto v = tavro::CheckDiskSpace(10, existing, Free(-1));
+        EXPECT_TRUE(v.enough);
+        EXPECT_TRUE(v.driveExamined);
+        EXPECT_TRUE(tavro::SpaceMessages(v, tavro::WriteCommand::Save, "/mnt/usb").empty());
+    }
 }
 
 TEST(SpaceVerdict, MessagesOfARefusedWrite)
