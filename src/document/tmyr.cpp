@@ -2,6 +2,7 @@
 
 #include "document/logic/fileio.h"
 #include "document/logic/utf8.h"
+#include "document/rtfdocument.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -804,5 +805,7 @@ void TmyR::mergeSelectionFormat(const QTextCharFormat &format)
     QTextCursor cursor = richEditor()->textCursor();
     cursor.mergeCharFormat(format);
 }
+
+void TmyR::setSelectionColor(std::int32_t color) { SetSelectionColor(*richEditor(), color); }
 
 } // namespace tavro

@@ -105,6 +105,8 @@ public:
     // RTF mode: the character format at the caret, and a format merged into the selection.
     QTextCharFormat selectionFormat() const;
     void mergeSelectionFormat(const QTextCharFormat &format);
+    // RTF mode: the selection's text colour (0x00BBGGRR), as one undo step.
+    void setSelectionColor(std::int32_t color);
 
     QFont editorFont() const { return font_; }
     void setEditorFont(const QFont &font);
