@@ -15,8 +15,12 @@
 #include "editing/findcontroller.h"
 #include "editing/transformcontroller.h"
 #include "editing/typingcontroller.h"
+#include "html/colorcontroller.h"
 #include "html/htmlbarcontroller.h"
 #include "html/insertioncontroller.h"
+#include "html/previewcontroller.h"
+#include "html/referencecontroller.h"
+#include "html/templatecontroller.h"
 #include "platform/desktop.h"
 #include "platform/prompter.h"
 
@@ -122,6 +126,11 @@ void TForm1::wireControllers()
     typing_ = std::make_unique<TypingController>(ctx, *insertion_);
     htmlBarCommands_ = std::make_unique<HtmlBarController>(ctx, *insertion_, *tbrHtml_);
     htmlBarCommands_->build();
+    colors_ = std::make_unique<ColorController>(ctx, *document_, *insertion_, *htmlBarCommands_);
+    colors_->build();
+    references_ = std::make_unique<ReferenceController>(ctx, *insertion_);
+    templates_ = std::make_unique<TemplateController>(ctx, *document_, *insertion_, *recentView_);
+    preview_ = std::make_unique<PreviewController>(ctx, *document_, *htmlBarCommands_);
     find_ = std::make_unique<FindController>(ctx);
     transforms_ = std::make_unique<TransformController>(ctx, *document_, *insertion_);
     document_->setSaveHandler([this] { return files_->SaveClick(); });
@@ -135,6 +144,10 @@ void TForm1::wireControllers()
     transforms_->wire();
     typing_->wire();
     htmlBarCommands_->wire();
+    colors_->wire();
+    references_->wire();
+    templates_->wire();
+    preview_->wire();
     // After any command the caret panels show where things stand.
     commands_->setAfterCommand([this] { UpdateCaretPosition(); });
 

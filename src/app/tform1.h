@@ -18,6 +18,7 @@ class QToolBar;
 
 namespace tavro {
 
+class ColorController;
 class CommandRegistry;
 class DocumentController;
 class EditController;
@@ -25,9 +26,12 @@ class FileController;
 class FindController;
 class HtmlBarController;
 class InsertionController;
+class PreviewController;
 class RecentController;
+class ReferenceController;
 class SettingsController;
 class StatusPanels;
+class TemplateController;
 class TmyR;
 class TransformController;
 class TypingController;
@@ -55,6 +59,10 @@ public:
     InsertionController &insertion() { return *insertion_; }
     TypingController &typing() { return *typing_; }
     HtmlBarController &htmlBarCommands() { return *htmlBarCommands_; }
+    ColorController &colors() { return *colors_; }
+    ReferenceController &references() { return *references_; }
+    TemplateController &templates() { return *templates_; }
+    PreviewController &preview() { return *preview_; }
 
     // A command view (menu item, button) by object name; throws for an unknown name.
     QAction *action(const QString &name) const;
@@ -133,6 +141,10 @@ private:
     std::unique_ptr<InsertionController> insertion_;
     std::unique_ptr<TypingController> typing_;
     std::unique_ptr<HtmlBarController> htmlBarCommands_;
+    std::unique_ptr<ColorController> colors_;
+    std::unique_ptr<ReferenceController> references_;
+    std::unique_ptr<TemplateController> templates_;
+    std::unique_ptr<PreviewController> preview_;
 };
 
 } // namespace tavro

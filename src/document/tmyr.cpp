@@ -1116,4 +1116,5 @@ void TmyR::setSelectionColor(ColorCode color)
     flushNotifications();
 }
 
+
 } // namespace tavro

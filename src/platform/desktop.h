@@ -42,4 +42,14 @@ bool launchDetached(const QString &program, const QStringList &args);
 using Launcher = std::function<bool(const QString &program, const QStringList &args)>;
 void setLauncher(Launcher launcher);
 
+// The user's full name from the password database (before the first comma); empty when none.
+QString registeredOwner();
+
+// The desktop's default application for text/html, as the program and arguments of its
+// desktop entry's Exec line (field codes still in); empty when there is none. With TAVRO_HOME
+// set only its mimeapps.list and applications/ folder are consulted.
+QStringList defaultHtmlHandler();
+// Starts handler (from defaultHtmlHandler) on a local file, never through a shell.
+bool launchHandler(const QStringList &handler, const QString &localFile);
+
 } // namespace tavro

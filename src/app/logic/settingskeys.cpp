@@ -52,7 +52,7 @@ constexpr SettingKey kKeys[] = {
     {"Bars", "Button Text", T::Bool, "0", Current, "mnuViewCap", C(buttonText)},
 
     {"Menu", "SaveSetOnExit", T::Bool, "1", Current, "mnuSaveSettings", C(saveOnExit)},
-    {"Menu", "UsSclr", T::Bool, "0", Current, "mnpSysCol", F(systemColours)},
+    {"Menu", "UsSclr", T::Bool, "0", Current, "mnpSysCol", C(systemColours)},
     {"Menu", "FullPath", T::Bool, "0", Current, "mnuFullPath", C(fullPath)},
     {"Menu", "WRap", T::Bool, "1", Current, "WordWrap1", C(wordWrap)},
     {"Menu", "ATop", T::Bool, "0", Current, "mnuOntop", C(onTop)},
@@ -62,7 +62,7 @@ constexpr SettingKey kKeys[] = {
     {"Menu", "H_Wrap", T::Bool, "0", Current, "mnuWrapHtmlb", C(htmlBarWrap)},
     {"Menu", "DateTime", T::Int, "4", Fixed, "mnuDformat", field(&Settings::dateTimeFormat, Omit::Negative)},
     {"Menu", "NO", T::Bool, "0", Current, "mnuNO", C(nameOnly)},
-    {"Menu", "ClrCode", T::Bool, "0", Current, "mnpColorbycode", F(colourByCode)},
+    {"Menu", "ClrCode", T::Bool, "0", Current, "mnpColorbycode", C(colourByCode)},
     {"Menu", "ClipTextW_v", T::Bool, "0", Current, "mnuCtxt", C(clipTextVisible)},
     {"Menu", "HSpec", T::Bool, "0", Current, "mnuSpec1", C(html32)},
     {"Menu", "CssSpec", T::Bool, "0", Current, "mnuCssLevel1", C(css1)},

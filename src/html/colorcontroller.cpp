@@ -1,0 +1,278 @@
+#include "html/colorcontroller.h"
+
+#include "app/commands.h"
+#include "app/qtstrings.h"
+#include "app/waitcursor.h"
+#include "document/documentcontroller.h"
+#include "document/tmyr.h"
+#include "html/htmlbarcontroller.h"
+#include "html/insertioncontroller.h"
+#include "html/tfrmtbldia.h"
+#include "platform/desktop.h"
+#include "platform/prompter.h"
+
+#include <QActionGroup>
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace tavro {
+
+namespace {
+
+QString q(const char *s) { return QString::fromLatin1(s); }
+
+// Screens of 256 colours or fewer get plainer colours.
+bool lowColorScreen()
+{
+    QScreen *s = QGuiApplication::primaryScreen();
+    return s && s->depth() < 9;
+}
+
+} // namespace
+
+ColorController::ColorController(const Context &ctx, DocumentController &document, InsertionController &insertion,
+                                 HtmlBarController &htmlBar, QObject *parent)
+    : QObject(parent), c_(ctx), document_(document), insertion_(insertion), htmlBar_(htmlBar)
+{
+}
+
+QAction *ColorController::item(const char *name) const { return c_.commands.action(q(name)); }
+
+bool ColorController::codes() const { return c_.commands.checked(QStringLiteral("mnpColorbycode")); }
+
+bool ColorController::insertAllowed() const { return !c_.editor.readOnly(); }
+
+void ColorController::build()
+{
+    menu_ = htmlBar_.menu(QStringLiteral("mnpClrs"));
+    auto view = [this](const QString &name, const QString &caption, bool checkable) {
+        auto *a = new QAction(caption, menu_);
+        a->setObjectName(name);
+        a->setCheckable(checkable);
+        menu_->addAction(a);
+        c_.commands.addView(a);
+        return a;
+    };
+    auto separator = [this](const char *name) {
+        QAction *a = menu_->addSeparator();
+        a->setObjectName(q(name));
+        c_.commands.addItem(a);
+    };
+    view(QStringLiteral("None"), q(kOtherCaption), true);
+    menu_->addSeparator();
+    auto *group = new QActionGroup(menu_);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const BasicColor &color : kBasicColors)
+        group->addAction(view(q(color.item), q(color.insertCaption), true));
+    separator("N5");
+    view(QStringLiteral("Recommended1"), QStringLiteral("De&fault (bg/fg)"), true);
+    view(QStringLiteral("mnpSysCol"), QStringLiteral("&System (bg/fg)"), true);
+    separator("N52");
+    QAction *code = view(QStringLiteral("mnpColorbycode"), QStringLiteral("&Code"), true);
+    setActionHint(code, QStringLiteral("Convert listed color names to corresponding RGB values"));
+    mnpClrsPopup();
+}
+
+void ColorController::wire()
+{
+    CommandRegistry &cmd = c_.commands;
+    auto writable = [this] { return insertAllowed(); };
+    for (int i = 0; i < int(kBasicColors.size()); ++i)
+        cmd.define(q(kBasicColors[std::size_t(i)].item), [this, i] { ColorClick(i); });
+    cmd.define(QStringLiteral("None"), [this] { NoneClick(); });
+    cmd.define(QStringLiteral("mnuCusColor"), [this] { NoneClick(); });
+    cmd.define(QStringLiteral("Recommended1"), [this] { Recommended1Click(); });
+    cmd.define(QStringLiteral("mnpSysCol"), [this] { mnpSysColClick(); });
+    cmd.define(QStringLiteral("mnpColorbycode"), [this] { mnpColorbycodeClick(); });
+    cmd.define(QStringLiteral("mnu216"), [this] { mnu216Click(); }, writable);
+    cmd.define(QStringLiteral("bthTbl"), [this] { bthTblClick(); }, writable);
+    cmd.define(QStringLiteral("tbhColors"), [this] {
+        target_ = ColorTarget::Insert;
+        QToolButton *b = htmlBar_.button(QStringLiteral("tbhColors"));
+        menu_->popup(b && b->isVisible() ? b->mapToGlobal(QPoint(0, b->height())) : QCursor::pos());
+    });
+    cmd.define(QStringLiteral("btnSetColor"), [this] {
+        target_ = ColorTarget::Background;
+        QToolButton *b = setColorButton_;
+        menu_->popup(b && b->isVisible() ? b->mapToGlobal(QPoint(0, b->height())) : QCursor::pos());
+    });
+    connect(menu_, &QMenu::aboutToShow, this, &ColorController::mnpClrsPopup);
+
+    // A press on either button chooses what the menu acts on before the menu opens.
+    if (QToolButton *b = htmlBar_.button(QStringLiteral("tbhColors")))
+        b->installEventFilter(this);
+    QWidget *window = c_.frame.frameWidget();
+    for (QToolBar *bar : window->findChildren<QToolBar *>())
+        for (QAction *a : bar->actions())
+            if (a->objectName() == QLatin1String("btnSetColor"))
+                setColorButton_ = qobject_cast<QToolButton *>(bar->widgetForAction(a));
+    if (setColorButton_) {
+        setColorButton_->defaultAction()->setMenu(menu_);
+        setColorButton_->setPopupMode(QToolButton::InstantPopup);
+        setColorButton_->installEventFilter(this);
+    }
+}
+
+bool ColorController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == setColorButton_)
+            target_ = ColorTarget::Background;
+        else if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            target_ = ColorTarget::Insert;
+    }
+    return false;
+}
+
+void ColorController::mnpClrsPopup()
+{
+    const PlainColors now = document_.EditorColors();
+    const ColorMenuState s = ColorMenuFor(target_, codes(), c_.editor.plainText(), {now.background, now.text});
+    QAction *other = item("None");
+    other->setText(QString::fromStdString(s.otherCaption));
+    other->setChecked(s.otherChecked);
+    for (std::size_t i = 0; i < kBasicColors.size(); ++i) {
+        QAction *a = item(kBasicColors[i].item);
+        a->setText(QString::fromStdString(s.captions[i]));
+        a->setChecked(int(i) == s.checkedColor);
+    }
+    for (const char *n : {"N5", "Recommended1", "mnpSysCol"})
+        item(n)->setVisible(s.showDefaultAndSystem);
+    item("Recommended1")->setChecked(s.defaultChecked);
+    if (target_ == ColorTarget::Background)
+        c_.commands.setChecked(QStringLiteral("mnpSysCol"), s.systemChecked);
+    for (const char *n : {"N52", "mnpColorbycode"})
+        item(n)->setVisible(s.showCode);
+}
+
+void ColorController::backgroundChanged()
+{
+    const PlainColors now = document_.EditorColors();
+    if (c_.editor.plainText() && now.text != now.background)
+        c_.doc.SavedPlainColors = now;
+    c_.commands.setChecked(QStringLiteral("mnpSysCol"),
+                           now.background == kSystemColors.background && now.text == kSystemColors.text);
+    // The cliptext window, once it is there, takes the background from the editor.
+}
+
+void ColorController::insertPlain(const std::string &text)
+{
+    if (insertAllowed())
+        insertion_.ReplaceSelection(text);
+}
+
+void ColorController::ColorClick(int index)
+{
+    const BasicColor &color = kBasicColors[std::size_t(index)];
+    if (target_ == ColorTarget::Background) {
+        item(color.item)->setChecked(true);
+        document_.SetEditorColors({color.code, document_.EditorColors().text});
+        backgroundChanged();
+        return;
+    }
+    if (!insertAllowed())
+        return;
+    if (c_.editor.plainText()) {
+        item(color.item)->setChecked(false);
+        insertPlain(CaptionToInsertText(BasicColorCaption(color, target_, codes())));
+    } else {
+        item(color.item)->setChecked(true);
+        c_.editor.setSelectionColor(color.code);
+    }
+}
+
+void ColorController::NoneClick()
+{
+    if (target_ == ColorTarget::Background) {
+        const PlainColors now = document_.EditorColors();
+        if (const auto chosen = prompter().color(colorFromCode(now.background)))
+            document_.SetEditorColors({codeFromColor(*chosen), now.text});
+        backgroundChanged();
+        return;
+    }
+    if (!insertAllowed())
+        return;
+    if (!c_.editor.plainText()) {
+        const auto current = c_.editor.selectionAttributes().color;
+        const QColor from = current ? colorFromCode(*current) : QColor(Qt::black);
+        if (const auto chosen = prompter().color(from))
+            c_.editor.setSelectionColor(codeFromColor(*chosen));
+        return;
+    }
+    const std::string selection = c_.editor.selText();
+    const OtherPreset preset = PresetFromSelection(selection);
+    const QColor from = preset.color ? colorFromCode(*preset.color) : QColor(Qt::black);
+    const auto chosen = prompter().color(from);
+    if (!chosen)
+        return;
+    insertPlain(OtherInsertText(codeFromColor(*chosen), codes(), selection, preset));
+}
+
+void ColorController::Recommended1Click()
+{
+    const PlainColors now = document_.EditorColors();
+    EditorColors wanted = kDefaultColors;
+    if (lowColorScreen())
+        wanted.text = kWhite;
+    if (now.background != wanted.background || now.text != wanted.text) {
+        WaitCursor wait(Qt::BusyCursor);
+        TmyR::QuietUpdate quiet(c_.editor);
+        document_.SetEditorColors({wanted.background, wanted.text});
+    }
+    backgroundChanged();
+}
+
+void ColorController::mnpSysColClick()
+{
+    {
+        WaitCursor wait(Qt::BusyCursor);
+        TmyR::QuietUpdate quiet(c_.editor);
+        document_.SetEditorColors({kSystemColors.background, kSystemColors.text});
+    }
+    backgroundChanged();
+}
+
+void ColorController::mnpColorbycodeClick()
+{
+    c_.commands.setChecked(QStringLiteral("mnpColorbycode"), !codes());
+}
+
+void ColorController::mnu216Click()
+{
+    QToolButton *anchor = htmlBar_.button(QStringLiteral("tbhColors"));
+    if (anchor && !c_.frame.htmlBarVisible())
+        anchor = nullptr;
+    const bool plain = c_.editor.plainText();
+    const auto choice = TfrmTblDia::runPalette(c_.frame.frameWidget(), plain, !codes(), anchor);
+    c_.editor.setFocus();
+    if (!choice || !insertAllowed())
+        return;
+    if (plain)
+        insertPlain(choice->label);
+    else
+        c_.editor.setSelectionColor(choice->color);
+}
+
+void ColorController::bthTblClick()
+{
+    QToolButton *anchor = htmlBar_.button(QStringLiteral("bthTbl"));
+    QToolButton *colors = htmlBar_.button(QStringLiteral("tbhColors"));
+    const auto choice = TfrmTblDia::runDiagram(c_.frame.frameWidget(), anchor, colors ? colors->height() : 0);
+    c_.editor.setFocus();
+    if (!choice)
+        return;
+    if (choice->toClipboard) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(TableSizeText(choice->rows, choice->columns)));
+        return;
+    }
+    if (insertAllowed())
+        insertion_.InsertText(TableSizeText(choice->rows, choice->columns), TableSizeCaretOffset(true, 0));
+}
+
+} // namespace tavro

@@ -1,0 +1,117 @@
+#include "html/templatecontroller.h"
+
+#include "app/commands.h"
+#include "app/logic/settings.h"
+#include "document/documentcontroller.h"
+#include "document/recentcontroller.h"
+#include "document/tmyr.h"
+#include "html/insertioncontroller.h"
+#include "platform/desktop.h"
+
+#include <QMenu>
+
+namespace tavro {
+
+TemplateController::TemplateController(const Context &ctx, DocumentController &document,
+                                       InsertionController &insertion, RecentController &recent, QObject *parent)
+    : QObject(parent), c_(ctx), document_(document), insertion_(insertion), recent_(recent)
+{
+}
+
+void TemplateController::wire()
+{
+    CommandRegistry &cmd = c_.commands;
+    auto writable = [this] { return !c_.editor.readOnly(); };
+    cmd.define(QStringLiteral("mnuNorm2"), [this] { Outline(OutlineStyle::Normal); }, writable);
+    cmd.define(QStringLiteral("mnuBkBkgnd2"), [this] { Outline(OutlineStyle::Inverted); }, writable);
+    cmd.define(QStringLiteral("mnuNorm"), [this] { NewWebPage(OutlineStyle::Normal); });
+    cmd.define(QStringLiteral("mnuBkBkgnd"), [this] { NewWebPage(OutlineStyle::Inverted); });
+    for (const char *name : {"d1", "d2", "d3", "e1", "e2", "e3"}) {
+        const QString item = QString::fromLatin1(name);
+        // A hidden item has nothing to insert, whatever its shortcut or trigger.
+        cmd.define(item, [this, item] { DtdClick(item); },
+                   [this, item] { return !c_.editor.readOnly() && DtdLine(item.toStdString(), spec()).has_value(); });
+    }
+    for (const char *name : {"mnuSpec1", "mnuSpec2", "mnuCssLevel1", "mnuCssLevel2"}) {
+        const QString item = QString::fromLatin1(name);
+        cmd.define(item, [this, item] { SpecClick(item); });
+    }
+    if (auto *html = c_.frame.frameWidget()->findChild<QMenu *>(QStringLiteral("mnuHtml")))
+        connect(html, &QMenu::aboutToShow, this, &TemplateController::mnuHtmlClick);
+    mnuHtmlClick();
+}
+
+HtmlSpec TemplateController::spec() const
+{
+    return c_.commands.checked(QStringLiteral("mnuSpec1")) ? HtmlSpec::Html32 : HtmlSpec::Html40;
+}
+
+void TemplateController::Outline(OutlineStyle style)
+{
+    if (c_.editor.readOnly())
+        return;
+    const OutlineText o = PageOutline(spec(), style, registeredOwner().toStdString());
+    insertion_.Insert(TagTexts{o.start, o.end, InsertKind::TagButton, true, std::nullopt});
+}
+
+void TemplateController::NewWebPage(OutlineStyle style)
+{
+    document_.DeletePreviewFile();
+    if (!document_.ConfirmSaveChanges())
+        return;
+    document_.ResetToNewDocument();
+    // Inverted switches in any case, so the plain colours are applied again.
+    if (!c_.editor.plainText() || style == OutlineStyle::Inverted)
+        document_.SwitchToPlainMode();
+    const NewPageText page =
+        tavro::NewWebPage(spec(), style, registeredOwner().toStdString(), !insertion_.lineBreakLf());
+    // Loading the page leaves no undo history and no modified flag.
+    c_.editor.loadBytes(page.text);
+    c_.editor.setCaret(static_cast<std::int64_t>(page.caret));
+    c_.editor.setModified(false);
+    if (c_.settings.autoShowHtmlBar)
+        c_.frame.setHtmlBarVisible(true);
+    c_.frame.setPanelText(8, QStringLiteral("WEB"));
+    c_.commands.setChecked(QStringLiteral("mnuHFrame"), c_.frame.htmlBarVisible());
+    c_.frame.UpdateCaretPosition();
+    recent_.UpdateReloadCommand();
+    c_.editor.setFocus();
+}
+
+void TemplateController::mnuHtmlClick()
+{
+    bool separator = false;
+    for (const DtdItem &d : DtdMenu(spec())) {
+        QAction *a = c_.commands.action(QString::fromLatin1(d.name));
+        a->setText(QString::fromStdString(d.caption));
+        a->setVisible(d.visible);
+        if (std::string_view(d.name) == "d2")
+            separator = d.visible;
+    }
+    c_.commands.action(QStringLiteral("N39"))->setVisible(separator);
+    // Preview needs a browsable document.
+    if (QAction *sbn = c_.commands.find(QStringLiteral("mnuSBN")))
+        sbn->setEnabled(c_.commands.isEnabled(QStringLiteral("mnuSBNDefault")));
+}
+
+void TemplateController::DtdClick(const QString &item)
+{
+    const auto line = DtdLine(item.toStdString(), spec(), !insertion_.lineBreakLf());
+    if (!line || c_.editor.readOnly())
+        return;
+    c_.editor.setCaret(0);
+    insertion_.ReplaceSelection(*line);
+}
+
+void TemplateController::SpecClick(const QString &item)
+{
+    c_.commands.setChecked(item, true);
+    const QString partner = item == QLatin1String("mnuSpec1")       ? QStringLiteral("mnuSpec2")
+                            : item == QLatin1String("mnuSpec2")     ? QStringLiteral("mnuSpec1")
+                            : item == QLatin1String("mnuCssLevel1") ? QStringLiteral("mnuCssLevel2")
+                                                                    : QStringLiteral("mnuCssLevel1");
+    c_.commands.setChecked(partner, false);
+    // The cliptext window rebuilds its groups for the new combination once it is there.
+}
+
+} // namespace tavro

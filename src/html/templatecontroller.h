@@ -1,0 +1,37 @@
+#pragma once
+// Page templates: New Outline and New Web Page (normal and inverted), the Insert DTD menu by
+// the HTML specification, and the specification and CSS-level options.
+#include "app/windowframe.h"
+#include "html/logic/templates.h"
+
+#include <QObject>
+
+namespace tavro {
+
+class DocumentController;
+class InsertionController;
+class RecentController;
+
+class TemplateController : public QObject {
+    Q_OBJECT
+public:
+    TemplateController(const Context &ctx, DocumentController &document, InsertionController &insertion,
+                       RecentController &recent, QObject *parent = nullptr);
+    void wire();
+
+    HtmlSpec spec() const;
+    void Outline(OutlineStyle style);
+    void NewWebPage(OutlineStyle style);
+    // The Html menu opens: the DTD items follow the specification.
+    void mnuHtmlClick();
+    void DtdClick(const QString &item);
+    void SpecClick(const QString &item);
+
+private:
+    Context c_;
+    DocumentController &document_;
+    InsertionController &insertion_;
+    RecentController &recent_;
+};
+
+} // namespace tavro
