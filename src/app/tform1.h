@@ -18,6 +18,7 @@ class QToolBar;
 
 namespace tavro {
 
+class ClipTextController;
 class CommandRegistry;
 class DocumentController;
 class EditController;
@@ -55,6 +56,7 @@ public:
     InsertionController &insertion() { return *insertion_; }
     TypingController &typing() { return *typing_; }
     HtmlBarController &htmlBarCommands() { return *htmlBarCommands_; }
+    ClipTextController &clipText() { return *clipText_; }
 
     // A command view (menu item, button) by object name; throws for an unknown name.
     QAction *action(const QString &name) const;
@@ -132,6 +134,7 @@ private:
     std::unique_ptr<InsertionController> insertion_;
     std::unique_ptr<TypingController> typing_;
     std::unique_ptr<HtmlBarController> htmlBarCommands_;
+    std::unique_ptr<ClipTextController> clipText_;
 };
 
 } // namespace tavro

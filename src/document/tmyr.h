@@ -150,6 +150,8 @@ signals:
     void changed();
     // A right-click (or the menu key) asks for the context menu at a screen position.
     void contextMenuRequested(const QPoint &globalPos);
+    // The background or text colour changed; panels that show the editor's colours follow.
+    void colorsChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,4 +1,8 @@
-// Widget tests run offscreen against the real editor; each test gets its own TAVRO_HOME.
+// Widget tests run offscreen against the real editor; each test gets its own TAVRO_HOME,
+// holding the item file of the first cliptext group as the first start leaves it, so that
+// showing the window asks nothing.
+#include "cliptext/logic/clipsets.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,6 +18,10 @@ class FreshHome : public ::testing::EmptyTestEventListener {
     {
         dir_ = std::make_unique<QTemporaryDir>();
         qputenv("TAVRO_HOME", dir_->path().toLocal8Bit());
+        tavro::Tags200 elements;
+        tavro::BuildHtmlElements(elements, tavro::HtmlVersion::Html40);
+        std::string error;
+        tavro::SaveItemFile((dir_->path() + QStringLiteral("/htm40.itm")).toStdString(), elements, error);
     }
     void OnTestEnd(const ::testing::TestInfo &) override { dir_.reset(); }
 };
