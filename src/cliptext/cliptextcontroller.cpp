@@ -80,6 +80,7 @@ protected:
                 onRightPress(e->position().toPoint(), e->globalPosition().toPoint());
             return;
         }
+        afterDoubleClick_ = false;
         QListWidget::mousePressEvent(e);
     }
     void mouseReleaseEvent(QMouseEvent *e) override
