@@ -23,7 +23,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -127,7 +126,7 @@ TfrmEditItem::TfrmEditItem(ClipTextController &clips, TmyR &editor, QWidget *par
     rgCase = new QGroupBox(q("Case Conversion"), this);
     rgCase->setObjectName(q("rgCase"));
     rgCaseButtons = new QButtonGroup(rgCase);
-    auto *caseColumn = new QVBoxLayout(rgCase);
+    auto *caseColumn = new QHBoxLayout(rgCase);
     const char *choices[] = {"None", "Upper-case", "Lower-case", "Capitalize", "Invert"};
     for (int i = 0; i < 5; ++i) {
         auto *r = new QRadioButton(q(choices[i]), rgCase);
@@ -187,21 +186,21 @@ TfrmEditItem::TfrmEditItem(ClipTextController &clips, TmyR &editor, QWidget *par
     bodyRow->addStretch(1);
     bodyRow->addWidget(chkWrap);
     grid->addLayout(bodyRow, 2, 0);
-    grid->addWidget(memBody, 3, 0, 3, 1);
+    grid->addWidget(memBody, 3, 0);
+    grid->addWidget(rgCase, 4, 0);
     grid->addWidget(cbGroup, 0, 1, 2, 1);
     grid->addWidget(lbxTitles, 2, 1, 2, 1);
     auto *indexRow = new QHBoxLayout;
     indexRow->addWidget(lblIndexCaption);
     indexRow->addWidget(lblIndex, 1);
     grid->addLayout(indexRow, 4, 1);
-    grid->addWidget(rgCase, 5, 1);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {btnOk, btnCancel, btnChange, btnRemove, btnHelp})
         buttons->addWidget(b);
-    grid->addLayout(buttons, 6, 0, 1, 2);
+    grid->addLayout(buttons, 5, 0, 1, 2);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
-    resize(560, 360);
+    resize(640, 360);
 
     connect(edtTitle, &QLineEdit::textChanged, this, [this] { edtTitleChange(); });
     connect(memBody, &QPlainTextEdit::textChanged, this, [this] { memBodyChange(); });
