@@ -7,6 +7,7 @@
 #include "app/settingscontroller.h"
 #include "app/statuspanels.h"
 #include "app/viewcontroller.h"
+#include "cliptext/cliptextcontroller.h"
 #include "document/documentcontroller.h"
 #include "document/filecontroller.h"
 #include "document/recentcontroller.h"
@@ -92,6 +93,7 @@ TForm1::TForm1(const QStringList &args, QWidget *parent) : QMainWindow(parent), 
     doc_.SavedPlainColors = {kSysWindow, kBlack};
 
     settingsFile_->LoadSettings();
+    clipText_->applySettings();
     action(QStringLiteral("btnDelf"))->setIcon(commandIcon(QStringLiteral("btnDelf"), settings_.noRecycleBin ? 24 : 23));
     if (width() < kMinWidth)
         resize(kMinWidth, height());
@@ -133,6 +135,8 @@ void TForm1::wireControllers()
     preview_ = std::make_unique<PreviewController>(ctx, *document_, *htmlBarCommands_);
     find_ = std::make_unique<FindController>(ctx);
     transforms_ = std::make_unique<TransformController>(ctx, *document_, *insertion_);
+    clipText_ = std::make_unique<ClipTextController>(ctx, *insertion_, *document_, *files_, *splitter1_, *pnlClipText_);
+    clipText_->build();
     document_->setSaveHandler([this] { return files_->SaveClick(); });
 
     files_->wire();
@@ -148,6 +152,7 @@ void TForm1::wireControllers()
     references_->wire();
     templates_->wire();
     preview_->wire();
+    clipText_->wire();
     // After any command the caret panels show where things stand.
     commands_->setAfterCommand([this] { UpdateCaretPosition(); });
 
@@ -400,6 +405,7 @@ void TForm1::showEvent(QShowEvent *e)
 void TForm1::FormShow()
 {
     view_->applyStoredView();
+    clipText_->FormShow();
     editor_->setCaret(0);
     refreshLockPanels();
     setAcceptDrops(true);
@@ -455,6 +461,7 @@ bool TForm1::FormClose()
         return false;
     if (checked(QStringLiteral("mnuSaveSettings")))
         settingsFile_->SaveSettings();
+    clipText_->FormClose();
     return true;
 }
 

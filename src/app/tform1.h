@@ -19,6 +19,7 @@ class QToolBar;
 namespace tavro {
 
 class ColorController;
+class ClipTextController;
 class CommandRegistry;
 class DocumentController;
 class EditController;
@@ -63,6 +64,7 @@ public:
     ReferenceController &references() { return *references_; }
     TemplateController &templates() { return *templates_; }
     PreviewController &preview() { return *preview_; }
+    ClipTextController &clipText() { return *clipText_; }
 
     // A command view (menu item, button) by object name; throws for an unknown name.
     QAction *action(const QString &name) const;
@@ -145,6 +147,7 @@ private:
     std::unique_ptr<ReferenceController> references_;
     std::unique_ptr<TemplateController> templates_;
     std::unique_ptr<PreviewController> preview_;
+    std::unique_ptr<ClipTextController> clipText_;
 };
 
 } // namespace tavro

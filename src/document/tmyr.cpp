@@ -904,12 +904,14 @@ void TmyR::setBackground(const QColor &c)
 {
     bg_ = c;
     applyColors();
+    emit colorsChanged();
 }
 
 void TmyR::setTextColor(const QColor &c)
 {
     fg_ = c;
     applyColors();
+    emit colorsChanged();
 }
 
 void TmyR::applyFont()

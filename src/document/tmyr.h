@@ -178,6 +178,8 @@ signals:
     void contextMenuRequested(const QPoint &globalPos);
     // Files dropped on the text: the window opens them, the editor never inserts their names.
     void filesDropped(const QStringList &paths);
+    // The background or text colour changed; panels that show the editor's colours follow.
+    void colorsChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

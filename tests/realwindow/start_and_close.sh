@@ -6,6 +6,8 @@ command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || { echo "xvfb-
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 export TAVRO_HOME="$home"
+# The first cliptext group's item file as a first start leaves it, so start-up asks nothing.
+printf '#DESC.=HTML 4.0 Elements\r\n\r\n#Tend' > "$home/htm40.itm"
 unset QT_QPA_PLATFORM
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   "$1" & pid=$!

@@ -1,4 +1,7 @@
-// Widget tests run offscreen against the real editor; each test gets its own TAVRO_HOME.
+// Widget tests run offscreen against the real editor; each test gets its own TAVRO_HOME,
+// holding the item file of the first cliptext group as the first start leaves it, so that
+// showing the window asks nothing.
+#include "cliptext/logic/clipsets.h"
 #include "platform/desktop.h"
 
 #include <QApplication>
@@ -22,6 +25,10 @@ class FreshHome : public ::testing::EmptyTestEventListener {
             ADD_FAILURE() << "unexpected launch of " << program.toStdString();
             return false;
         });
+        tavro::Tags200 elements;
+        tavro::BuildHtmlElements(elements, tavro::HtmlVersion::Html40);
+        std::string error;
+        tavro::SaveItemFile((dir_->path() + QStringLiteral("/htm40.itm")).toStdString(), elements, error);
     }
     void OnTestEnd(const ::testing::TestInfo &) override { dir_.reset(); }
 };
