@@ -642,6 +642,28 @@ void TmyR::replaceSelection(const std::string &text)
     flushNotifications();
 }
 
+void TmyR::replaceRange(std::int64_t start, std::int64_t length, std::string_view text)
+{
+    if (!plain_) {
+        select(start, length);
+        replaceSelection(std::string(text));
+        return;
+    }
+    const std::int64_t total = textLength();
+    start = std::clamp<std::int64_t>(start, 0, total);
+    length = std::clamp<std::int64_t>(length, 0, total - start);
+    const std::int64_t grown = total - length + static_cast<std::int64_t>(text.size());
+    if (grown > total)
+        sci(Base::SCI_ALLOCATE, static_cast<unsigned long>(grown + kLoadSlack));
+    sci(Base::SCI_BEGINUNDOACTION);
+    sci(Base::SCI_SETTARGETRANGE, static_cast<unsigned long>(start), static_cast<long>(start + length));
+    sci_->SendScintilla(Base::SCI_REPLACETARGET, static_cast<uintptr_t>(text.size()), text.data());
+    const long end = sci(Base::SCI_GETTARGETEND);
+    sci(Base::SCI_ENDUNDOACTION);
+    sci(Base::SCI_GOTOPOS, end);
+    flushNotifications();
+}
+
 void TmyR::select(std::int64_t start, std::int64_t length)
 {
     const std::int64_t len = textLength();

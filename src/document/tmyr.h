@@ -76,6 +76,9 @@ public:
     std::int64_t selLength() const;
     std::string selText() const;
     void replaceSelection(const std::string &text);
+    // Replaces [start, start + length) by text as one undo step, the caret after it; in plain
+    // mode without copying the text or growing the buffer twice.
+    void replaceRange(std::int64_t start, std::int64_t length, std::string_view text);
     void select(std::int64_t start, std::int64_t length);
     // Empty selection at pos; past the end puts the caret at the end.
     void setCaret(std::int64_t pos);

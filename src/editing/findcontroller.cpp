@@ -242,10 +242,10 @@ void FindController::Replace(bool all)
         if (result.count > 0) {
             // One replacement of the span that changed: one undo step, no work per match.
             const std::size_t oldTail = text.size() - result.lastMatchEnd;
-            const std::string middle =
-                result.text.substr(result.firstMatch, result.text.size() - oldTail - result.firstMatch);
-            c_.editor.select(std::int64_t(result.firstMatch), std::int64_t(result.lastMatchEnd - result.firstMatch));
-            c_.editor.replaceSelection(middle);
+            const std::string_view middle = std::string_view(result.text).substr(
+                result.firstMatch, result.text.size() - oldTail - result.firstMatch);
+            c_.editor.replaceRange(std::int64_t(result.firstMatch),
+                                   std::int64_t(result.lastMatchEnd - result.firstMatch), middle);
         }
     }
     replace_->close();

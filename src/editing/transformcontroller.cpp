@@ -119,12 +119,11 @@ std::string TransformController::workText(bool &selection) const
 void TransformController::putBack(const std::string &text, bool selection, std::int64_t start)
 {
     if (selection) {
-        c_.editor.replaceSelection(text);
+        c_.editor.replaceRange(start, c_.editor.selLength(), text);
         c_.editor.select(start, std::int64_t(text.size()));
         return;
     }
-    c_.editor.select(0, c_.editor.textLength());
-    c_.editor.replaceSelection(text);
+    c_.editor.replaceRange(0, c_.editor.textLength(), text);
 }
 
 void TransformController::showLineCount()
@@ -197,8 +196,7 @@ void TransformController::fix(bool prefix, bool allLines)
                                            : SuffixRange(whole, sel);
         const std::string_view part = std::string_view(whole).substr(range.start, range.length);
         const FixResult r = prefix ? AddPrefix(part, piece, lines) : AddSuffix(part, piece, lines);
-        c_.editor.select(std::int64_t(range.start), std::int64_t(range.length));
-        c_.editor.replaceSelection(r.text);
+        c_.editor.replaceRange(std::int64_t(range.start), std::int64_t(range.length), r.text);
         if (selection) {
             // From the old start over everything rewritten, so what was selected stays selected.
             c_.editor.select(std::int64_t(sel.start), std::int64_t(range.start + r.text.size() - sel.start));
