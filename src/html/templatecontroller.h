@@ -1,6 +1,6 @@
 #pragma once
 // Page templates: New Outline and New Web Page (normal and inverted), the Insert DTD menu by
-// the HTML specification, and the specification and CSS-level options.
+// the HTML version, and the HTML version and CSS-level options.
 #include "app/windowframe.h"
 #include "html/logic/templates.h"
 
@@ -22,7 +22,7 @@ public:
     HtmlSpec spec() const;
     void Outline(OutlineStyle style);
     void NewWebPage(OutlineStyle style);
-    // The Html menu opens: the DTD items follow the specification.
+    // The Html menu opens: the DTD items follow the chosen HTML version.
     void mnuHtmlClick();
     void DtdClick(const QString &item);
     void SpecClick(const QString &item);

@@ -226,7 +226,7 @@ TEST(Templates, OutlineWrapsTheSelectionInBothModes)
     // Empty CR LF document, HTML 3.2: the caret lands on the empty body line.
     Window w;
     {
-        // The cliptext group follows the specification and has no 3.2 item file yet.
+        // The cliptext group follows the HTML version and has no 3.2 item file yet.
         ScriptedPrompter p;
         p.expectMessage("Tavro 1.22", "Error loading HTML elements!\nLoading default values.", Answer::Ok);
         w.form.setChecked(QStringLiteral("mnuSpec1"), true);
@@ -264,7 +264,7 @@ TEST(Templates, DtdMenuAndLinesFollowTheSpecification)
     }
 
     {
-        // The cliptext group follows the specification and has no 3.2 item file yet.
+        // The cliptext group follows the HTML version and has no 3.2 item file yet.
         ScriptedPrompter p;
         p.expectMessage("Tavro 1.22", "Error loading HTML elements!\nLoading default values.", Answer::Ok);
         ASSERT_TRUE(w.run("mnuSpec1"));

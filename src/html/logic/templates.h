@@ -43,7 +43,7 @@ struct DtdItem {
     std::string caption;
     bool visible = true;
 };
-// The six items as the Html menu shows them under the specification (the separator N39
+// The six items as the Html menu shows them for the chosen HTML version (the separator N39
 // is visible exactly when d2 is).
 std::vector<DtdItem> DtdMenu(HtmlSpec spec);
 // The line Insert DTD puts at the top of the document, for an item name; nothing for a
