@@ -4,11 +4,11 @@
 
 namespace tavro::test {
 
-ScriptedPrompter::ScriptedPrompter() { setPrompter(this); }
+ScriptedPrompter::ScriptedPrompter() : previous_(&prompter()) { setPrompter(this); }
 
 ScriptedPrompter::~ScriptedPrompter()
 {
-    setPrompter(nullptr);
+    setPrompter(previous_);
     EXPECT_TRUE(script_.empty()) << "expected question never asked: " << script_.front().kind << " \""
                                  << script_.front().caption.toStdString() << "\"";
 }

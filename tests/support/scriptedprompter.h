@@ -46,6 +46,7 @@ public:
     std::optional<FontResult> font(const FontRequest &request) override;
 
 private:
+    Prompter *previous_ = nullptr; // put back when this one goes
     struct Step {
         std::string kind;
         QString caption;

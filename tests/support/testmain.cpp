@@ -3,6 +3,7 @@
 // showing the window asks nothing.
 #include "cliptext/logic/clipsets.h"
 #include "platform/desktop.h"
+#include "platform/prompter.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -13,11 +14,53 @@
 
 namespace {
 
+// Outside a scripted stretch no question may come up: a real dialog would wait for ever here.
+class NoQuestions final : public tavro::Prompter {
+    static void fail(const char *kind, const QString &caption)
+    {
+        ADD_FAILURE() << "unexpected " << kind << " \"" << caption.toStdString() << "\"";
+    }
+
+public:
+    tavro::Answer message(const QString &caption, const QString &, tavro::MsgIcon, tavro::MsgButtons) override
+    {
+        fail("message", caption);
+        return tavro::Answer::Cancel;
+    }
+    std::optional<QString> inputText(const QString &caption, const QString &, const QString &) override
+    {
+        fail("input box", caption);
+        return std::nullopt;
+    }
+    std::optional<tavro::FileDialogResult> openFile(const tavro::FileDialogRequest &r) override
+    {
+        fail("open dialog", r.caption);
+        return std::nullopt;
+    }
+    std::optional<tavro::FileDialogResult> saveFile(const tavro::FileDialogRequest &r) override
+    {
+        fail("save dialog", r.caption);
+        return std::nullopt;
+    }
+    std::optional<QColor> color(const QColor &) override
+    {
+        fail("colour dialog", QString());
+        return std::nullopt;
+    }
+    std::optional<tavro::FontResult> font(const tavro::FontRequest &) override
+    {
+        fail("font dialog", QString());
+        return std::nullopt;
+    }
+};
+
 class FreshHome : public ::testing::EmptyTestEventListener {
     std::unique_ptr<QTemporaryDir> dir_;
+    NoQuestions noQuestions_;
     void OnTestStart(const ::testing::TestInfo &) override
     {
         dir_ = std::make_unique<QTemporaryDir>();
+        tavro::setPrompter(&noQuestions_);
         qputenv("TAVRO_HOME", dir_->path().toLocal8Bit());
         // The program under test is this test binary: a command that starts "itself" must never
         // start it. A test that wants to see launches installs its own launcher.
@@ -30,7 +73,11 @@ class FreshHome : public ::testing::EmptyTestEventListener {
         std::string error;
         tavro::SaveItemFile((dir_->path() + QStringLiteral("/htm40.itm")).toStdString(), elements, error);
     }
-    void OnTestEnd(const ::testing::TestInfo &) override { dir_.reset(); }
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        tavro::setPrompter(nullptr);
+        dir_.reset();
+    }
 };
 
 } // namespace
