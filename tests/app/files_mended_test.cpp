@@ -12,6 +12,7 @@
 #include "platform/desktop.h"
 #include "platform/paths.h"
 #include "platform/prompter.h"
+#include "support/filebytes.h"
 #include "support/scriptedprompter.h"
 
 #include <QAction>
@@ -46,20 +47,10 @@
 
 using namespace tavro;
 using tavro::test::ScriptedPrompter;
+using tavro::test::slurp;
+using tavro::test::spit;
 
 namespace {
-
-std::string slurp(const QString &path)
-{
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void spit(const QString &path, const std::string &bytes)
-{
-    std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-}
 
 // Fails the test by ending the process when a step hangs, instead of blocking the run.
 class TimeLimit {

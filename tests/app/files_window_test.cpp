@@ -10,6 +10,7 @@
 #include "document/logic/fileio.h"
 #include "document/tmyr.h"
 #include "platform/desktop.h"
+#include "support/filebytes.h"
 #include "support/scriptedprompter.h"
 
 #include <QAction>
@@ -30,20 +31,10 @@
 
 using namespace tavro;
 using tavro::test::ScriptedPrompter;
+using tavro::test::slurp;
+using tavro::test::spit;
 
 namespace {
-
-std::string slurp(const QString &path)
-{
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void spit(const QString &path, const std::string &bytes)
-{
-    std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-}
 
 const std::string kMixed = std::string("CR LF\r\nLF only\nlone CR\rhigh \xE9\xFF bad \xC3\x28 end\r\n");
 

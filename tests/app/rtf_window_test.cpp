@@ -7,6 +7,7 @@
 #include "document/logic/rtfreader.h"
 #include "document/tmyr.h"
 #include "platform/desktop.h"
+#include "support/filebytes.h"
 #include "support/scriptedprompter.h"
 
 #include <QApplication>
@@ -21,23 +22,13 @@
 
 using namespace tavro;
 using tavro::test::ScriptedPrompter;
+using tavro::test::slurp;
+using tavro::test::spit;
 
 namespace {
 
 constexpr int kRtfFilter = 8;  // "RTF Files (*.rtf)" in the save filter
 constexpr int kTextFilter = 1; // "Text Files (*.txt)"
-
-std::string slurp(const QString &path)
-{
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void spit(const QString &path, const std::string &bytes)
-{
-    std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-}
 
 // A letter as word processors write it: font and colour tables, a stylesheet and an info group
 // to skip, a picture, code page 1252 and a \u character.
