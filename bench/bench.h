@@ -34,6 +34,8 @@ public:
     const QString &smallDocument();
     // A new empty folder under the temporary folder.
     QString freshFolder(const QString &prefix);
+    // A settings folder as a returning user has it.
+    QString freshHome();
 
 private:
     QTemporaryDir dir_;

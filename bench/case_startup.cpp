@@ -61,7 +61,7 @@ Timing startup(Context &ctx)
     auto tavroRun = [&] {
         QProcessEnvironment env = base;
         env.insert(QStringLiteral("TAVRO_REPORT_SHOWN"), QStringLiteral("1"));
-        env.insert(QStringLiteral("TAVRO_HOME"), ctx.freshFolder(QStringLiteral("startup-home")));
+        env.insert(QStringLiteral("TAVRO_HOME"), ctx.freshHome());
         return timeToShown(QStringLiteral(TAVRO_BINARY), {}, env);
     };
     auto referenceRun = [&] {

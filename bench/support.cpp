@@ -1,5 +1,6 @@
 #include "bench.h"
 
+#include "cliptext/logic/clipsets.h"
 #include "platform/prompter.h"
 
 #include <QDir>
@@ -69,7 +70,7 @@ Context::Context() : prompter_(std::make_unique<QuietPrompter>())
         throw std::runtime_error("cannot make a temporary folder: " + dir_.errorString().toStdString());
     tavro::setPrompter(prompter_.get());
     // Windows made in this process keep their settings here, not beside the executable.
-    qputenv("TAVRO_HOME", QFile::encodeName(freshFolder(QStringLiteral("home"))));
+    qputenv("TAVRO_HOME", QFile::encodeName(freshHome()));
 }
 
 Context::~Context() { tavro::setPrompter(nullptr); }
@@ -80,6 +81,19 @@ QString Context::freshFolder(const QString &prefix)
     if (!QDir().mkpath(path))
         throw std::runtime_error("cannot make " + path.toStdString());
     return path;
+}
+
+QString Context::freshHome()
+{
+    const QString home = freshFolder(QStringLiteral("home"));
+    // The clip elements a first start would build and announce (a question nobody answers
+    // here); a returning user has them in place.
+    tavro::Tags200 elements;
+    tavro::BuildHtmlElements(elements, tavro::HtmlVersion::Html40);
+    std::string error;
+    if (!tavro::SaveItemFile((home + QStringLiteral("/htm40.itm")).toStdString(), elements, error))
+        throw std::runtime_error("cannot write the clip elements: " + error);
+    return home;
 }
 
 const QString &Context::bigDocument()

@@ -653,7 +653,9 @@ void TmyR::replaceRange(std::int64_t start, std::int64_t length, std::string_vie
     start = std::clamp<std::int64_t>(start, 0, total);
     length = std::clamp<std::int64_t>(length, 0, total - start);
     const std::int64_t grown = total - length + static_cast<std::int64_t>(text.size());
-    if (grown > total)
+    // Grown once to the final size; not when every byte goes, since the component then
+    // frees its buffer and sizes the next one by what is inserted.
+    if (grown > total && length < total)
         sci(Base::SCI_ALLOCATE, static_cast<unsigned long>(grown + kLoadSlack));
     sci(Base::SCI_BEGINUNDOACTION);
     sci(Base::SCI_SETTARGETRANGE, static_cast<unsigned long>(start), static_cast<long>(start + length));
