@@ -10,6 +10,7 @@
 #include <QAccessibleWidget>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QDropEvent>
@@ -1054,9 +1055,26 @@ bool TmyR::eventFilter(QObject *watched, QEvent *event)
             return true;
         break;
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
     case QEvent::MouseButtonPress:
+        inputHeld_ = true;
+        schedule();
+        break;
+    case QEvent::KeyRelease:
     case QEvent::MouseButtonRelease:
+        schedule();
+        // A repeating key sends releases of its own while still held down.
+        if (event->type() == QEvent::MouseButtonRelease || !static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
+            inputHeld_ = false;
+            emit inputReleased();
+        }
+        break;
+    case QEvent::FocusOut:
+        // The release may go to another window; nothing is held here any more.
+        if (inputHeld_) {
+            inputHeld_ = false;
+            emit inputReleased();
+        }
+        break;
     case QEvent::MouseMove:
         schedule();
         break;

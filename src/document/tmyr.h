@@ -109,6 +109,8 @@ public:
     // Puts the selection on the clipboard without copying it: its bytes are read when someone
     // pastes, or kept just before the text changes. Costs the same for any selection size.
     void copyLazily();
+    // A key or mouse button is down in the editor: the selection may still be growing.
+    bool inputHeld() const { return inputHeld_; }
     void paste();
     void pasteWithFormat();
 
@@ -174,6 +176,8 @@ public:
 
 signals:
     void selectionChanged();
+    // The key or mouse button that was held down in the editor has been let go.
+    void inputReleased();
     void changed();
     // A slow load in progress: bytes read so far of total; done is -1 once it has finished.
     void loadProgress(qint64 done, qint64 total);
@@ -214,6 +218,7 @@ private:
     bool forcedModified_ = false;
     int eventMask_ = 1;
     bool pending_ = false;
+    bool inputHeld_ = false;
     bool changePending_ = false;
     std::int64_t lastSelStart_ = -1, lastSelEnd_ = -1;
     QFont font_;

@@ -41,6 +41,7 @@ void EditController::wire()
         cmd.define(id, [this, id] { mnuACAPClick(id); });
     }
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &EditController::ClipboardChanged);
+    connect(&ed, &TmyR::inputReleased, this, &EditController::InputReleased);
 }
 
 void EditController::mnuTopClick() { c_.editor.setCaret(0); }
@@ -54,7 +55,23 @@ void EditController::SelectAllClick()
 
 void EditController::SelectionChanged()
 {
-    // Lazily: a keystroke that grows a large selection must not copy all of it.
+    if (!c_.commands.checked(QStringLiteral("mnuAC")) || c_.editor.selLength() <= 0) {
+        copyWhenReleased_ = false;
+        return;
+    }
+    // Published once the selection is finished: a held Shift+Right or a drag would otherwise
+    // hand a clipboard manager a new selection to fetch at every step.
+    if (c_.editor.inputHeld())
+        copyWhenReleased_ = true;
+    else
+        c_.editor.copyLazily();
+}
+
+void EditController::InputReleased()
+{
+    if (!copyWhenReleased_)
+        return;
+    copyWhenReleased_ = false;
     if (c_.commands.checked(QStringLiteral("mnuAC")) && c_.editor.selLength() > 0)
         c_.editor.copyLazily();
 }

@@ -23,11 +23,13 @@ public:
     void ClipboardChanged();
     // The selection changed: with Auto-copy on, the selection goes to the clipboard.
     void SelectionChanged();
+    void InputReleased();
 
 private:
     Context c_;
     DocumentController &document_;
     bool clipboardHasText_ = false;
+    bool copyWhenReleased_ = false;
 };
 
 } // namespace tavro

@@ -211,6 +211,35 @@ TEST(MainWindow, AutoCopyCopiesEachSelectionAndKeepsItAfterTyping)
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("hello"));
 }
 
+TEST(MainWindow, AutoCopyWaitsUntilTheHeldKeyIsReleased)
+{
+    Window w;
+    w.ed().loadBytes("hello world");
+    w.form.edit().mnuACAPClick(QStringLiteral("mnuAC"));
+    w.ed().setCaret(0);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QsciScintilla *sci = w.ed().plainEditor();
+    sci->setFocus();
+    QTest::keyPress(sci, Qt::Key_Right, Qt::ShiftModifier);
+    for (int i = 0; i < 2; ++i) {
+        // What a held key sends while it repeats.
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::ShiftModifier, QString(), true);
+        QApplication::sendEvent(sci, &release);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier, QString(), true);
+        QApplication::sendEvent(sci, &press);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(w.ed().selLength(), 3);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+    QTest::keyRelease(sci, Qt::Key_Right, Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("hel"));
+    // A selection made by a command is finished at once.
+    w.form.commands().trigger(QStringLiteral("A1"));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("hello worl"));
+}
+
 TEST(MainWindow, TitleFollowsFullPathAndShortNameToggles)
 {
     QTemporaryDir dir;
