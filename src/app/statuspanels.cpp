@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace tavro {
 
 namespace {
@@ -55,8 +57,21 @@ QString StatusPanels::text(int i) const
 
 void StatusPanels::setText(int i, const QString &text)
 {
-    if (i >= 0 && i < kCount && panels_[static_cast<std::size_t>(i)]->text() != text)
-        panels_[static_cast<std::size_t>(i)]->setText(text);
+    if (i < 0 || i >= kCount)
+        return;
+    QLabel *label = panels_[static_cast<std::size_t>(i)];
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    const int designed = kPanels[i].width;
+    if (designed > 0) {
+        // Line and column numbers of big documents outgrow the designed widths: a panel
+        // widens to show its whole text rather than cut digits off.
+        const int needed = label->fontMetrics().horizontalAdvance(text) + 2 * label->frameWidth() + 6;
+        const int wanted = std::max(designed, needed);
+        if (wanted != label->minimumWidth())
+            label->setFixedWidth(wanted);
+    }
 }
 
 void StatusPanels::setIcon(const QIcon &icon)

@@ -93,6 +93,12 @@ FindReplaceDialog::FindReplaceDialog(bool replace, QWidget *parent) : QDialog(pa
 }
 
 QString FindReplaceDialog::findText() const { return find_->text(); }
+
+void FindReplaceDialog::focusFindText()
+{
+    find_->setFocus(Qt::OtherFocusReason);
+    find_->selectAll();
+}
 void FindReplaceDialog::setFindText(const QString &text) { find_->setText(text.left(int(kMaxFindTextLength))); }
 QString FindReplaceDialog::replaceText() const { return replace_ ? replace_->text() : QString(); }
 void FindReplaceDialog::setReplaceText(const QString &text)
@@ -152,7 +158,7 @@ QString FindController::prefill() const
     return qText(c_.settings.searchText);
 }
 
-void FindController::place(QDialog &dialog)
+void FindController::place(FindReplaceDialog &dialog)
 {
     QWidget *frame = c_.frame.frameWidget();
     int x = frame->geometry().left() + 10;
@@ -166,6 +172,8 @@ void FindController::place(QDialog &dialog)
     dialog.show();
     dialog.raise();
     dialog.activateWindow();
+    // Each opening starts in the find field with its text selected, ready to be typed over.
+    dialog.focusFindText();
 }
 
 void FindController::Find1Click()

@@ -24,6 +24,7 @@ public:
     void setReplaceText(const QString &text);
     FindOptions options() const;
     void setOptions(const FindOptions &options);
+    void focusFindText();
 
 signals:
     void findRequested();
@@ -60,7 +61,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void place(QDialog &dialog);
+    void place(FindReplaceDialog &dialog);
     QString prefill() const;
     void afterReplace();
 

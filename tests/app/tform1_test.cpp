@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -238,6 +239,27 @@ TEST(MainWindow, AutoCopyWaitsUntilTheHeldKeyIsReleased)
     w.form.commands().trigger(QStringLiteral("A1"));
     QApplication::processEvents();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("hello worl"));
+}
+
+TEST(MainWindow, StatusPanelsWidenForBigNumbersAndNarrowAgain)
+{
+    Window w;
+    std::string text;
+    for (int i = 0; i < 2000000; ++i)
+        text += "\r\n";
+    w.ed().loadBytes(text);
+    w.ed().setCaret(w.ed().textLength());
+    w.form.UpdateCaretPosition();
+    for (int panel : {2, 4}) {
+        auto *label = w.form.findChild<QLabel *>(QStringLiteral("StatusPanel%1").arg(panel));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->text().contains(QStringLiteral("2000001"))) << label->text().toStdString();
+        EXPECT_GE(label->minimumWidth(), label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth());
+    }
+    w.ed().loadBytes("small");
+    w.ed().setCaret(0);
+    w.form.UpdateCaretPosition();
+    EXPECT_EQ(w.form.findChild<QLabel *>(QStringLiteral("StatusPanel4"))->minimumWidth(), 45);
 }
 
 TEST(MainWindow, TitleFollowsFullPathAndShortNameToggles)

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolBar>
@@ -105,6 +106,25 @@ TEST(FindWindow, FindDialogClosesAfterASuccessUnlessKeptOpen)
     w.form.commands().trigger(QStringLiteral("Find1"));
     w.findNext(QStringLiteral("one"));
     EXPECT_TRUE(w.find().findDialog().isVisible());
+}
+
+TEST(FindWindow, EachOpeningStartsInTheFindFieldWithItsTextSelected)
+{
+    Window w;
+    w.load("one two");
+    FindReplaceDialog &d = w.find().replaceDialog();
+    for (int opening = 0; opening < 2; ++opening) {
+        w.form.commands().trigger(QStringLiteral("Replace1"));
+        ASSERT_TRUE(d.isVisible());
+        auto *field = d.focusWidget();
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->objectName(), QStringLiteral("edtFind"));
+        EXPECT_EQ(static_cast<QLineEdit *>(field)->selectedText(), d.findText());
+        // The user last left the dialog on a button.
+        d.findChild<QWidget *>(QStringLiteral("btnCancel"))->setFocus();
+        if (opening == 0)
+            d.close();
+    }
 }
 
 TEST(FindWindow, ReplaceAllInOneStep)
