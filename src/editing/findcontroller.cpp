@@ -99,6 +99,7 @@ void FindReplaceDialog::focusFindText()
     find_->setFocus(Qt::OtherFocusReason);
     find_->selectAll();
 }
+
 void FindReplaceDialog::setFindText(const QString &text) { find_->setText(text.left(int(kMaxFindTextLength))); }
 QString FindReplaceDialog::replaceText() const { return replace_ ? replace_->text() : QString(); }
 void FindReplaceDialog::setReplaceText(const QString &text)
