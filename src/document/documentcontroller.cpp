@@ -24,13 +24,13 @@ bool DocumentController::DocumentOnDisk() const
 
 std::string DocumentController::LineBreak() const
 {
-    return c_.commands.checked(QStringLiteral("mnuCrlf")) ? "\r\n" : "\n";
+    return c_.commands.checked(QStringLiteral("mnuCrlf")) && !c_.editor.documentLinesLf() ? "\r\n" : "\n";
 }
 
 void DocumentController::applyLineBreakToEditor()
 {
-    // Return typed in the editor follows the line-break mode too, so LF files stay LF.
-    c_.editor.setLineBreakLf(LineBreak() == "\n");
+    // Return typed in the editor follows the line-break mode too.
+    c_.editor.setLineBreakLf(!c_.commands.checked(QStringLiteral("mnuCrlf")));
 }
 
 void DocumentController::SetEditorColors(const PlainColors &colors)

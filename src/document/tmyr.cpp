@@ -59,6 +59,13 @@ constexpr std::int64_t kDeferPaintSize = 1 << 20;
 // Room left in the text buffer after a load: with none, the first edit or save copies it all.
 constexpr unsigned long kLoadSlack = 1 << 20;
 
+// Judged by the first line break only: enough to tell an LF file from a CR LF one.
+bool firstLineBreakIsLf(std::string_view text)
+{
+    const std::size_t at = text.find('\n');
+    return at != std::string_view::npos && (at == 0 || text[at - 1] != '\r');
+}
+
 long sciColor(const QColor &c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
 QString familyFor(const QString &name)
@@ -455,6 +462,7 @@ void TmyR::loadRtf(const std::string &rtf)
 // As a plain load: no undo step, not modified, caret at the start.
 void TmyR::finishRichLoad()
 {
+    documentLf_ = false;
     QTextDocument *d = rich_->document();
     d->setModified(false);
     d->clearUndoRedoStacks();
@@ -465,6 +473,8 @@ void TmyR::finishRichLoad()
         rich_->setCurrentCharFormat(QTextCursor(d).charFormat());
     }
     forcedModified_ = false;
+    documentLf_ = firstLineBreakIsLf(textView());
+    setLineBreakLf(modeLf_);
     lastSelStart_ = lastSelEnd_ = -1;
     changePending_ = true;
     flushNotifications();
@@ -527,6 +537,8 @@ void TmyR::finishLoad(bool readOnly)
     if (textLength() >= kDeferPaintSize)
         deferFirstPaint();
     forcedModified_ = false;
+    documentLf_ = firstLineBreakIsLf(textView());
+    setLineBreakLf(modeLf_);
     lastSelStart_ = lastSelEnd_ = -1;
     changePending_ = true;
     flushNotifications();
@@ -1114,7 +1126,11 @@ TmyR::UndoGroup::~UndoGroup()
         e_.rich_->textCursor().endEditBlock();
 }
 
-void TmyR::setLineBreakLf(bool lf) { sci_->setEolMode(lf ? QsciScintilla::EolUnix : QsciScintilla::EolWindows); }
+void TmyR::setLineBreakLf(bool lf)
+{
+    modeLf_ = lf;
+    sci_->setEolMode(modeLf_ || documentLf_ ? QsciScintilla::EolUnix : QsciScintilla::EolWindows);
+}
 
 void TmyR::releaseKey(const QKeySequence &key)
 {

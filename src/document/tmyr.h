@@ -126,6 +126,9 @@ public:
 
     // Return typed in plain mode inserts LF alone (true) or CR LF.
     void setLineBreakLf(bool lf);
+    // The loaded text breaks its lines with LF alone: new line breaks follow it, whatever the
+    // line-break mode, so a file of LF lines never gets CR LF mixed in.
+    bool documentLinesLf() const { return documentLf_; }
     // The editor's own key bindings give way to the window's shortcuts.
     void releaseKey(const QKeySequence &key);
     // RTF mode: the selection's character attributes and the formatting commands on it.
@@ -219,6 +222,8 @@ private:
     int eventMask_ = 1;
     bool pending_ = false;
     bool inputHeld_ = false;
+    bool modeLf_ = false;
+    bool documentLf_ = false;
     bool changePending_ = false;
     std::int64_t lastSelStart_ = -1, lastSelEnd_ = -1;
     QFont font_;

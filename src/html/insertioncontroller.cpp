@@ -14,7 +14,7 @@ InsertionController::InsertionController(TmyR &editor, CommandRegistry &commands
 
 bool InsertionController::lineBreakLf() const
 {
-    return editor_.plainText() && commands_.checked(QStringLiteral("mnuLf"));
+    return editor_.plainText() && (commands_.checked(QStringLiteral("mnuLf")) || editor_.documentLinesLf());
 }
 
 bool InsertionController::autoIndent() const { return commands_.checked(QStringLiteral("mnuIndent")); }

@@ -71,6 +71,9 @@ TEST(Typing, ReturnWritesTheModesBreakWithAutoBreakAndAutoIndent)
         {true, true, false, "    abcd", 6, "    ab<BR>\ncd"},
         {true, false, false, "  x", 3, "  x\n"},
         {false, true, true, "\t x", 1, "\t<BR>\r\n\t x"},
+        // A document of LF lines keeps LF in CR LF mode, with and without the typing aids.
+        {false, false, false, "a\nb", 1, "a\n\nb"},
+        {false, true, true, "  a\nb", 3, "  a<BR>\n  \nb"},
     };
     Window w;
     for (const Case &c : cases) {

@@ -250,17 +250,19 @@ TEST(Templates, DtdMenuAndLinesFollowTheSpecification)
     struct Case {
         const char *item;
         bool lf;
+        std::string body; // a document of LF lines gets LF whatever the mode
         std::string line;
     } cases[] = {
-        {"d3", true, "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\">\n"},
-        {"d1", false, "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n"},
-        {"e2", false, "<!DOCTYPE HTML PUBLIC \"-//W3C//ENTITIES Special//EN//HTML\">\r\n"},
+        {"d3", true, "body\r\ntext", "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\">\n"},
+        {"d1", false, "body\r\ntext", "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n"},
+        {"e2", false, "body text", "<!DOCTYPE HTML PUBLIC \"-//W3C//ENTITIES Special//EN//HTML\">\r\n"},
+        {"d1", false, "body\ntext", "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n"},
     };
     for (const Case &c : cases) {
         w.form.setChecked(c.lf ? QStringLiteral("mnuLf") : QStringLiteral("mnuCrlf"), true);
-        w.load("body\ntext", 7, 2);
+        w.load(c.body, 7, 2);
         ASSERT_TRUE(w.run(c.item));
-        EXPECT_EQ(w.ed().text(), c.line + "body\ntext") << c.item;
+        EXPECT_EQ(w.ed().text(), c.line + c.body) << c.item << " in " << c.body;
     }
 
     {
