@@ -695,11 +695,30 @@ void TmyR::select(std::int64_t start, std::int64_t length)
     flushNotifications();
 }
 
+std::int64_t TmyR::characterStart(std::int64_t pos) const
+{
+    auto byteAt = [this](std::int64_t p) { return static_cast<unsigned char>(sci(Base::SCI_GETCHARAT, static_cast<unsigned long>(p))); };
+    if (pos <= 0 || pos >= textLength())
+        return pos;
+    if (byteAt(pos) == '\n' && byteAt(pos - 1) == '\r')
+        return pos - 1;
+    if (utf8_) {
+        std::int64_t lead = pos;
+        while (lead > 0 && pos - lead < 3 && (byteAt(lead) & 0xC0) == 0x80)
+            --lead;
+        if (lead != pos && byteAt(lead) >= 0xC0)
+            return lead;
+    }
+    return pos;
+}
+
 void TmyR::setCaret(std::int64_t pos)
 {
     pos = std::clamp<std::int64_t>(pos, 0, textLength());
     if (plain_) {
-        sci(Base::SCI_GOTOPOS, pos);
+        // A remembered position can fall inside a line break or a character once the text
+        // has changed; typing there would split it.
+        sci(Base::SCI_GOTOPOS, characterStart(pos));
     } else {
         QTextCursor c = rich_->textCursor();
         c.setPosition(toRich(pos));

@@ -82,6 +82,8 @@ public:
     void select(std::int64_t start, std::int64_t length);
     // Empty selection at pos; past the end puts the caret at the end.
     void setCaret(std::int64_t pos);
+    // pos, or the start of the line break or character it falls inside.
+    std::int64_t characterStart(std::int64_t pos) const;
 
     // The text between two positions of the current mode.
     std::string textRange(std::int64_t start, std::int64_t end) const;

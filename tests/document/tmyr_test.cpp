@@ -51,6 +51,31 @@ TEST(TmyR, PositionsAreByteOffsetsAndCrLfCountsTwo)
     EXPECT_EQ(ed.selLength(), 0);
 }
 
+TEST(TmyR, CaretNeverSplitsALineBreakOrACharacter)
+{
+    struct Case {
+        std::string text;
+        std::int64_t asked, placed;
+    } cases[] = {
+        {"ab\r\ncd", 3, 2},            // between CR and LF
+        {"ab\r\ncd", 4, 4},            // after the pair
+        {"ab\n\rcd", 3, 3},            // LF CR is two line breaks
+        {"x\xE2\x82\xACy", 3, 1},     // inside a UTF-8 character
+        {"x\xE9\xE8y", 2, 2},          // Latin-1 text: every byte is a character
+    };
+    TmyR ed;
+    for (const Case &c : cases) {
+        ed.loadBytes(c.text);
+        ed.setCaret(c.asked);
+        EXPECT_EQ(ed.selStart(), c.placed) << c.asked;
+    }
+    // Typing at a position remembered inside CR LF keeps the pair whole.
+    ed.loadBytes("ab\r\ncd");
+    ed.setCaret(3);
+    ed.replaceSelection("Z");
+    EXPECT_EQ(ed.text(), "abZ\r\ncd");
+}
+
 TEST(TmyR, LinesCountLikeTheRichEditControl)
 {
     struct Case {
