@@ -127,6 +127,32 @@ TEST(FindWindow, EachOpeningStartsInTheFindFieldWithItsTextSelected)
     }
 }
 
+TEST(FindWindow, AccentedTextInADocumentShownAsLatin1)
+{
+    Window w;
+    w.form.settings().replaceAllPos = true;
+    w.load("caf\xE9 \xFF caf\xE9"); // not UTF-8: one byte a character
+    w.findNext(QStringLiteral("caf\u00E9"));
+    EXPECT_EQ(w.sel(), std::make_pair(std::int64_t(0), std::int64_t(4)));
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Replace - Tavro", "Finished : 2 replacement(s) all told.", Answer::Ok);
+        w.replace(QStringLiteral("\u00E9"), QStringLiteral("\u00E8"), true);
+    }
+    EXPECT_EQ(w.ed().text(), "caf\xE8 \xFF caf\xE8");
+    // A character such a document cannot hold is not found, and the message names it as typed.
+    w.ed().setCaret(0);
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Find - Tavro", kNotFound.arg(QStringLiteral("\u20AC")), Answer::Ok);
+        w.findNext(QStringLiteral("\u20AC"));
+    }
+    // The same words in a UTF-8 document are UTF-8.
+    w.load("caf\xC3\xA9");
+    w.findNext(QStringLiteral("\u00E9"));
+    EXPECT_EQ(w.sel(), std::make_pair(std::int64_t(3), std::int64_t(2)));
+}
+
 TEST(FindWindow, ReplaceAllInOneStep)
 {
     Window w;
