@@ -212,8 +212,13 @@ void TForm1::buildMenus()
                 a = new QAction(QString::fromLatin1(d.caption), this);
                 if (parentMenu)
                     parentMenu->addAction(a);
-                if (*d.shortcut)
+                if (*d.shortcut) {
                     a->setShortcut(QKeySequence(QString::fromLatin1(d.shortcut)));
+                    // A context-menu item shows the key of its main-menu command; registered for
+                    // the window as well, the key would be ambiguous and do nothing.
+                    if (root)
+                        a->setShortcutContext(Qt::WidgetShortcut);
+                }
             }
             if (!a)
                 continue;

@@ -89,6 +89,28 @@ TEST(Commands, EveryTableNameIsAViewOfACommandAndEveryCommandHasAView)
     EXPECT_THROW(w.form.checked(QStringLiteral("mnuCrLf")), std::logic_error);
 }
 
+TEST(Commands, EveryWindowShortcutIsOneCommandsAndReachesIt)
+{
+    Window w;
+    // Two actions of the window on one key make the key ambiguous: it does nothing.
+    std::map<QString, QString> owner;
+    for (QAction *a : w.form.findChildren<QAction *>()) {
+        if (a->shortcut().isEmpty() || a->shortcutContext() == Qt::WidgetShortcut)
+            continue;
+        const QString key = a->shortcut().toString();
+        const auto [at, fresh] = owner.emplace(key, a->objectName());
+        EXPECT_TRUE(fresh) << key.toStdString() << ": " << at->second.toStdString() << " and "
+                           << a->objectName().toStdString();
+    }
+    // The case keys, which a context-menu item shows as well, act from the editor.
+    w.ed().loadBytes("MiXed");
+    w.ed().select(0, 5);
+    w.key(Qt::Key_U);
+    EXPECT_EQ(w.ed().text(), "MIXED");
+    w.key(Qt::Key_L);
+    EXPECT_EQ(w.ed().text(), "mixed");
+}
+
 TEST(Commands, EnableRulesAgreeAcrossViewsInEveryDocumentState)
 {
     QTemporaryDir dir;
