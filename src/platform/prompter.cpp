@@ -90,7 +90,7 @@ private:
             return std::nullopt;
         FileDialogResult res;
         res.fileName = dlg.selectedFiles().constFirst();
-        res.filterIndex = qMax(1, static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1);
+        res.filterIndex = chosenFilterIndex(dlg);
         return res;
     }
 };
@@ -131,6 +131,22 @@ void configureFileDialog(QFileDialog &dlg, const FileDialogRequest &r, bool save
         dlg.setOption(QFileDialog::DontUseNativeDialog);
         dlg.setLabelText(QFileDialog::Accept, r.acceptLabel);
     }
+}
+
+int chosenFilterIndex(const QFileDialog &dlg)
+{
+    const QStringList filters = dlg.nameFilters();
+    // Qt's own dialog, with the details hidden, names the chosen filter by its description
+    // alone, and several filters share patterns: the position in its list is what was chosen.
+    if (auto *types = dlg.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        types && types->currentIndex() >= 0 && types->count() == filters.size())
+        return types->currentIndex() + 1;
+    const QString chosen = dlg.selectedNameFilter();
+    int at = static_cast<int>(filters.indexOf(chosen));
+    for (int i = 0; at < 0 && i < filters.size(); ++i)
+        if (filters[i].startsWith(chosen + QLatin1String(" (")))
+            at = i;
+    return qMax(1, at + 1);
 }
 
 QStringList qtFilters(const QString &pipeFilter)

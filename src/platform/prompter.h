@@ -68,5 +68,7 @@ QStringList qtFilters(const QString &pipeFilter);
 // default extension added to a name typed without one before the dialog asks whether to
 // replace the file, so it asks about the file that will be written.
 void configureFileDialog(QFileDialog &dialog, const FileDialogRequest &request, bool save);
+// The chosen filter, counted from 1 in the request's order.
+int chosenFilterIndex(const QFileDialog &dialog);
 
 } // namespace tavro

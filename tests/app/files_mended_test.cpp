@@ -192,6 +192,15 @@ TEST(FilesMended, FileDialogsShowDescriptionsOnceAndAddTheExtensionFirst)
                                   QStringLiteral("Other Text (*.txt)"), QStringLiteral("All Files (*.*)")}));
     EXPECT_EQ(types->currentIndex(), 2);
     EXPECT_EQ(dlg.selectedNameFilter(), QStringLiteral("Other Text (*.txt)"));
+    EXPECT_EQ(chosenFilterIndex(dlg), 3);
+    // The type the user picks is the one reported, even where two share their patterns.
+    for (int pick : {1, 0, 3}) {
+        types->setCurrentIndex(pick);
+        QMetaObject::invokeMethod(types, "activated", Q_ARG(int, pick));
+        EXPECT_EQ(chosenFilterIndex(dlg), pick + 1);
+    }
+    types->setCurrentIndex(2);
+    QMetaObject::invokeMethod(types, "activated", Q_ARG(int, 2));
     dlg.selectFile(QStringLiteral("readme"));
     EXPECT_EQ(dlg.selectedFiles().value(0), dir.path() + QStringLiteral("/readme.txt"));
 }
