@@ -85,7 +85,6 @@ private:
     {
         QFileDialog dlg(g_parent, r.caption, r.directory);
         configureFileDialog(dlg, r, save);
-        const QStringList filters = dlg.nameFilters();
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
             return std::nullopt;
         FileDialogResult res;
