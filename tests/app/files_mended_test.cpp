@@ -14,6 +14,7 @@
 #include "platform/prompter.h"
 #include "support/filebytes.h"
 #include "support/scriptedprompter.h"
+#include "support/shownwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,6 +47,7 @@
 #include <unistd.h>
 
 using namespace tavro;
+using tavro::test::FilesWindow;
 using tavro::test::ScriptedPrompter;
 using tavro::test::slurp;
 using tavro::test::spit;
@@ -82,16 +84,7 @@ private:
     std::thread thread_;
 };
 
-struct Fixture {
-    QTemporaryDir dir;
-    TForm1 form;
-    Fixture()
-    {
-        form.show();
-        QApplication::processEvents();
-    }
-    QString path(const char *name) const { return dir.path() + QLatin1Char('/') + QLatin1String(name); }
-    TmyR &ed() { return *form.editor(); }
+struct Fixture : FilesWindow {
     FileController &files() { return form.files(); }
     void open(const QString &file)
     {

@@ -12,6 +12,7 @@
 #include "platform/desktop.h"
 #include "support/filebytes.h"
 #include "support/scriptedprompter.h"
+#include "support/shownwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include <unistd.h>
 
 using namespace tavro;
+using tavro::test::FilesWindow;
 using tavro::test::ScriptedPrompter;
 using tavro::test::slurp;
 using tavro::test::spit;
@@ -38,16 +40,7 @@ namespace {
 
 const std::string kMixed = std::string("CR LF\r\nLF only\nlone CR\rhigh \xE9\xFF bad \xC3\x28 end\r\n");
 
-struct Fixture {
-    QTemporaryDir dir;
-    TForm1 form;
-    Fixture()
-    {
-        form.show();
-        QApplication::processEvents();
-    }
-    QString path(const char *name) const { return dir.path() + QLatin1Char('/') + QLatin1String(name); }
-    TmyR &ed() { return *form.editor(); }
+struct Fixture : FilesWindow {
     bool open(const QString &file)
     {
         ScriptedPrompter p;

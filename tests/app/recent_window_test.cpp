@@ -10,6 +10,7 @@
 #include "document/logic/filemessages.h"
 #include "document/tmyr.h"
 #include "support/scriptedprompter.h"
+#include "support/shownwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,17 +21,12 @@
 #include <gtest/gtest.h>
 
 using namespace tavro;
+using tavro::test::ShownWindow;
 using tavro::test::ScriptedPrompter;
 
 namespace {
 
-struct Window {
-    TForm1 form;
-    Window()
-    {
-        form.show();
-        QApplication::processEvents();
-    }
+struct Window : ShownWindow {
     QAction *item(const char *name) { return form.action(QString::fromLatin1(name)); }
     // What the user sees when the submenu opens: names of visible items, separators as "-".
     std::vector<std::string> openReOpen()

@@ -9,6 +9,7 @@
 #include "platform/desktop.h"
 #include "support/filebytes.h"
 #include "support/scriptedprompter.h"
+#include "support/shownwindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +22,7 @@
 #include <iterator>
 
 using namespace tavro;
+using tavro::test::FilesWindow;
 using tavro::test::ScriptedPrompter;
 using tavro::test::slurp;
 using tavro::test::spit;
@@ -39,16 +41,7 @@ const std::string kLetter = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\f
                             "{\\pict\\pngblip 89504e47}Price {\\cf1 10\\u8364?}\\par }";
 const std::string kLetterText = "Dear Caf\xC3\xA9 owner,\r\nPrice 10\xE2\x82\xAC";
 
-struct Fixture {
-    QTemporaryDir dir;
-    TForm1 form;
-    Fixture()
-    {
-        form.show();
-        QApplication::processEvents();
-    }
-    QString path(const char *name) const { return dir.path() + QLatin1Char('/') + QLatin1String(name); }
-    TmyR &ed() { return *form.editor(); }
+struct Fixture : FilesWindow {
     void open(const QString &file)
     {
         ScriptedPrompter p;

@@ -10,6 +10,7 @@
 #include "document/tmyr.h"
 #include "platform/paths.h"
 #include "support/scriptedprompter.h"
+#include "support/shownwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,18 +25,12 @@
 #include <gtest/gtest.h>
 
 using namespace tavro;
+using tavro::test::ShownWindow;
 using tavro::test::ScriptedPrompter;
 
 namespace {
 
-struct Window {
-    TForm1 form;
-    Window()
-    {
-        form.show();
-        QApplication::processEvents();
-    }
-    TmyR &ed() { return *form.editor(); }
+struct Window : ShownWindow {
     bool enabled(const char *name) { return form.action(QString::fromLatin1(name))->isEnabled(); }
     void type(const std::string &s)
     {

@@ -6,6 +6,7 @@
 #include "editing/findcontroller.h"
 #include "editing/transformcontroller.h"
 #include "support/scriptedprompter.h"
+#include "support/shownwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,20 +17,14 @@
 #include <gtest/gtest.h>
 
 using namespace tavro;
+using tavro::test::ShownWindow;
 using tavro::test::ScriptedPrompter;
 
 namespace {
 
 const QString kNotFound = QStringLiteral("Met with End of Document :\n\n\"%1\"\n\nWAS NOT FOUND !");
 
-struct Window {
-    TForm1 form;
-    Window()
-    {
-        form.show();
-        QApplication::processEvents();
-    }
-    TmyR &ed() { return *form.editor(); }
+struct Window : ShownWindow {
     FindController &find() { return form.find(); }
     void load(const std::string &text)
     {

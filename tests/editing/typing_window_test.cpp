@@ -8,6 +8,7 @@
 #include "document/tmyr.h"
 #include "editing/logic/typingaids.h"
 #include "support/scriptedprompter.h"
+#include "support/shownwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,18 +26,12 @@
 #include <functional>
 
 using namespace tavro;
+using tavro::test::ShownWindow;
 using tavro::test::ScriptedPrompter;
 
 namespace {
 
-struct Window {
-    TForm1 form;
-    Window()
-    {
-        form.show();
-        QApplication::processEvents();
-    }
-    TmyR &ed() { return *form.editor(); }
+struct Window : ShownWindow {
     QWidget *keys() { return ed().plainEditor(); }
     void set(const char *name, bool on) { form.setChecked(QString::fromLatin1(name), on); }
     void load(const std::string &text, std::int64_t caret, std::int64_t length = 0)

@@ -11,6 +11,7 @@
 #include "platform/desktop.h"
 #include "platform/paths.h"
 #include "support/scriptedprompter.h"
+#include "support/shownwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,28 +27,16 @@
 #include <gtest/gtest.h>
 
 using namespace tavro;
+using tavro::test::ShownWindow;
 using tavro::test::ScriptedPrompter;
 
 namespace {
 
-struct Window {
-    TForm1 form;
-    Window()
-    {
-        form.show();
-        QApplication::processEvents();
-    }
-    TmyR &ed() { return *form.editor(); }
+struct Window : ShownWindow {
     void load(const std::string &text, std::int64_t selStart, std::int64_t selLength)
     {
         ed().loadBytes(text);
         ed().select(selStart, selLength);
-    }
-    bool run(const char *id)
-    {
-        const bool ok = form.commands().trigger(QString::fromLatin1(id));
-        QApplication::processEvents();
-        return ok;
     }
     std::string selected() { return ed().selText(); }
     // A document saved as path, holding text.

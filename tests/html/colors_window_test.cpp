@@ -12,6 +12,7 @@
 #include "platform/desktop.h"
 #include "platform/paths.h"
 #include "support/scriptedprompter.h"
+#include "support/shownwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,28 +28,16 @@
 #include <functional>
 
 using namespace tavro;
+using tavro::test::ShownWindow;
 using tavro::test::ScriptedPrompter;
 
 namespace {
 
-struct Window {
-    TForm1 form;
-    Window()
-    {
-        form.show();
-        QApplication::processEvents();
-    }
-    TmyR &ed() { return *form.editor(); }
+struct Window : ShownWindow {
     void load(const std::string &text, std::int64_t selStart, std::int64_t selLength)
     {
         ed().loadBytes(text);
         ed().select(selStart, selLength);
-    }
-    bool run(const char *id)
-    {
-        const bool ok = form.commands().trigger(QString::fromLatin1(id));
-        QApplication::processEvents();
-        return ok;
     }
     QAction *item(const char *name) { return form.action(QString::fromLatin1(name)); }
     void openMenu()

@@ -6,6 +6,7 @@
 #include "html/htmlbarcontroller.h"
 #include "html/htmlbartable.h"
 #include "html/logic/quickelements.h"
+#include "support/shownwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,16 +17,11 @@
 #include <gtest/gtest.h>
 
 using namespace tavro;
+using tavro::test::ShownWindow;
 
 namespace {
 
-struct Window {
-    TForm1 form;
-    Window()
-    {
-        form.show();
-        QApplication::processEvents();
-    }
+struct Window : ShownWindow {
     HtmlBarController &bar() { return form.htmlBarCommands(); }
     QStringList captions(const char *menu)
     {

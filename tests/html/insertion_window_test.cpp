@@ -6,6 +6,7 @@
 #include "document/tmyr.h"
 #include "html/htmlbarcontroller.h"
 #include "html/insertioncontroller.h"
+#include "support/shownwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,17 +15,11 @@
 #include <gtest/gtest.h>
 
 using namespace tavro;
+using tavro::test::ShownWindow;
 
 namespace {
 
-struct Window {
-    TForm1 form;
-    Window()
-    {
-        form.show();
-        QApplication::processEvents();
-    }
-    TmyR &ed() { return *form.editor(); }
+struct Window : ShownWindow {
     void modes(bool lf, bool autoIndent)
     {
         form.setChecked(lf ? QStringLiteral("mnuLf") : QStringLiteral("mnuCrlf"), true);
@@ -59,13 +54,6 @@ struct Window {
             return t.insert(s, "|");
         t.insert(s + n, "]");
         return t.insert(s, "[");
-    }
-    bool run(const char *view)
-    {
-        CommandRegistry &c = form.commands();
-        const bool ok = c.trigger(c.commandOf(QString::fromLatin1(view)));
-        QApplication::processEvents();
-        return ok;
     }
 };
 
