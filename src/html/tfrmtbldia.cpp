@@ -302,19 +302,25 @@ void TfrmTblDia::keyPressEvent(QKeyEvent *e)
     QDialog::keyPressEvent(e);
 }
 
+int TfrmTblDia::execPressing(QWidget *anchor)
+{
+    // The toolbar button that opened the dialog stays pressed while it is up.
+    auto *button = qobject_cast<QToolButton *>(anchor);
+    if (button)
+        button->setDown(true);
+    const int result = exec();
+    if (button)
+        button->setDown(false);
+    return result;
+}
+
 std::optional<TfrmTblDia::PaletteChoice> TfrmTblDia::runPalette(QWidget *parent, bool plainMode, bool useNames,
                                                                 QWidget *anchor)
 {
     TfrmTblDia dlg(Form::Palette, parent);
     dlg.buildPalette(plainMode, useNames);
     dlg.placeNear(anchor, anchor ? 2 * anchor->height() : 0, true);
-    auto *button = qobject_cast<QToolButton *>(anchor);
-    if (button)
-        button->setDown(true);
-    const int result = dlg.exec();
-    if (button)
-        button->setDown(false);
-    if (result != QDialog::Accepted)
+    if (dlg.execPressing(anchor) != QDialog::Accepted)
         return std::nullopt;
     return PaletteChoice{dlg.l1_->text().toStdString(), PaletteColor(dlg.row_, dlg.column_)};
 }
@@ -324,13 +330,7 @@ std::optional<TfrmTblDia::TableChoice> TfrmTblDia::runDiagram(QWidget *parent, Q
     TfrmTblDia dlg(Form::Diagram, parent);
     dlg.buildDiagram();
     dlg.placeNear(anchor, anchorOffsetHeight, false);
-    auto *button = qobject_cast<QToolButton *>(anchor);
-    if (button)
-        button->setDown(true);
-    const int result = dlg.exec();
-    if (button)
-        button->setDown(false);
-    if (result != QDialog::Accepted)
+    if (dlg.execPressing(anchor) != QDialog::Accepted)
         return std::nullopt;
     return TableChoice{dlg.row_ + 1, dlg.column_ + 1, dlg.toClipboard_};
 }

@@ -77,6 +77,7 @@ private:
     void paletteHover(int row, int column);
     void diagramHover(const QPoint &pos);
     void placeNear(QWidget *anchor, int upExtra, bool centreOtherwise);
+    int execPressing(QWidget *anchor);
     void keepInsideWorkArea();
     void centreLabel();
 
