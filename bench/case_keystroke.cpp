@@ -39,19 +39,6 @@ std::string typedText()
     return keys;
 }
 
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 double typeInto(QWidget *editor, std::string_view keys)
 {
     return seconds([&] {

@@ -23,19 +23,6 @@ namespace bench {
 
 namespace {
 
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 QsciScintilla *plainOf(tavro::TForm1 &window) { return window.editor()->plainEditor(); }
 
 // Events are handled until the editor has painted; what follows a load without a paint is a hang.

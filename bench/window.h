@@ -1,5 +1,7 @@
 #pragma once
 // Main windows for the cases that measure inside this process.
+#include <QEvent>
+#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -23,5 +25,19 @@ Window showEmptyWindow();
 Window showWindowWith(const QString &document);
 
 std::string localPath(const QString &path);
+
+// Counts the paint events of the widget it filters.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace bench
