@@ -695,6 +695,22 @@ void TmyR::select(std::int64_t start, std::int64_t length)
     flushNotifications();
 }
 
+std::string TmyR::bytesOf(const QString &text) const
+{
+    const bool latin1 = plain_ && !utf8_
+                     && std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+    if (!latin1)
+        return text.toStdString();
+    const QByteArray bytes = text.toLatin1();
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
+
+QString TmyR::textOf(std::string_view bytes) const
+{
+    const auto n = static_cast<qsizetype>(bytes.size());
+    return plain_ && !utf8_ ? QString::fromLatin1(bytes.data(), n) : QString::fromUtf8(bytes.data(), n);
+}
+
 std::int64_t TmyR::characterStart(std::int64_t pos) const
 {
     auto byteAt = [this](std::int64_t p) { return static_cast<unsigned char>(sci(Base::SCI_GETCHARAT, static_cast<unsigned long>(p))); };

@@ -62,6 +62,11 @@ public:
     std::string rtf() const;
     // True when the text is shown as UTF-8 (else each byte is one character).
     bool isUtf8() const { return utf8_; }
+    // Text as this document holds it: UTF-8, or in a plain document shown as Latin-1 one byte a
+    // character (a character beyond Latin-1 stays UTF-8 there, so it matches nothing).
+    std::string bytesOf(const QString &text) const;
+    // Bytes of this document as text, by the same rule.
+    QString textOf(std::string_view bytes) const;
 
     // Lines as the rich-edit control counts them: an empty document has none, a final empty line is not counted.
     int lineCount() const;

@@ -20,13 +20,13 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace tavro {
 
 namespace {
 
-std::string bytesOf(const QString &text) { return text.toStdString(); }
+// The search text as remembered and shown in messages, whatever the document holds.
+std::string utf8Of(const QString &text) { return text.toStdString(); }
 
 void warn(const char *caption, const std::string &text)
 {
@@ -156,28 +156,8 @@ bool FindController::eventFilter(QObject *watched, QEvent *e)
 QString FindController::prefill() const
 {
     if (c_.editor.selLength() > 0)
-        return textOf(c_.editor.selText());
+        return c_.editor.textOf(c_.editor.selText());
     return qText(c_.settings.searchText);
-}
-
-// A document that is not UTF-8 is shown one byte a character, as Latin-1: what the user types
-// is searched and inserted in that form there. A character beyond Latin-1 cannot occur in such
-// a document and stays UTF-8, so it matches nothing.
-std::string FindController::documentBytes(const QString &text) const
-{
-    const bool latin1 = c_.editor.plainText() && !c_.editor.isUtf8()
-                     && std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
-    if (!latin1)
-        return text.toStdString();
-    const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
-}
-
-QString FindController::textOf(std::string_view bytes) const
-{
-    if (c_.editor.plainText() && !c_.editor.isUtf8())
-        return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
-    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
 void FindController::place(FindReplaceDialog &dialog)
@@ -222,11 +202,11 @@ void FindController::mnuFindAgainClick()
 
 void FindController::Find(FindReplaceDialog &from)
 {
-    const std::string what = bytesOf(from.findText());
+    const std::string what = utf8Of(from.findText());
     const TextRange old{std::size_t(c_.editor.selStart()), std::size_t(c_.editor.selLength())};
     const std::string whole = c_.editor.plainText() ? std::string() : c_.editor.text();
     const std::string_view text = c_.editor.plainText() ? c_.editor.textView() : std::string_view(whole);
-    const auto found = FindNext(text, documentBytes(from.findText()), old, from.options());
+    const auto found = FindNext(text, c_.editor.bytesOf(from.findText()), old, from.options());
     c_.settings.searchText = what;
     searched_ = true;
     if (!found) {
@@ -244,8 +224,8 @@ void FindController::Replace(bool all)
 {
     if (c_.editor.readOnly())
         return;
-    const std::string what = bytesOf(replace_->findText());
-    const std::string with = documentBytes(replace_->replaceText());
+    const std::string what = utf8Of(replace_->findText());
+    const std::string with = c_.editor.bytesOf(replace_->replaceText());
     if (c_.editor.selLength() > 0 && !all) {
         // The preceding Find selected a match; the search goes on after the text put in.
         c_.editor.replaceSelection(with);
@@ -268,7 +248,7 @@ void FindController::Replace(bool all)
         const std::size_t from = c_.settings.replaceAllPos ? 0 : std::size_t(c_.editor.selStart());
         const std::string whole = c_.editor.plainText() ? std::string() : c_.editor.text();
         const std::string_view text = c_.editor.plainText() ? c_.editor.textView() : std::string_view(whole);
-        result = ReplaceAll(text, documentBytes(replace_->findText()), with, from, replace_->options());
+        result = ReplaceAll(text, c_.editor.bytesOf(replace_->findText()), with, from, replace_->options());
         if (result.count > 0) {
             // One replacement of the span that changed: one undo step, no work per match.
             const std::size_t oldTail = text.size() - result.lastMatchEnd;
@@ -309,12 +289,12 @@ void FindController::btnFagainMouseMove()
     QAction *button = c_.commands.action(QStringLiteral("btnFagain"));
     QString what;
     if (c_.editor.selLength() > 0) {
-        find_->setFindText(textOf(c_.editor.selText()));
+        find_->setFindText(c_.editor.textOf(c_.editor.selText()));
         what = find_->findText();
     } else {
         what = qText(c_.settings.searchText);
     }
-    setActionHint(button, qText(FindAgainHint(bytesOf(what))));
+    setActionHint(button, qText(FindAgainHint(utf8Of(what))));
 }
 
 } // namespace tavro

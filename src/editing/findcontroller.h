@@ -63,8 +63,6 @@ protected:
 private:
     void place(FindReplaceDialog &dialog);
     QString prefill() const;
-    std::string documentBytes(const QString &text) const;
-    QString textOf(std::string_view bytes) const;
     void afterReplace();
 
     Context c_;

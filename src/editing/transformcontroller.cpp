@@ -183,7 +183,7 @@ void TransformController::fix(bool prefix, bool allLines)
         QString::fromLatin1(prefix ? kPrefixPreset : kSuffixPreset));
     if (!answer)
         return;
-    const std::string piece = answer->toStdString();
+    const std::string piece = c_.editor.bytesOf(*answer);
     const bool selection = c_.editor.selLength() > 0;
     const TextRange sel{std::size_t(c_.editor.selStart()), std::size_t(c_.editor.selLength())};
     const int top = c_.editor.firstVisibleLine();
@@ -295,10 +295,7 @@ void TransformController::mnuClearClick()
 
 void TransformController::mnuCopyAllClick()
 {
-    const std::string bytes = c_.editor.text();
-    const auto size = qsizetype(bytes.size());
-    QApplication::clipboard()->setText(c_.editor.isUtf8() ? QString::fromUtf8(bytes.data(), size)
-                                                          : QString::fromLatin1(bytes.data(), size));
+    QApplication::clipboard()->setText(c_.editor.textOf(c_.editor.text()));
 }
 
 } // namespace tavro

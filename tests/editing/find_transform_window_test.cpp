@@ -219,6 +219,9 @@ TEST(TransformWindow, WholeTextCommandsGiveTheDocumentedTextsAndUndoInOneStep)
         {"mnuPBlankLines1", "a\r\n\r\nb", -1, 0, "+Prefix - Tavro|>", ">a\r\n>\r\n>b"},
         {"mnuPBlankLines2", "a\r\n\r\nb", -1, 0, "-Prefix - Tavro|>", ">a\r\n\r\n>b"},
         {"mnuPBlankLines2", "a\n\nb", -1, 0, "-Prefix - Tavro|>", ">a\n\n>b"},
+        // A typed "\u00E9" goes in as the document holds it: one byte where it is shown as Latin-1.
+        {"mnuPBlankLines1", "x\xFF", -1, 0, "+Prefix - Tavro|\xE9", "\xE9x\xFF"},
+        {"mnuPBlankLines1", "x", -1, 0, "+Prefix - Tavro|\xE9", "\xC3\xA9x"},
         {"mnuSBlankLines1", "a\r\nb", -1, 0, "+Suffix - Tavro|<BR>", "a<BR>\r\nb"},
         {"mnuSBlankLines1", "a", -1, 0, "+Suffix - Tavro|<BR>", "a<BR>"},
         {"mnuStriph", "<B>bold</B> &amp; <!-- x > y --> end", -1, 0, nullptr, "bold &  end"},
