@@ -5,7 +5,7 @@
 #include <unistd.h>
 #include "window.h"
 
-#include "app/commands.h"
+#include "core/commands.h"
 #include "app/settingscontroller.h"
 #include "app/tform1.h"
 #include "app/viewcontroller.h"
@@ -13,7 +13,7 @@
 #include "document/filecontroller.h"
 #include "document/recentcontroller.h"
 #include "editing/editcontroller.h"
-#include "document/logic/fileio.h"
+#include "platform/logic/fileio.h"
 #include "document/tmyr.h"
 
 #include <Qsci/qsciscintilla.h>

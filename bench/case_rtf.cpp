@@ -3,7 +3,7 @@
 #include "bench.h"
 #include "window.h"
 
-#include "app/logic/settings.h"
+#include "core/logic/settings.h"
 #include "app/tform1.h"
 #include "document/filecontroller.h"
 #include "document/logic/rtfreader.h"

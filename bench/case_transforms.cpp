@@ -3,8 +3,8 @@
 #include "bench.h"
 #include "window.h"
 
-#include "app/commands.h"
-#include "app/logic/settings.h"
+#include "core/commands.h"
+#include "core/logic/settings.h"
 #include "app/tform1.h"
 #include "document/filecontroller.h"
 #include "document/tmyr.h"

@@ -2,7 +2,7 @@
 
 #include "bench.h"
 
-#include "app/commands.h"
+#include "core/commands.h"
 #include "app/settingscontroller.h"
 #include "app/tform1.h"
 #include "app/viewcontroller.h"

@@ -1,8 +1,8 @@
 // Settings file: any bytes must parse, survive a byte-exact round trip, and keep reading
 // back what was written to them.
-#include "app/logic/inifile.h"
-#include "app/logic/settings.h"
-#include "app/logic/settingskeys.h"
+#include "core/logic/inifile.h"
+#include "core/logic/settings.h"
+#include "core/logic/settingskeys.h"
 
 #include <cctype>
 #include <cstdint>

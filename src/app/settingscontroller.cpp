@@ -1,15 +1,15 @@
 #include "app/settingscontroller.h"
 
-#include "app/commands.h"
-#include "app/logic/inifile.h"
-#include "app/logic/settings.h"
-#include "app/logic/settingskeys.h"
-#include "app/qtstrings.h"
+#include "core/commands.h"
+#include "core/logic/inifile.h"
+#include "core/logic/settings.h"
+#include "core/logic/settingskeys.h"
+#include "core/qtstrings.h"
 #include "app/viewcontroller.h"
 #include "document/documentcontroller.h"
 #include "document/logic/recentfiles.h"
 #include "document/tmyr.h"
-#include "editing/datestamp.h"
+#include "core/datestamp.h"
 #include "platform/paths.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 // The settings file in the window: gathers the window's state into the settings struct and
 // applies it back; the file itself is read and written by the walks over the key table.
-#include "app/windowframe.h"
+#include "core/windowframe.h"
 
 #include <QObject>
 

@@ -1,13 +1,14 @@
 #include "app/tform1.h"
 
-#include "app/commands.h"
-#include "app/images.h"
+#include "core/commands.h"
+#include "core/images.h"
 #include "app/menutable.h"
-#include "app/qtstrings.h"
+#include "core/qtstrings.h"
 #include "app/settingscontroller.h"
 #include "app/statuspanels.h"
 #include "app/viewcontroller.h"
 #include "cliptext/cliptextcontroller.h"
+#include "dialogs/generatorcontroller.h"
 #include "document/documentcontroller.h"
 #include "document/filecontroller.h"
 #include "document/recentcontroller.h"
@@ -73,6 +74,10 @@ TForm1::TForm1(const QStringList &args, QWidget *parent) : QMainWindow(parent), 
     editor_->setEditorFont(QFont(QStringLiteral("Fixedsys"), 8));
 
     commands_ = new CommandRegistry(this);
+    QHash<QString, QString> shared;
+    for (int i = 0; i < kSharedViewCount; ++i)
+        shared.insert(QString::fromLatin1(kSharedViews[i].view), QString::fromLatin1(kSharedViews[i].command));
+    commands_->setViewCommands(std::move(shared));
     buildMenus();
     buildToolBar();
     buildStatusBar();
@@ -137,6 +142,7 @@ void TForm1::wireControllers()
     transforms_ = std::make_unique<TransformController>(ctx, *document_, *insertion_);
     clipText_ = std::make_unique<ClipTextController>(ctx, *insertion_, *document_, *files_, *splitter1_, *pnlClipText_);
     clipText_->build();
+    generators_ = std::make_unique<GeneratorController>(ctx, *insertion_, *htmlBarCommands_);
     document_->setSaveHandler([this] { return files_->SaveClick(); });
 
     files_->wire();
@@ -153,6 +159,7 @@ void TForm1::wireControllers()
     templates_->wire();
     preview_->wire();
     clipText_->wire();
+    generators_->wire();
     // After any command the caret panels show where things stand.
     commands_->setAfterCommand([this] { UpdateCaretPosition(); });
 

@@ -2,8 +2,8 @@
 // The main window: owns the editor, the document state, the settings and the recent files,
 // builds the frame from the menu and toolbar tables, and wires the controllers that hold the
 // commands. It keeps the caret panels, the hints and the start-up and shut-down order.
-#include "app/logic/settings.h"
-#include "app/windowframe.h"
+#include "core/logic/settings.h"
+#include "core/windowframe.h"
 #include "document/documentstate.h"
 #include "document/logic/recentfiles.h"
 
@@ -25,6 +25,7 @@ class DocumentController;
 class EditController;
 class FileController;
 class FindController;
+class GeneratorController;
 class HtmlBarController;
 class InsertionController;
 class PreviewController;
@@ -65,6 +66,7 @@ public:
     TemplateController &templates() { return *templates_; }
     PreviewController &preview() { return *preview_; }
     ClipTextController &clipText() { return *clipText_; }
+    GeneratorController &generators() { return *generators_; }
 
     // A command view (menu item, button) by object name; throws for an unknown name.
     QAction *action(const QString &name) const;
@@ -148,6 +150,7 @@ private:
     std::unique_ptr<TemplateController> templates_;
     std::unique_ptr<PreviewController> preview_;
     std::unique_ptr<ClipTextController> clipText_;
+    std::unique_ptr<GeneratorController> generators_;
 };
 
 } // namespace tavro

@@ -1,9 +1,9 @@
 #include "app/viewcontroller.h"
 
-#include "app/commands.h"
-#include "app/images.h"
-#include "app/logic/settings.h"
-#include "app/waitcursor.h"
+#include "core/commands.h"
+#include "core/images.h"
+#include "core/logic/settings.h"
+#include "core/waitcursor.h"
 #include "document/documentcontroller.h"
 #include "document/tmyr.h"
 #include "platform/desktop.h"

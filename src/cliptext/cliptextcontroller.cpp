@@ -1,8 +1,8 @@
 #include "cliptext/cliptextcontroller.h"
 
-#include "app/commands.h"
-#include "app/logic/settings.h"
-#include "app/qtstrings.h"
+#include "core/commands.h"
+#include "core/logic/settings.h"
+#include "core/qtstrings.h"
 #include "cliptext/logic/clipinsert.h"
 #include "cliptext/tfrmedititem.h"
 #include "document/documentcontroller.h"

@@ -1,6 +1,6 @@
 #include "cliptext/tfrmedititem.h"
 
-#include "app/qtstrings.h"
+#include "core/qtstrings.h"
 #include "cliptext/cliptextcontroller.h"
 #include "cliptext/logic/clipsets.h"
 #include "cliptext/logic/tags200.h"

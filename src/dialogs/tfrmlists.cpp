@@ -1,6 +1,5 @@
 #include "dialogs/tfrmlists.h"
 
-#include "html/insertioncontroller.h"
 #include "platform/desktop.h"
 
 #include <QCheckBox>
@@ -45,8 +44,8 @@ void setHint(QWidget *w, const char *hint)
 
 } // namespace
 
-TfrmLists::TfrmLists(InsertionController &insertion, QWidget *parent)
-    : GeneratorDialog(QString::fromLatin1(kListsTitle), kListsHelpContext, parent), insertion_(insertion)
+TfrmLists::TfrmLists(QWidget *parent)
+    : GeneratorDialog(QString::fromLatin1(kListsTitle), kListsHelpContext, parent)
 {
     setObjectName(QStringLiteral("frmLists"));
     auto *g = new QGridLayout(body());
@@ -137,10 +136,12 @@ TfrmLists::TfrmLists(InsertionController &insertion, QWidget *parent)
     resize(460, 420);
 }
 
-void TfrmLists::run(InsertionController &insertion, QWidget *parent)
+std::optional<ListOptions> TfrmLists::ask(QWidget *parent)
 {
-    TfrmLists dialog(insertion, parent);
-    dialog.exec();
+    TfrmLists dialog(parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.options();
 }
 
 void TfrmLists::showEvent(QShowEvent *event)
@@ -210,8 +211,6 @@ void TfrmLists::btnOKClick()
 {
     // Leaving the current cell commits one still being edited.
     grid_->setCurrentItem(nullptr);
-    const ListText list = BuildList(options());
-    insertion_.InsertText(list.text, list.caret);
     accept();
 }
 

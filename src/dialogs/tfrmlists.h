@@ -1,8 +1,10 @@
 #pragma once
 // The lists generator: an ordered or unordered list with a numbering or bullet style, up to
-// 300 items typed into a grid, inserted at the caret through the insertion primitives.
+// 300 items typed into a grid; the generator controller inserts what it builds.
 #include "dialogs/generatordialog.h"
 #include "dialogs/logic/lists.h"
+
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -11,14 +13,12 @@ class QTableWidget;
 
 namespace tavro {
 
-class InsertionController;
-
 class TfrmLists : public GeneratorDialog {
     Q_OBJECT
 public:
-    TfrmLists(InsertionController &insertion, QWidget *parent = nullptr);
-    // Creates the dialog, shows it modally and destroys it.
-    static void run(InsertionController &insertion, QWidget *parent);
+    explicit TfrmLists(QWidget *parent = nullptr);
+    // Shows a fresh dialog modally; the options on OK, nothing on Cancel.
+    static std::optional<ListOptions> ask(QWidget *parent);
 
     ListOptions options() const;
     void btnOKClick();
@@ -34,7 +34,6 @@ private:
     void chkCIClick();
     void setRows(int rows);
 
-    InsertionController &insertion_;
     QComboBox *cbTol_ = nullptr;
     QLineEdit *memo1_ = nullptr;
     QComboBox *cbSoli_ = nullptr;

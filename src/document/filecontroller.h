@@ -2,8 +2,8 @@
 // The file commands: New, Open, Insert File, Reload and Quick Open, the save family, Move,
 // Delete, Copy Path/Name, Export; the command line and dropped files. Every way a file comes
 // in goes through one load flow.
-#include "app/windowframe.h"
-#include "document/logic/fileio.h"
+#include "core/windowframe.h"
+#include "platform/logic/fileio.h"
 #include "document/logic/filemessages.h"
 #include "document/logic/spaceverdict.h"
 #include "platform/prompter.h"

@@ -1,8 +1,8 @@
 #include "document/recentcontroller.h"
 
-#include "app/commands.h"
-#include "app/images.h"
-#include "app/qtstrings.h"
+#include "core/commands.h"
+#include "core/images.h"
+#include "core/qtstrings.h"
 #include "document/documentcontroller.h"
 #include "document/filecontroller.h"
 #include "document/logic/filemessages.h"

@@ -1,6 +1,6 @@
 #include "document/tmyr.h"
 
-#include "document/logic/fileio.h"
+#include "platform/logic/fileio.h"
 #include "document/logic/rtfplain.h"
 #include "document/logic/utf8.h"
 #include "document/rtfdocument.h"

@@ -1,7 +1,7 @@
 #include "editing/editcontroller.h"
 
-#include "app/commands.h"
-#include "app/images.h"
+#include "core/commands.h"
+#include "core/images.h"
 #include "document/documentcontroller.h"
 #include "document/tmyr.h"
 

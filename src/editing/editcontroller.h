@@ -1,7 +1,7 @@
 #pragma once
 // The basic editing commands: undo, the clipboard, delete, select all, top and bottom, and
 // the automatic copy and paste.
-#include "app/windowframe.h"
+#include "core/windowframe.h"
 
 #include <QObject>
 

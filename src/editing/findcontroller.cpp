@@ -1,8 +1,8 @@
 #include "editing/findcontroller.h"
 
-#include "app/commands.h"
-#include "app/logic/settings.h"
-#include "app/qtstrings.h"
+#include "core/commands.h"
+#include "core/logic/settings.h"
+#include "core/qtstrings.h"
 #include "document/tmyr.h"
 #include "platform/desktop.h"
 #include "platform/prompter.h"

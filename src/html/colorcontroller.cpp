@@ -1,8 +1,8 @@
 #include "html/colorcontroller.h"
 
-#include "app/commands.h"
-#include "app/qtstrings.h"
-#include "app/waitcursor.h"
+#include "core/commands.h"
+#include "core/qtstrings.h"
+#include "core/waitcursor.h"
 #include "document/documentcontroller.h"
 #include "document/tmyr.h"
 #include "html/htmlbarcontroller.h"

@@ -1,10 +1,8 @@
 #include "html/htmlbarcontroller.h"
 
-#include "app/commands.h"
-#include "app/qtstrings.h"
-#include "app/waitcursor.h"
-#include "dialogs/idecide.h"
-#include "dialogs/tfrmlists.h"
+#include "core/commands.h"
+#include "core/qtstrings.h"
+#include "core/waitcursor.h"
 #include "document/rtfdocument.h"
 #include "document/tmyr.h"
 #include "html/htmlbarstrip.h"
@@ -145,8 +143,9 @@ void HtmlBarController::wire()
             continue;
         cmd.define(view, [this, &e] { runQuick(e); }, writable);
     }
+    // The counted items that ask for their count belong to the generator controller.
     for (const HtmlMenuRow &row : HtmlMenuRows())
-        if (row.list >= 0) {
+        if (row.list >= 0 && row.count > 0) {
             const ListKind kind = kListMenus[static_cast<std::size_t>(row.list)].kind;
             const int count = row.count;
             cmd.define(q(row.name), [this, kind, count] { ListClick(kind, count); }, writable);
@@ -166,7 +165,6 @@ void HtmlBarController::wire()
     cmd.define(QStringLiteral("mnuAutobr"), [this] { mnuAutobrClick(); });
     cmd.define(QStringLiteral("mnuHFrame"), [this] { mnuHFrameClick(); });
     cmd.define(QStringLiteral("mnuWrapHtmlb"), [this] { mnuWrapHtmlbClick(); });
-    cmd.define(QStringLiteral("mnuCusLists"), [this] { TfrmLists::run(insertion_, c_.frame.frameWidget()); }, writable);
     connect(menus_.value(QStringLiteral("mnpFnt")), &QMenu::aboutToShow, this, &HtmlBarController::mnpFntPopup);
     for (QMenu *m : menus_)
         connect(m, &QMenu::aboutToShow, &c_.commands, &CommandRegistry::refresh);
@@ -218,16 +216,6 @@ void HtmlBarController::fontSize(int delta)
 
 void HtmlBarController::ListClick(ListKind kind, int count)
 {
-    if (count == 0) {
-        const ListMenu *menu = nullptr;
-        for (const ListMenu &m : kListMenus)
-            if (m.kind == kind)
-                menu = &m;
-        const std::optional<int> n = AskCount(c_.frame.frameWidget(), q(menu->promptLabel));
-        if (!n || *n <= 0)
-            return;
-        count = *n;
-    }
     const std::optional<TagTexts> texts = QuickListTexts(kind, count);
     if (!texts)
         return;

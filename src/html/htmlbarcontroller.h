@@ -2,7 +2,7 @@
 // The HTML bar and its commands: the simple tag commands, the quick elements of its drop-down
 // menus, the right-button alternatives, the Break button as Auto-break switch, and showing
 // and wrapping the bar. Everything it writes goes through the insertion controller.
-#include "app/windowframe.h"
+#include "core/windowframe.h"
 #include "html/logic/quickelements.h"
 
 #include <QHash>
@@ -37,7 +37,7 @@ public:
     void applyStoredState();
     void ApplyWrap();
     void BreakClick();
-    // A fixed count from a menu item, or the count prompt for count 0.
+    // A list of count items (a fixed count from a menu item, or one the user gave).
     void ListClick(ListKind kind, int count);
     void mnpFntPopup();
 

@@ -1,6 +1,6 @@
 #include "html/insertioncontroller.h"
 
-#include "app/commands.h"
+#include "core/commands.h"
 #include "document/tmyr.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "html/referencecontroller.h"
 
-#include "app/commands.h"
-#include "app/qtstrings.h"
+#include "core/commands.h"
+#include "core/qtstrings.h"
 #include "document/documentstate.h"
 #include "document/logic/filetests.h"
 #include "document/tmyr.h"

@@ -1,7 +1,7 @@
 #include "html/templatecontroller.h"
 
-#include "app/commands.h"
-#include "app/logic/settings.h"
+#include "core/commands.h"
+#include "core/logic/settings.h"
 #include "document/documentcontroller.h"
 #include "document/recentcontroller.h"
 #include "document/tmyr.h"

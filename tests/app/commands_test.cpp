@@ -1,7 +1,7 @@
 // The command registry as the window builds it: every table name is a command view, the
 // enable rules agree across menu items, buttons and shortcuts, and no shortcut acts on a
 // document that is not what the rules say.
-#include "app/commands.h"
+#include "core/commands.h"
 #include "app/menutable.h"
 #include "app/tform1.h"
 #include "document/documentcontroller.h"

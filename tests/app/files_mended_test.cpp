@@ -1,12 +1,12 @@
 // The file commands where a user lost data or got the wrong file: names, special files, saving
 // where a replacement cannot work, files changed on disk, drops, the view after wrap and reload.
-#include "app/commands.h"
-#include "app/qtstrings.h"
+#include "core/commands.h"
+#include "core/qtstrings.h"
 #include "app/settingscontroller.h"
 #include "app/tform1.h"
 #include "app/viewcontroller.h"
 #include "document/filecontroller.h"
-#include "document/logic/fileio.h"
+#include "platform/logic/fileio.h"
 #include "document/logic/filemessages.h"
 #include "document/tmyr.h"
 #include "platform/desktop.h"

@@ -1,5 +1,5 @@
 // Opening, inserting and saving through the window, on real files in temporary folders.
-#include "app/commands.h"
+#include "core/commands.h"
 #include "app/settingscontroller.h"
 #include "app/tform1.h"
 #include "app/viewcontroller.h"
@@ -7,7 +7,7 @@
 #include "document/filecontroller.h"
 #include "document/recentcontroller.h"
 #include "editing/editcontroller.h"
-#include "document/logic/fileio.h"
+#include "platform/logic/fileio.h"
 #include "document/tmyr.h"
 #include "platform/desktop.h"
 #include "support/filebytes.h"

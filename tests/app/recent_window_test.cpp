@@ -1,5 +1,5 @@
 // The ReOpen submenu, opening recent files from it and the Reload/Quick Open command, in the window.
-#include "app/commands.h"
+#include "core/commands.h"
 #include "app/settingscontroller.h"
 #include "app/tform1.h"
 #include "app/viewcontroller.h"

@@ -1,5 +1,5 @@
 // RTF mode through the window: opening, inserting, saving, fonts and the clipboard, on real files.
-#include "app/logic/settings.h"
+#include "core/logic/settings.h"
 #include "app/tform1.h"
 #include "app/viewcontroller.h"
 #include "document/documentcontroller.h"

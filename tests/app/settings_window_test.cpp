@@ -1,7 +1,7 @@
 // The window reading and writing its settings file; each test has its own TAVRO_HOME, so the
 // settings file and the stand-in for the registry value live in the test's own folder.
-#include "app/logic/inifile.h"
-#include "app/commands.h"
+#include "core/logic/inifile.h"
+#include "core/commands.h"
 #include "app/settingscontroller.h"
 #include "app/tform1.h"
 #include "app/viewcontroller.h"

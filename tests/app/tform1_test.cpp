@@ -1,5 +1,5 @@
 // The main window offscreen, with the real editor; questions answered by the scripted prompter.
-#include "app/commands.h"
+#include "core/commands.h"
 #include "app/settingscontroller.h"
 #include "app/tform1.h"
 #include "app/viewcontroller.h"

@@ -1,6 +1,6 @@
 // The cliptext window in the main window, offscreen, with the real editor and real item
 // files in the test's own data folder; questions answered by the scripted prompter.
-#include "app/commands.h"
+#include "core/commands.h"
 #include "app/tform1.h"
 #include "cliptext/cliptextcontroller.h"
 #include "cliptext/logic/clipsets.h"

@@ -1,5 +1,5 @@
 // Find, Replace and the text transforms through the window's commands, on the real editor.
-#include "app/commands.h"
+#include "core/commands.h"
 #include "app/tform1.h"
 #include "document/documentcontroller.h"
 #include "document/tmyr.h"

@@ -1,6 +1,6 @@
 // Typing aids with real key events on the editor, Go to line with its messages, and the
 // count prompt and lists generator driven as modal dialogs.
-#include "app/commands.h"
+#include "core/commands.h"
 #include "app/tform1.h"
 #include "dialogs/idecide.h"
 #include "dialogs/tfrmlists.h"

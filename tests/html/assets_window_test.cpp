@@ -1,7 +1,7 @@
 // Images and references, page templates and DTDs, and browser preview in the main window:
 // real image files made here, the open dialog answered by the scripted prompter, and the
 // preview run with a stand-in browser program that records its arguments.
-#include "app/commands.h"
+#include "core/commands.h"
 #include "app/tform1.h"
 #include "document/documentcontroller.h"
 #include "document/tmyr.h"

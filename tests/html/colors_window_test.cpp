@@ -1,8 +1,8 @@
 // Colours in the main window: the colour menu for both targets, "Other..." through the colour
 // dialog, Default and System, the "Code" option and its setting, the palette window and the
 // table-size diagram, driven with real mouse events on their grids.
-#include "app/commands.h"
-#include "app/logic/inifile.h"
+#include "core/commands.h"
+#include "core/logic/inifile.h"
 #include "app/settingscontroller.h"
 #include "app/tform1.h"
 #include "document/documentcontroller.h"

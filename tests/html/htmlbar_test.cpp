@@ -1,6 +1,6 @@
 // The HTML bar in the main window: buttons and menus from the tables, showing, wrapping, the
 // Break button as Auto-break switch and the right-button alternatives.
-#include "app/commands.h"
+#include "core/commands.h"
 #include "app/tform1.h"
 #include "document/tmyr.h"
 #include "html/htmlbarcontroller.h"

@@ -1,6 +1,6 @@
 // Tag commands, quick elements and the Break command against the real editor in the main
 // window, in both line-break modes, with and without Auto-indent; one undo restores each.
-#include "app/commands.h"
+#include "core/commands.h"
 #include "app/tform1.h"
 #include "document/documentcontroller.h"
 #include "document/tmyr.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The main window as most window tests start: shown offscreen, events handled once.
-#include "app/commands.h"
+#include "core/commands.h"
 #include "app/tform1.h"
 #include "document/tmyr.h"
 

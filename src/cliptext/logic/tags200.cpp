@@ -1,6 +1,6 @@
 #include "cliptext/logic/tags200.h"
 
-#include "document/logic/fileio.h"
+#include "platform/logic/fileio.h"
 #include "document/logic/utf8.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "document/logic/diskspace.h"
 
-#include "document/logic/fileio.h"
+#include "platform/logic/fileio.h"
 
 #include <cstdlib>
 #include <memory>

@@ -3,7 +3,7 @@
 // questions, failure messages and captions. The window and the tests use these, never copies.
 // Space shortage texts are in diskspace.h, recent-file menu texts in recentmenu.h.
 #include "document/logic/docname.h"
-#include "document/logic/fileio.h"
+#include "platform/logic/fileio.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "document/logic/filetests.h"
 
-#include "document/logic/fileio.h"
+#include "platform/logic/fileio.h"
 
 namespace tavro {
 

@@ -1,6 +1,6 @@
 #include "html/logic/imagesize.h"
 
-#include "document/logic/fileio.h"
+#include "platform/logic/fileio.h"
 #include "document/logic/filetests.h"
 
 namespace tavro {

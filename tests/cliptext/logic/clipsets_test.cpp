@@ -1,6 +1,6 @@
 #include "cliptext/logic/clipsets.h"
 
-#include "../../document/logic/fileio_testutil.h"
+#include "support/fileio_testutil.h"
 
 #include <gtest/gtest.h>
 

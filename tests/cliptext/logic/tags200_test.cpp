@@ -1,7 +1,7 @@
 #include "cliptext/logic/tags200.h"
 
-#include "../../document/logic/fileio_testutil.h"
-#include "document/logic/fileio.h"
+#include "support/fileio_testutil.h"
+#include "platform/logic/fileio.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "app/logic/inifile.h"
+#include "core/logic/inifile.h"
 
-#include "document/logic/fileio.h"
+#include "platform/logic/fileio.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "document/logic/fileio.h"
+#include "platform/logic/fileio.h"
 
 #include <algorithm>
 #include <atomic>

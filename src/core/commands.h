@@ -22,8 +22,11 @@ public:
 
     explicit CommandRegistry(QObject *parent = nullptr);
 
-    // Registers a menu item or button under its object name, as a view of the command the
-    // shared-views table names for it, or of the command with its own name.
+    // Views that show another command than the one of their own name (view -> command); set
+    // before the views are added.
+    void setViewCommands(QHash<QString, QString> viewCommands) { viewCommands_ = std::move(viewCommands); }
+    // Registers a menu item or button under its object name, as a view of the command
+    // setViewCommands names for it, or of the command with its own name.
     void addView(QAction *view);
     // Registers a named separator or submenu entry: found by action() for showing and
     // hiding, but no command.
@@ -71,6 +74,7 @@ private:
     QHash<QString, QAction *> items_;
     QHash<QString, QString> commandOfView_;
     QHash<QString, Rule> viewRules_;
+    QHash<QString, QString> viewCommands_;
     std::function<void()> after_;
 };
 

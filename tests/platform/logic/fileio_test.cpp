@@ -1,6 +1,6 @@
-#include "document/logic/fileio.h"
+#include "platform/logic/fileio.h"
 
-#include "fileio_testutil.h"
+#include "support/fileio_testutil.h"
 
 #include <gtest/gtest.h>
 

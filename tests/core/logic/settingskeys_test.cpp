@@ -1,7 +1,7 @@
-#include "app/logic/settingskeys.h"
+#include "core/logic/settingskeys.h"
 
-#include "app/logic/inifile.h"
-#include "app/logic/settings.h"
+#include "core/logic/inifile.h"
+#include "core/logic/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,4 @@
-#include "app/commands.h"
-
-#include "app/menutable.h"
+#include "core/commands.h"
 
 #include <QAction>
 #include <QSignalBlocker>
@@ -16,14 +14,6 @@ namespace {
     throw std::logic_error(std::string("unknown ") + what + ": " + name.toStdString());
 }
 
-QString sharedCommandOf(const QString &viewName)
-{
-    for (int i = 0; i < kSharedViewCount; ++i)
-        if (viewName == QLatin1String(kSharedViews[i].view))
-            return QString::fromLatin1(kSharedViews[i].command);
-    return viewName;
-}
-
 } // namespace
 
 CommandRegistry::CommandRegistry(QObject *parent) : QObject(parent) {}
@@ -33,7 +23,7 @@ void CommandRegistry::addView(QAction *view)
     const QString name = view->objectName();
     if (name.isEmpty() || views_.contains(name) || items_.contains(name))
         throw std::logic_error("command view without a name of its own: " + name.toStdString());
-    const QString id = sharedCommandOf(name);
+    const QString id = viewCommands_.value(name, name);
     views_.insert(name, view);
     commandOfView_.insert(name, id);
     commands_[id].views.append(view);

@@ -1,4 +1,4 @@
-#include "editing/logic/datetimeformat.h"
+#include "core/logic/datetimeformat.h"
 
 #include <cstdio>
 

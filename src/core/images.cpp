@@ -1,4 +1,4 @@
-#include "app/images.h"
+#include "core/images.h"
 
 #include <QApplication>
 #include <QHash>

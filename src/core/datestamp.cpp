@@ -1,7 +1,7 @@
-#include "editing/datestamp.h"
+#include "core/datestamp.h"
 
-#include "app/commands.h"
-#include "editing/logic/datetimeformat.h"
+#include "core/commands.h"
+#include "core/logic/datetimeformat.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "app/logic/inifile.h"
+#include "core/logic/inifile.h"
 
 #include <gtest/gtest.h>
 
