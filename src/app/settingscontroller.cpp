@@ -9,7 +9,7 @@
 #include "document/documentcontroller.h"
 #include "document/logic/recentfiles.h"
 #include "document/tmyr.h"
-#include "core/datestamp.h"
+#include "core/logic/datetimeformat.h"
 #include "platform/paths.h"
 
 #include <QAction>
@@ -29,20 +29,6 @@
 namespace tavro {
 
 namespace {
-
-// A radio item read as false checks its partner, so the group never ends up empty.
-QString radioPartner(std::string_view item)
-{
-    if (item == "mnuCrlf")
-        return QStringLiteral("mnuLf");
-    if (item == "mnuSpec1")
-        return QStringLiteral("mnuSpec2");
-    if (item == "mnuCssLevel1")
-        return QStringLiteral("mnuCssLevel2");
-    return {};
-}
-
-QString name(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Where the desktop-wide "SaveSetOnExit" flag lives, outside the settings file.
 QString saveSetOnExitStorePath() { return desktopConfigFile(QStringLiteral("Corvane/Tavro.conf")); }
@@ -74,17 +60,13 @@ SettingsController::SettingsController(const Context &ctx, DocumentController &d
 
 void SettingsController::wire()
 {
-    c_.commands.define(QStringLiteral("mnuSaveSettings"), [this] { mnuSaveSettingsClick(); });
+    c_.commands.defineToggle(QStringLiteral("mnuSaveSettings"), c_.settings.saveOnExit, [this] { storeSaveOnExit(); });
     c_.commands.define(QStringLiteral("mnuSaveSettingsNow"), [this] { SaveSettings(); });
 }
 
 void SettingsController::gather()
 {
     Settings &s = c_.settings;
-    for (const SettingKey &k : settingKeys())
-        if (k.field.mirrorsCheck)
-            s.*k.field.flag = c_.commands.checked(name(k.binding));
-
     // A maximised window stores the bounds it returns to.
     QRect bounds(window_.pos(), window_.size());
     if (window_.isMaximized() || window_.isFullScreen()) {
@@ -100,10 +82,7 @@ void SettingsController::gather()
     s.lastFolder = FolderPart(c_.doc.FileName);
     s.sideFile = c_.doc.FileName != kUntitled && HasDrivePart(c_.doc.FileName) ? c_.doc.FileName : std::string();
     s.defaultExtension = c_.doc.DefaultExtension.empty() ? "txt" : c_.doc.DefaultExtension;
-    s.toolBar = !toolBar_.isHidden();
-    s.statusBar = !window_.statusBar()->isHidden();
     s.htmlBarAtBottom = view_.htmlBarAtBottom();
-    s.dateTimeFormat = CheckedDateTimeFormat(c_.commands);
     const QFont font = c_.editor.editorFont();
     s.fontBold = font.bold();
     s.fontItalic = font.italic();
@@ -117,19 +96,13 @@ void SettingsController::gather()
     s.designatedBrowser = c_.doc.DesignatedBrowser;
 }
 
-void SettingsController::apply()
+void SettingsController::apply(const Settings &before)
 {
-    const Settings &s = c_.settings;
-    for (const SettingKey &k : settingKeys()) {
-        if (!k.field.mirrorsCheck)
-            continue;
-        const bool on = s.*k.field.flag;
-        const QString partner = radioPartner(k.binding);
-        if (!on && !partner.isEmpty())
-            c_.commands.setChecked(partner, true);
-        else
-            c_.commands.setChecked(name(k.binding), on);
-    }
+    Settings &s = c_.settings;
+    // A format position outside the submenu or on its separator leaves the current one.
+    const int format = s.dateTimeFormat;
+    if (format < 0 || format >= int(kDateTimePatterns.size()) || !*kDateTimePatterns[std::size_t(format)])
+        s.dateTimeFormat = before.dateTimeFormat;
     document_.applyLineBreakToEditor();
 
     if (s.maximized) {
@@ -149,10 +122,6 @@ void SettingsController::apply()
     window_.statusBar()->setVisible(s.statusBar);
     if (s.htmlBarAtBottom != view_.htmlBarAtBottom())
         view_.mnuHBtmClick();
-    // A position outside the submenu or on its separator leaves the current format.
-    const QList<QAction *> formats = window_.findChild<QMenu *>(QStringLiteral("mnuDformat"))->actions();
-    if (s.dateTimeFormat >= 0 && s.dateTimeFormat < formats.size() && !formats[s.dateTimeFormat]->isSeparator())
-        formats[s.dateTimeFormat]->setChecked(true);
 
     QFont f = c_.editor.editorFont();
     f.setBold(s.fontBold);
@@ -171,8 +140,10 @@ void SettingsController::LoadSettings()
 {
     const IniFile ini = IniFile::load(sPath(settingsFilePath()));
     gather();
+    const Settings before = c_.settings;
     ReadSettings(ini, c_.settings);
-    apply();
+    apply(before);
+    c_.commands.refresh();
 }
 
 void SettingsController::SaveSettings()
@@ -186,10 +157,9 @@ void SettingsController::SaveSettings()
     ini.save(path);
 }
 
-void SettingsController::mnuSaveSettingsClick()
+void SettingsController::storeSaveOnExit()
 {
-    const bool on = !c_.commands.checked(QStringLiteral("mnuSaveSettings"));
-    c_.commands.setChecked(QStringLiteral("mnuSaveSettings"), on);
+    const bool on = c_.settings.saveOnExit;
     const QString store = saveSetOnExitStorePath();
     QDir().mkpath(QFileInfo(store).absolutePath());
     QSettings settings(store, QSettings::IniFormat);

@@ -13,6 +13,7 @@ namespace tavro {
 class DocumentController;
 class RecentFiles;
 class ViewController;
+struct Settings;
 
 class SettingsController : public QObject {
     Q_OBJECT
@@ -23,13 +24,14 @@ public:
 
     void LoadSettings();
     void SaveSettings();
-    void mnuSaveSettingsClick();
+    // Keeps "Save Settings on Exit" in the desktop-wide store too.
+    void storeSaveOnExit();
 
 private:
     // The window's present state into the struct, for the keys it shows.
     void gather();
-    // The struct into the window.
-    void apply();
+    // The struct into the window; values the window cannot show fall back to `before`.
+    void apply(const Settings &before);
 
     Context c_;
     DocumentController &document_;

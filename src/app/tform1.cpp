@@ -39,6 +39,8 @@
 #include <QToolBar>
 #include <QToolTip>
 
+#include <stdexcept>
+
 namespace tavro {
 
 namespace {
@@ -102,7 +104,7 @@ TForm1::TForm1(const QStringList &args, QWidget *parent) : QMainWindow(parent), 
     action(QStringLiteral("btnDelf"))->setIcon(commandIcon(QStringLiteral("btnDelf"), settings_.noRecycleBin ? 24 : 23));
     if (width() < kMinWidth)
         resize(kMinWidth, height());
-    if (checked(QStringLiteral("mnuOntop")))
+    if (settings_.onTop)
         setTopmost(this, true);
 
     // Rest of construction.
@@ -129,7 +131,7 @@ void TForm1::wireControllers()
     edit_ = std::make_unique<EditController>(ctx, *document_);
     view_ = std::make_unique<ViewController>(ctx, *document_, *this, *toolBar1_, *tbrHtml_, *pnlClipText_);
     settingsFile_ = std::make_unique<SettingsController>(ctx, *document_, *view_, recent_, *this, *toolBar1_);
-    insertion_ = std::make_unique<InsertionController>(*editor_, *commands_);
+    insertion_ = std::make_unique<InsertionController>(*editor_, settings_);
     typing_ = std::make_unique<TypingController>(ctx, *insertion_);
     htmlBarCommands_ = std::make_unique<HtmlBarController>(ctx, *insertion_, *tbrHtml_);
     htmlBarCommands_->build();
@@ -181,17 +183,26 @@ void TForm1::giveShortcutsPrecedence()
 }
 
 QAction *TForm1::action(const QString &name) const { return commands_->action(name); }
-QMenu *TForm1::menu(const QString &name) const { return menus_.value(name); }
+QMenu *TForm1::menu(const QString &name) const
+{
+    QMenu *m = menus_.value(name);
+    if (!m)
+        throw std::logic_error("unknown menu: " + name.toStdString());
+    return m;
+}
 bool TForm1::checked(const QString &name) const { return commands_->checked(commands_->commandOf(name)); }
-void TForm1::setChecked(const QString &name, bool on) { commands_->setChecked(commands_->commandOf(name), on); }
+void TForm1::setChecked(const QString &name, bool on)
+{
+    if (checked(name) != on)
+        commands_->trigger(commands_->commandOf(name));
+}
 QString TForm1::panelText(int i) const { return status_->text(i); }
 void TForm1::setPanelText(int panel, const QString &text) { status_->setText(panel, text); }
-bool TForm1::htmlBarVisible() const { return tbrHtml_->isVisible(); }
-
 void TForm1::setHtmlBarVisible(bool on)
 {
+    settings_.htmlBarVisible = on;
     tbrHtml_->setVisible(on);
-    commands_->setChecked(QStringLiteral("mnuHFrame"), on);
+    commands_->refresh();
 }
 
 void TForm1::buildMenus()
@@ -421,13 +432,13 @@ void TForm1::FormShow()
     editor_->setCaret(0);
     refreshLockPanels();
     setAcceptDrops(true);
-    edit_->mnuACAPClick(QString());
+    edit_->applyAutoClip();
     edit_->ClipboardChanged();
     if (!args_.isEmpty())
         files_->OpenCommandLine(args_);
     recentView_->UpdateReloadCommand();
     if (!settings_.autoShowHtmlBar)
-        setHtmlBarVisible(checked(QStringLiteral("mnuHFrame")));
+        setHtmlBarVisible(settings_.htmlBarVisible);
     htmlBarCommands_->applyStoredState();
     UpdateCaretPosition();
     commands_->refresh();
@@ -471,7 +482,7 @@ bool TForm1::FormClose()
     }
     if (!document_->ConfirmSaveChanges())
         return false;
-    if (checked(QStringLiteral("mnuSaveSettings")))
+    if (settings_.saveOnExit)
         settingsFile_->SaveSettings();
     clipText_->FormClose();
     return true;

@@ -70,8 +70,10 @@ public:
 
     // A command view (menu item, button) by object name; throws for an unknown name.
     QAction *action(const QString &name) const;
-    QMenu *menu(const QString &name) const;
+    QMenu *menu(const QString &name) const override;
+    // The check a view shows.
     bool checked(const QString &name) const;
+    // Makes a view show the check as the user's choice would: triggers its command when it differs.
     void setChecked(const QString &name, bool on);
     QString panelText(int i) const;
     QToolBar *htmlBar() const { return tbrHtml_; }
@@ -96,7 +98,6 @@ public:
     void setCaption(const QString &title) override { setWindowTitle(title); }
     void setPanelText(int panel, const QString &text) override;
     int lastLineIndex() const override { return LastLineIndex; }
-    bool htmlBarVisible() const override;
     void setHtmlBarVisible(bool on) override;
 
 protected:

@@ -35,24 +35,24 @@ void ViewController::wire()
     cmd.define(QStringLiteral("mnuClone"), [this] { mnuCloneClick(); });
     cmd.define(QStringLiteral("mnuMA"), [this] { mnuMAClick(); });
     cmd.define(QStringLiteral("Exit1"), [this] { window_.close(); });
-    cmd.define(QStringLiteral("WordWrap1"), [this] { WordWrap1Click(); });
-    cmd.define(QStringLiteral("mnuViewCap"), [this] { mnuViewCapClick(); });
-    cmd.define(QStringLiteral("mnuToolBarAll"), [this] { mnuToolBarAllClick(); });
-    cmd.define(QStringLiteral("StatusBar2"), [this] { StatusBar2Click(); });
+    Settings &s = c_.settings;
+    cmd.defineToggle(QStringLiteral("WordWrap1"), s.wordWrap, [this] { applyWordWrap(); });
+    cmd.defineToggle(QStringLiteral("mnuViewCap"), s.buttonText, [this] { applyButtonText(); });
+    cmd.defineToggle(QStringLiteral("mnuToolBarAll"), s.toolBar, [this] { toolBar_.setVisible(c_.settings.toolBar); });
+    cmd.defineToggle(QStringLiteral("StatusBar2"), s.statusBar, [this] { applyStatusBar(); });
     cmd.define(QStringLiteral("mnuHBtm"), [this] { mnuHBtmClick(); });
     cmd.define(QStringLiteral("mnuSetFont"), [this] { mnuSetFontClick(); });
     cmd.define(QStringLiteral("mnuDefaultFont"), [this] { mnuDefaultFontClick(); },
                [this] { return c_.editor.plainText(); });
-    cmd.define(QStringLiteral("ReverseBackColor"), [this] { ReverseBackColorClick(); });
-    cmd.define(QStringLiteral("mnuOntop"), [this] { mnuOntopClick(); });
-    cmd.define(QStringLiteral("mnuFullPath"), [this] { mnuFullPathClick(); });
+    cmd.defineToggle(QStringLiteral("ReverseBackColor"), s.reverseColours, [this] { swapColours(); });
+    cmd.defineToggle(QStringLiteral("mnuOntop"), s.onTop, [this] { setTopmost(&window_, c_.settings.onTop); });
+    cmd.defineToggle(QStringLiteral("mnuFullPath"), s.fullPath, [this] { document_.SetDocumentName(c_.doc.FileName); });
 
     auto onShow = [this](const char *menuName, void (ViewController::*fn)()) {
-        if (auto *m = window_.findChild<QMenu *>(QString::fromLatin1(menuName)))
-            connect(m, &QMenu::aboutToShow, this, [this, fn] {
-                c_.commands.refresh();
-                (this->*fn)();
-            });
+        connect(c_.frame.menu(QString::fromLatin1(menuName)), &QMenu::aboutToShow, this, [this, fn] {
+            c_.commands.refresh();
+            (this->*fn)();
+        });
     };
     onShow("File2", &ViewController::File2Click);
     onShow("Edit2", &ViewController::Edit2Click);
@@ -71,7 +71,6 @@ void ViewController::File2Click()
     reopen->setIcon(commandIcon(QStringLiteral("mnuReOpen"), 34));
     reopen->setStatusTip(QStringLiteral("Most recently used files"));
     c_.commands.action(QStringLiteral("mnuDelf"))->setIcon(c_.commands.action(QStringLiteral("btnDelf"))->icon());
-    c_.commands.setChecked(QStringLiteral("mnuHFrame"), htmlBar_.isVisible());
 }
 
 void ViewController::Edit2Click()
@@ -87,18 +86,17 @@ void ViewController::Edit2Click()
 
 void ViewController::View1Click()
 {
-    c_.commands.setChecked(QStringLiteral("mnuHFrame"), htmlBar_.isVisible());
-    const bool frame = c_.commands.checked(QStringLiteral("mnuHFrame"));
+    const bool frame = c_.settings.htmlBarVisible;
     for (const char *n : {"mnuHBtm", "N_HBtm", "mnuWrapHtmlb"})
         setVisible(n, frame);
-    const bool toolbarFrame = c_.commands.checked(QStringLiteral("mnuToolBarAll"));
+    const bool toolbarFrame = c_.settings.toolBar;
     for (const char *n : {"mnuViewCap", "N_ViewCap"})
         setVisible(n, toolbarFrame);
 }
 
 void ViewController::mnuOptionsClick()
 {
-    setVisible("mnuSaveSettingsNow", !c_.commands.checked(QStringLiteral("mnuSaveSettings")));
+    setVisible("mnuSaveSettingsNow", !c_.settings.saveOnExit);
 }
 
 void ViewController::PopupMenu1Popup()
@@ -118,7 +116,7 @@ void ViewController::PopupMenu1Popup()
 
 void ViewController::applyToolBarHeight()
 {
-    const int buttonHeight = c_.commands.checked(QStringLiteral("mnuViewCap")) ? 36 : 22;
+    const int buttonHeight = c_.settings.buttonText ? 36 : 22;
     toolBar_.setFixedHeight(2 * 1 + buttonHeight + 4);
 }
 
@@ -134,19 +132,14 @@ void ViewController::applyStoredView()
 {
     QAction *hbtm = c_.commands.action(QStringLiteral("mnuHBtm"));
     hbtm->setText(htmlBarAtBottom() ? QStringLiteral("Move to the &Top") : QStringLiteral("Move to the &Bottom"));
-    if (c_.commands.checked(QStringLiteral("mnuViewCap"))) {
-        // Apply button-text view as stored: the toggle flips, so start from the other state.
-        c_.commands.setChecked(QStringLiteral("mnuViewCap"), false);
-        mnuViewCapClick();
-    }
-    c_.commands.setChecked(QStringLiteral("StatusBar2"), window_.statusBar()->isVisible());
-    c_.commands.setChecked(QStringLiteral("mnuToolBarAll"), toolBar_.isVisible());
-    c_.editor.setWordWrap(c_.commands.checked(QStringLiteral("WordWrap1")));
-    clipTextPanel_.setVisible(c_.commands.checked(QStringLiteral("mnuCtxt")));
+    if (c_.settings.buttonText)
+        applyButtonText();
+    c_.editor.setWordWrap(c_.settings.wordWrap);
+    clipTextPanel_.setVisible(c_.settings.clipTextVisible);
     applyToolBarHeight();
 }
 
-void ViewController::WordWrap1Click()
+void ViewController::applyWordWrap()
 {
     const QString fontName = c_.editor.editorFont().family();
     const bool plain = c_.editor.plainText();
@@ -154,11 +147,11 @@ void ViewController::WordWrap1Click()
     const std::int64_t start = c_.editor.selStart();
     const std::int64_t length = c_.editor.selLength();
     const int top = c_.editor.firstVisibleLine();
-    const bool autoPaste = c_.commands.checked(QStringLiteral("mnuAP"));
-    if (autoPaste)
-        c_.commands.setChecked(QStringLiteral("mnuAP"), false);
-    const bool on = !c_.commands.checked(QStringLiteral("WordWrap1"));
-    c_.commands.setChecked(QStringLiteral("WordWrap1"), on);
+    // Auto-paste rests while the text is laid out again.
+    const int autoClip = c_.settings.autoClip;
+    if (c_.settings.autoPaste())
+        c_.settings.autoClip = Settings::kAutoClipOff;
+    const bool on = c_.settings.wordWrap;
     {
         WaitCursor wait(Qt::BusyCursor);
         TmyR::QuietUpdate quiet(c_.editor);
@@ -179,15 +172,13 @@ void ViewController::WordWrap1Click()
     else
         c_.editor.setCaret(start);
     c_.editor.setFirstVisibleLine(top);
-    if (autoPaste)
-        c_.commands.setChecked(QStringLiteral("mnuAP"), true);
+    c_.settings.autoClip = autoClip;
     c_.frame.UpdateCaretPosition();
 }
 
-void ViewController::mnuViewCapClick()
+void ViewController::applyButtonText()
 {
-    const bool on = !c_.commands.checked(QStringLiteral("mnuViewCap"));
-    c_.commands.setChecked(QStringLiteral("mnuViewCap"), on);
+    const bool on = c_.settings.buttonText;
     toolBar_.setToolButtonStyle(on ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
     for (QAction *a : toolBar_.actions()) {
         QWidget *w = toolBar_.widgetForAction(a);
@@ -206,19 +197,11 @@ void ViewController::mnuViewCapClick()
     applyToolBarHeight();
 }
 
-void ViewController::mnuToolBarAllClick()
+void ViewController::applyStatusBar()
 {
-    const bool on = !c_.commands.checked(QStringLiteral("mnuToolBarAll"));
-    c_.commands.setChecked(QStringLiteral("mnuToolBarAll"), on);
-    toolBar_.setVisible(on);
-}
-
-void ViewController::StatusBar2Click()
-{
-    const bool on = !c_.commands.checked(QStringLiteral("StatusBar2"));
+    const bool on = c_.settings.statusBar;
     window_.statusBar()->setVisible(on);
-    c_.commands.setChecked(QStringLiteral("StatusBar2"), on);
-    if (on && c_.commands.checked(QStringLiteral("mnuViewCap")))
+    if (on && c_.settings.buttonText)
         makeAtLeast(kButtonTextMinHeight);
 }
 
@@ -239,19 +222,6 @@ void ViewController::mnuHBtmClick()
         a->setText(QStringLiteral("Move to the &Bottom"));
     }
     htmlBar_.setVisible(visible);
-}
-
-void ViewController::mnuOntopClick()
-{
-    const bool on = !c_.commands.checked(QStringLiteral("mnuOntop"));
-    c_.commands.setChecked(QStringLiteral("mnuOntop"), on);
-    setTopmost(&window_, on);
-}
-
-void ViewController::mnuFullPathClick()
-{
-    c_.commands.setChecked(QStringLiteral("mnuFullPath"), !c_.commands.checked(QStringLiteral("mnuFullPath")));
-    document_.SetDocumentName(c_.doc.FileName);
 }
 
 void ViewController::mnuSetFontClick()
@@ -306,9 +276,8 @@ void ViewController::mnuDefaultFontClick()
     c_.editor.setModified(wasModified);
 }
 
-void ViewController::ReverseBackColorClick()
+void ViewController::swapColours()
 {
-    c_.commands.setChecked(QStringLiteral("ReverseBackColor"), !c_.commands.checked(QStringLiteral("ReverseBackColor")));
     WaitCursor wait(Qt::BusyCursor);
     TmyR::QuietUpdate quiet(c_.editor);
     const PlainColors old = document_.EditorColors();

@@ -21,17 +21,15 @@ public:
                    QToolBar &htmlBar, QWidget &clipTextPanel, QObject *parent = nullptr);
     void wire();
 
-    void WordWrap1Click();
-    void mnuViewCapClick();
-    void mnuToolBarAllClick();
-    void StatusBar2Click();
+    // Each applies its setting as the model now holds it.
+    void applyWordWrap();
+    void applyButtonText();
+    void applyStatusBar();
     void mnuHBtmClick();
     bool htmlBarAtBottom() const;
     void mnuSetFontClick();
     void mnuDefaultFontClick();
-    void ReverseBackColorClick();
-    void mnuOntopClick();
-    void mnuFullPathClick();
+    void swapColours();
     void mnuCloneClick();
     void mnuMAClick();
     // The view state as stored, applied once the window is first shown.

@@ -297,16 +297,18 @@ void ClipTextController::build()
 
 void ClipTextController::wire()
 {
-    c_.commands.define(q("mnuCtxt"), [this] { mnuCtxtClick(); });
+    c_.commands.defineToggle(q("mnuCtxt"), c_.settings.clipTextVisible, [this] { applyVisible(); });
     connect(comboBox1_, &QComboBox::activated, this, [this] { ComboBox1Click(); });
     connect(chkQuotes_, &QCheckBox::clicked, this, [this] { chk2QuotesClick(chkQuotes_); });
     connect(chkDouble_, &QCheckBox::clicked, this, [this] { chk2QuotesClick(chkDouble_); });
     connect(&splitter_, &QSplitter::splitterMoved, this, [this] { Splitter1Moved(); });
-    connect(c_.commands.action(q("mnuOne")), &QAction::toggled, listBox1_->viewport(),
-            qOverload<>(&QWidget::update));
     // Whoever changes the HTML specification or the CSS level, the group names follow.
-    for (const char *option : {"mnuSpec1", "mnuCssLevel1"})
-        connect(c_.commands.action(q(option)), &QAction::toggled, this, [this] { SpecOptionsChanged(); });
+    connect(&c_.commands, &CommandRegistry::ran, this, [this](const QString &id) {
+        if (id == QLatin1String("mnuOne"))
+            listBox1_->viewport()->update();
+        if (shownSpec_ != std::pair(c_.settings.html32, c_.settings.css1))
+            SpecOptionsChanged();
+    });
     connect(&c_.editor, &TmyR::colorsChanged, this, [this] { applyColors(); });
 }
 
@@ -322,12 +324,12 @@ int ClipTextController::group() const { return comboBox1_->currentIndex(); }
 
 HtmlVersion ClipTextController::htmlVersion() const
 {
-    return c_.commands.checked(q("mnuSpec1")) ? HtmlVersion::Html32 : HtmlVersion::Html40;
+    return c_.settings.html32 ? HtmlVersion::Html32 : HtmlVersion::Html40;
 }
 
 CssLevel ClipTextController::cssLevel() const
 {
-    return c_.commands.checked(q("mnuCssLevel1")) ? CssLevel::Level1 : CssLevel::Level2;
+    return c_.settings.css1 ? CssLevel::Level1 : CssLevel::Level2;
 }
 
 std::string ClipTextController::groupPath(int g) const
@@ -338,7 +340,7 @@ std::string ClipTextController::groupPath(int g) const
     return sPath(dataFolder()) + "/" + name;
 }
 
-bool ClipTextController::oneClick() const { return c_.commands.checked(q("mnuOne")); }
+bool ClipTextController::oneClick() const { return c_.settings.oneClick; }
 
 int ClipTextController::selectedRow() const
 {
@@ -361,6 +363,7 @@ void ClipTextController::selectRow(int row)
 void ClipTextController::applySettings()
 {
     const Settings &s = c_.settings;
+    shownSpec_ = {s.html32, s.css1};
     FillGroupNames(*comboBox1_);
     if (s.clipItem >= 0 && s.clipItem < comboBox1_->count())
         comboBox1_->setCurrentIndex(s.clipItem);
@@ -434,11 +437,9 @@ void ClipTextController::Splitter1Moved()
         c_.settings.clipTextWidth = panel_.width();
 }
 
-void ClipTextController::mnuCtxtClick()
+void ClipTextController::applyVisible()
 {
-    const bool on = !c_.commands.checked(q("mnuCtxt"));
-    c_.commands.setChecked(q("mnuCtxt"), on);
-    if (on) {
+    if (c_.settings.clipTextVisible) {
         panel_.setUpdatesEnabled(false);
         panel_.show();
         panel_.setUpdatesEnabled(true);
@@ -562,6 +563,7 @@ void ClipTextController::SpecOptionsChanged()
     const int position = group();
     if (shown_)
         WriteBack();
+    shownSpec_ = {c_.settings.html32, c_.settings.css1};
     FillGroupNames(*comboBox1_);
     if (position >= 0 && position < comboBox1_->count())
         comboBox1_->setCurrentIndex(position);

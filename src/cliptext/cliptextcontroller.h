@@ -8,6 +8,8 @@
 #include "cliptext/logic/tags200.h"
 
 #include <QObject>
+
+#include <utility>
 #include <QPoint>
 
 #include <string>
@@ -70,7 +72,8 @@ public:
     void chk2QuotesClick(QCheckBox *box);
     void pnlClipTextResize();
     void Splitter1Moved();
-    void mnuCtxtClick();
+    // Shows or hides the panel as the settings say.
+    void applyVisible();
     void Insert1Click();
     void Modify1Click();
     void Add1Click();
@@ -137,6 +140,8 @@ private:
     std::string fileBytes_;
     bool fileExisted_ = false;
     std::string cleanForm_;
+    // The HTML specification and CSS level the group names were made for.
+    std::pair<bool, bool> shownSpec_{false, false};
 };
 
 } // namespace tavro

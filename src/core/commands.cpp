@@ -46,6 +46,57 @@ void CommandRegistry::define(const QString &id, Handler handler, Rule enabled)
     c.enabled = std::move(enabled);
 }
 
+void CommandRegistry::defineToggle(const QString &id, bool &flag, Handler after, Rule enabled)
+{
+    defineCheck(
+        id, [&flag] { return flag; },
+        [&flag, after = std::move(after)] {
+            flag = !flag;
+            if (after)
+                after();
+        },
+        std::move(enabled));
+}
+
+void CommandRegistry::defineChoice(const QStringList &ids, int &value, Handler after, Rule enabled)
+{
+    for (int i = 0; i < ids.size(); ++i) {
+        if (ids[i].isEmpty())
+            continue;
+        defineCheck(
+            ids[i], [&value, i] { return value == i; },
+            [&value, i, after] {
+                value = i;
+                if (after)
+                    after();
+            },
+            enabled);
+    }
+}
+
+void CommandRegistry::defineChoice(const QString &onId, const QString &offId, bool &flag, Handler after, Rule enabled)
+{
+    for (const bool on : {true, false})
+        defineCheck(
+            on ? onId : offId, [&flag, on] { return flag == on; },
+            [&flag, on, after] {
+                flag = on;
+                if (after)
+                    after();
+            },
+            enabled);
+}
+
+void CommandRegistry::defineCheck(const QString &id, Rule shown, Handler handler, Rule enabled)
+{
+    Command &c = command(id);
+    c.handler = std::move(handler);
+    c.enabled = std::move(enabled);
+    c.shown = std::move(shown);
+    for (QAction *v : c.views)
+        v->setCheckable(true);
+}
+
 void CommandRegistry::setViewRule(const QString &viewName, Rule rule)
 {
     (void)action(viewName);
@@ -110,7 +161,10 @@ bool CommandRegistry::checked(const QString &id) const
 
 void CommandRegistry::setChecked(const QString &id, bool on)
 {
-    for (QAction *v : command(id).views)
+    const Command &c = command(id);
+    if (c.shown)
+        throw std::logic_error("the check of " + id.toStdString() + " follows its state");
+    for (QAction *v : c.views)
         v->setChecked(on);
 }
 
@@ -139,6 +193,7 @@ void CommandRegistry::run(const QString &id, QAction *from)
     if (after_)
         after_();
     refresh();
+    emit ran(id);
 }
 
 void CommandRegistry::refresh()
@@ -146,9 +201,14 @@ void CommandRegistry::refresh()
     for (auto it = commands_.begin(); it != commands_.end(); ++it) {
         const Command &c = *it;
         const bool on = c.handler && (!c.enabled || c.enabled());
+        const bool check = c.shown && c.shown();
         for (QAction *v : c.views) {
             const Rule &viewRule = viewRules_.value(v->objectName());
             v->setEnabled(on && (!viewRule || viewRule()));
+            if (c.shown && v->isChecked() != check) {
+                const QSignalBlocker block(v);
+                v->setChecked(check);
+            }
         }
     }
 }

@@ -34,6 +34,17 @@ public:
     // Gives a command its behaviour. A command never defined stays disabled: its feature is
     // not built. An unknown id is a programming error and throws.
     void define(const QString &id, Handler handler, Rule enabled = {});
+    // A checkable command that shows a flag of the live settings: triggering it flips the flag
+    // and then runs `after` to apply it; refresh() sets every view's check from the flag.
+    void defineToggle(const QString &id, bool &flag, Handler after = {}, Rule enabled = {});
+    // Radio items that show one number: item i stands for the value i (an empty id is a
+    // separator's place); triggering an item sets the value, then runs `after`.
+    void defineChoice(const QStringList &ids, int &value, Handler after = {}, Rule enabled = {});
+    // Two radio items that show a flag: `onId` for true, `offId` for false.
+    void defineChoice(const QString &onId, const QString &offId, bool &flag, Handler after = {}, Rule enabled = {});
+    // A checkable command whose check shows state other than a setting (a file on disk, a
+    // window's place): refresh() sets the check from `shown`.
+    void defineCheck(const QString &id, Rule shown, Handler handler, Rule enabled = {});
     // One view that offers less than its command (a button shown only while there is work).
     void setViewRule(const QString &viewName, Rule rule);
 
@@ -48,21 +59,27 @@ public:
     bool isDefined(const QString &id) const;
 
     bool isEnabled(const QString &id) const;
-    // The check of a checkable command, shared by all its views.
+    // The check its views show (what the user sees; code reads the settings instead).
     bool checked(const QString &id) const;
+    // For checkable commands not bound to state; a bound command's check follows its state.
     void setChecked(const QString &id, bool on);
 
     // Runs a command when it is defined and its rule allows it now, as a shortcut would.
     bool trigger(const QString &id);
-    // Sets every view from its command's rule. Cheap: rules are small predicates.
+    // Sets every view's enabling and check from its command. Cheap: rules are small predicates.
     void refresh();
     // Runs after every handler, before the refresh (the window re-reads its state there).
     void setAfterCommand(std::function<void()> fn) { after_ = std::move(fn); }
+
+signals:
+    // A command's handler has run; observers of the settings it changes follow from here.
+    void ran(const QString &id);
 
 private:
     struct Command {
         Handler handler;
         Rule enabled;
+        Rule shown; // the check, for commands bound to state
         QList<QAction *> views;
     };
     Command &command(const QString &id);

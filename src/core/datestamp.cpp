@@ -1,6 +1,5 @@
 #include "core/datestamp.h"
 
-#include "core/commands.h"
 #include "core/logic/datetimeformat.h"
 
 #include <QDateTime>
@@ -8,20 +7,9 @@
 
 namespace tavro {
 
-int CheckedDateTimeFormat(const CommandRegistry &commands)
+std::string DateTimeStampText(int position)
 {
-    for (int i = 0; i < int(kDateTimePatterns.size()); ++i) {
-        const QString name = QStringLiteral("mnuDT%1").arg(i);
-        if (commands.find(name) && commands.checked(name))
-            return i;
-    }
-    return -1;
-}
-
-std::string DateTimeStampText(const CommandRegistry &commands)
-{
-    const int position = CheckedDateTimeFormat(commands);
-    if (position < 0 || !*kDateTimePatterns[std::size_t(position)])
+    if (position < 0 || position >= int(kDateTimePatterns.size()) || !*kDateTimePatterns[std::size_t(position)])
         return {};
     return DateTimeStampFor(position);
 }

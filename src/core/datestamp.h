@@ -4,14 +4,10 @@
 
 namespace tavro {
 
-class CommandRegistry;
-
-// What Insert Date/Time inserts now for the format item checked in the Date/Time Format
-// submenu, without a line break; empty when none or the separator is checked.
-std::string DateTimeStampText(const CommandRegistry &commands);
+// What Insert Date/Time inserts now for the format at `position` of the Date/Time Format
+// submenu, without a line break; empty for none (-1) or the separator.
+std::string DateTimeStampText(int position);
 // What the format at `position` gives now ("-" for the separator).
 std::string DateTimeStampFor(int position);
-// Position of the checked format item (the separator counts), -1 when none.
-int CheckedDateTimeFormat(const CommandRegistry &commands);
 
 } // namespace tavro

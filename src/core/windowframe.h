@@ -3,6 +3,7 @@
 // are given instead of the window itself.
 #include <QString>
 
+class QMenu;
 class QWidget;
 
 namespace tavro {
@@ -21,7 +22,8 @@ public:
     // Refreshes the caret panels and the caret state the window keeps.
     virtual void UpdateCaretPosition() = 0;
     virtual int lastLineIndex() const = 0;
-    virtual bool htmlBarVisible() const = 0;
+    // A menu of the window by object name; throws for a name it does not have.
+    virtual QMenu *menu(const QString &name) const = 0;
     virtual void setHtmlBarVisible(bool on) = 0;
 };
 

@@ -24,13 +24,13 @@ bool DocumentController::DocumentOnDisk() const
 
 std::string DocumentController::LineBreak() const
 {
-    return c_.commands.checked(QStringLiteral("mnuCrlf")) && !c_.editor.documentLinesLf() ? "\r\n" : "\n";
+    return c_.editor.newLinesLf() ? "\n" : "\r\n";
 }
 
 void DocumentController::applyLineBreakToEditor()
 {
     // Return typed in the editor follows the line-break mode too.
-    c_.editor.setLineBreakLf(!c_.commands.checked(QStringLiteral("mnuCrlf")));
+    c_.editor.setLineBreakLf(!c_.settings.crlf);
 }
 
 void DocumentController::SetEditorColors(const PlainColors &colors)
@@ -44,9 +44,9 @@ void DocumentController::SetDocumentName(const std::string &name)
 {
     c_.doc.FileName = name;
     std::string display = name;
-    if (c_.commands.checked(QStringLiteral("mnuShortName")))
+    if (c_.settings.shortNames)
         display = ToShortPathName(name, sPath(QDir::homePath()));
-    c_.frame.setCaption(qPath(FormatTitle(display, c_.commands.checked(QStringLiteral("mnuFullPath")))));
+    c_.frame.setCaption(qPath(FormatTitle(display, c_.settings.fullPath)));
     UpdateDocumentKind(name);
 }
 
@@ -56,7 +56,7 @@ void DocumentController::UpdateDocumentKind(const std::string &name)
     if (c_.settings.autoShowHtmlBar)
         c_.frame.setHtmlBarVisible(IsWebKind(name));
     else
-        c_.frame.setHtmlBarVisible(c_.commands.checked(QStringLiteral("mnuHFrame")));
+        c_.frame.setHtmlBarVisible(c_.settings.htmlBarVisible);
     showModePanel();
     // A binary document is shown, never edited.
     c_.editor.setReadOnly(c_.doc.IsBinary && c_.editor.plainText());

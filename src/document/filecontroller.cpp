@@ -226,7 +226,7 @@ FileController::LoadResult FileController::Load(const LoadRequest &r, std::strin
 
 void FileController::ApplyLogStamp()
 {
-    const auto stamp = LogStamp(c_.editor.line(0), DateTimeStampText(c_.commands));
+    const auto stamp = LogStamp(c_.editor.line(0), DateTimeStampText(c_.settings.dateTimeFormat));
     if (!stamp)
         return;
     c_.editor.setCaret(TmyR::kEnd);
@@ -271,7 +271,6 @@ void FileController::NewClick()
     if (c_.settings.autoShowHtmlBar)
         c_.frame.setHtmlBarVisible(false);
     c_.frame.setPanelText(8, QString());
-    c_.commands.setChecked(QStringLiteral("mnuHFrame"), c_.frame.htmlBarVisible());
     recentView_.UpdateReloadCommand();
 }
 
@@ -363,7 +362,7 @@ void FileController::FilesDropped(const QStringList &paths)
         if (Load(r, error) == LoadResult::Failed)
             errorBox("Tavro 1.22", error.empty() ? "Cannot open \"" + file + "\"" : error);
     } else {
-        const bool shortNames = c_.commands.checked(QStringLiteral("mnuShortName"));
+        const bool shortNames = c_.settings.shortNames;
         for (const QString &p : paths) {
             std::string shown = sPath(p);
             if (shortNames)
@@ -937,7 +936,7 @@ void FileController::mnuDelfClick()
 void FileController::mnuCPNnClick()
 {
     std::string text = c_.doc.FileName;
-    if (c_.commands.checked(QStringLiteral("mnuShortName")))
+    if (c_.settings.shortNames)
         text = ToShortPathName(text, sPath(QDir::homePath()));
     QGuiApplication::clipboard()->setText(qPath(text));
 }

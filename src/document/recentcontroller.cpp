@@ -1,6 +1,7 @@
 #include "document/recentcontroller.h"
 
 #include "core/commands.h"
+#include "core/logic/settings.h"
 #include "core/images.h"
 #include "core/qtstrings.h"
 #include "document/documentcontroller.h"
@@ -53,14 +54,9 @@ void RecentController::wire(QMenu *reopen, FileController &files)
     cmd.define(QStringLiteral("mnuRL"), [this] { mnuRLClick(); });
     cmd.define(QStringLiteral("mnuRFl"), [this] { mnuRFlClick(); });
     cmd.define(QStringLiteral("mnuRAll"), [this] { mnuRAllClick(); });
-    for (const char *n : {"mnuNO", "mnuShortName"}) {
-        const QString id = QString::fromLatin1(n);
-        cmd.define(id, [this, id] {
-            c_.commands.setChecked(id, !c_.commands.checked(id));
-            if (id == QLatin1String("mnuShortName"))
-                document_.SetDocumentName(c_.doc.FileName);
-        });
-    }
+    cmd.defineToggle(QStringLiteral("mnuNO"), c_.settings.nameOnly);
+    cmd.defineToggle(QStringLiteral("mnuShortName"), c_.settings.shortNames,
+                     [this] { document_.SetDocumentName(c_.doc.FileName); });
 
     // The Open button's drop-down is the same submenu.
     QWidget *frame = c_.frame.frameWidget();
@@ -89,8 +85,8 @@ void RecentController::RebuildRecentMenu()
 {
     HideRecentSeparators();
     RecentMenuOptions opts;
-    opts.nameOnly = c_.commands.checked(QStringLiteral("mnuNO"));
-    opts.shortNames = c_.commands.checked(QStringLiteral("mnuShortName"));
+    opts.nameOnly = c_.settings.nameOnly;
+    opts.shortNames = c_.settings.shortNames;
     opts.documentOnDisk = document_.DocumentOnDisk();
     opts.home = sPath(QDir::homePath());
     const RecentMenu view = BuildRecentMenu(recent_, opts);
@@ -139,7 +135,7 @@ void RecentController::btnReloadMouseMove()
 {
     QAction *button = c_.commands.action(QStringLiteral("btnReload"));
     const bool reloadMode = button->property("image").toInt() != 22;
-    setHint(button, ReloadButtonHint(reloadMode, recent_, c_.commands.checked(QStringLiteral("mnuFullPath"))));
+    setHint(button, ReloadButtonHint(reloadMode, recent_, c_.settings.fullPath));
 }
 
 void RecentController::btnOpenMouseMove()

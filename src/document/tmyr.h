@@ -136,6 +136,8 @@ public:
     // The loaded text breaks its lines with LF alone: new line breaks follow it, whatever the
     // line-break mode, so a file of LF lines never gets CR LF mixed in.
     bool documentLinesLf() const { return documentLf_; }
+    // New line breaks are LF alone: the mode says so or the document's lines do.
+    bool newLinesLf() const { return modeLf_ || documentLf_; }
     // The editor's own key bindings give way to the window's shortcuts.
     void releaseKey(const QKeySequence &key);
     // RTF mode: the selection's character attributes and the formatting commands on it.

@@ -1,6 +1,7 @@
 #include "editing/editcontroller.h"
 
 #include "core/commands.h"
+#include "core/logic/settings.h"
 #include "core/images.h"
 #include "document/documentcontroller.h"
 #include "document/tmyr.h"
@@ -26,7 +27,7 @@ void EditController::wire()
     cmd.define(QStringLiteral("Undo1"), [&ed] { ed.undo(); }, [&ed] { return ed.canUndo(); });
     cmd.define(QStringLiteral("Cut1"), [&ed] { ed.cut(); }, [&ed] { return ed.selLength() > 0 && !ed.readOnly(); });
     cmd.define(QStringLiteral("Copy1"), [&ed] { ed.copy(); },
-               [this, selection] { return selection() && !c_.commands.checked(QStringLiteral("mnuAC")); });
+               [this, selection] { return selection() && !c_.settings.autoCopy(); });
     cmd.define(QStringLiteral("Paste1"), [&ed] { ed.paste(); },
                [this, writable] { return clipboardHasText_ && writable(); });
     cmd.define(QStringLiteral("mnuPasterich"), [&ed] { ed.pasteWithFormat(); },
@@ -36,10 +37,18 @@ void EditController::wire()
     cmd.define(QStringLiteral("A1"), [this] { SelectAllClick(); });
     cmd.define(QStringLiteral("mnuTop"), [this] { mnuTopClick(); });
     cmd.define(QStringLiteral("mnuBottom"), [this] { mnuBottomClick(); });
-    for (const char *n : {"mnuAC", "mnuAP"}) {
-        const QString id = QString::fromLatin1(n);
-        cmd.define(id, [this, id] { mnuACAPClick(id); });
+    // At most one of Auto-copy and Auto-paste; choosing the one that is on turns both off.
+    for (const int mode : {Settings::kAutoCopy, Settings::kAutoPaste}) {
+        int &autoClip = c_.settings.autoClip;
+        cmd.defineCheck(mode == Settings::kAutoCopy ? QStringLiteral("mnuAC") : QStringLiteral("mnuAP"),
+                        [&autoClip, mode] { return autoClip == mode; },
+                        [this, &autoClip, mode] {
+                            autoClip = autoClip == mode ? Settings::kAutoClipOff : mode;
+                            applyAutoClip();
+                        });
     }
+    cmd.defineChoice(QStringLiteral("mnuCrlf"), QStringLiteral("mnuLf"), c_.settings.crlf,
+                     [this] { document_.applyLineBreakToEditor(); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &EditController::ClipboardChanged);
     connect(&ed, &TmyR::inputReleased, this, &EditController::InputReleased);
 }
@@ -50,12 +59,12 @@ void EditController::mnuBottomClick() { c_.editor.setCaret(TmyR::kEnd); }
 void EditController::SelectAllClick()
 {
     // With Auto-copy on, the final line break is left out of what gets copied.
-    c_.editor.select(0, c_.editor.textLength() - (c_.commands.checked(QStringLiteral("mnuAC")) ? 1 : 0));
+    c_.editor.select(0, c_.editor.textLength() - (c_.settings.autoCopy() ? 1 : 0));
 }
 
 void EditController::SelectionChanged()
 {
-    if (!c_.commands.checked(QStringLiteral("mnuAC")) || c_.editor.selLength() <= 0) {
+    if (!c_.settings.autoCopy() || c_.editor.selLength() <= 0) {
         copyWhenReleased_ = false;
         return;
     }
@@ -72,7 +81,7 @@ void EditController::InputReleased()
     if (!copyWhenReleased_)
         return;
     copyWhenReleased_ = false;
-    if (c_.commands.checked(QStringLiteral("mnuAC")) && c_.editor.selLength() > 0)
+    if (c_.settings.autoCopy() && c_.editor.selLength() > 0)
         c_.editor.copyLazily();
 }
 
@@ -81,7 +90,7 @@ void EditController::ClipboardChanged()
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     clipboardHasText_ = data && data->hasText();
     c_.commands.refresh();
-    if (c_.commands.checked(QStringLiteral("mnuAP")) && clipboardHasText_ && !c_.editor.readOnly()) {
+    if (c_.settings.autoPaste() && clipboardHasText_ && !c_.editor.readOnly()) {
         if (c_.editor.plainText())
             c_.editor.paste();
         else
@@ -90,16 +99,11 @@ void EditController::ClipboardChanged()
     }
 }
 
-void EditController::mnuACAPClick(const QString &itemName)
+void EditController::applyAutoClip()
 {
-    if (!itemName.isEmpty()) {
-        const bool on = !c_.commands.checked(itemName);
-        // The radio group unchecks the other item.
-        c_.commands.action(itemName)->setChecked(on);
-    }
-    const bool autoPaste = c_.commands.checked(QStringLiteral("mnuAP"));
+    const bool autoPaste = c_.settings.autoPaste();
     if (autoPaste) {
-        c_.commands.setChecked(QStringLiteral("mnuCrlf"), true);
+        c_.settings.crlf = true;
         document_.applyLineBreakToEditor();
     }
     const QIcon icon = commandIcon(QString(), autoPaste ? 16 : 4);

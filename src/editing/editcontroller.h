@@ -19,7 +19,8 @@ public:
     void mnuBottomClick();
     void SelectAllClick();
     // Auto-copy and Auto-paste: itemName is the item chosen, or empty to apply the current state.
-    void mnuACAPClick(const QString &itemName);
+    // Applies the Auto-copy/Auto-paste choice: Auto-paste forces CR LF and shows its icon on Paste.
+    void applyAutoClip();
     void ClipboardChanged();
     // The selection changed: with Auto-copy on, the selection goes to the clipboard.
     void SelectionChanged();

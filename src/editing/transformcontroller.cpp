@@ -1,6 +1,7 @@
 #include "editing/transformcontroller.h"
 
 #include "core/commands.h"
+#include "core/logic/settings.h"
 #include "core/qtstrings.h"
 #include "document/documentcontroller.h"
 #include "document/tmyr.h"
@@ -89,15 +90,16 @@ void TransformController::wire()
     cmd.define(QStringLiteral("mnuStriph"), [this] { mnuStriphClick(); }, lines);
     cmd.define(QStringLiteral("mnuBytesWords"), [this] { mnuBytesWordsClick(); });
     cmd.define(QStringLiteral("mnuDateTime"), [this] { mnuDateTimeClick(); }, [&ed] { return !ed.readOnly(); });
+    // Choosing a format inserts it at once; the separator's place has no item.
+    QStringList formats;
     for (int i = 0; i < 7; ++i) {
         const QString id = QStringLiteral("mnuDT%1").arg(i);
-        if (cmd.find(id))
-            cmd.define(id, [this, id] { DatesClick(id); });
+        formats << (cmd.find(id) ? id : QString());
     }
+    cmd.defineChoice(formats, c_.settings.dateTimeFormat, [this] { mnuDateTimeClick(); });
     cmd.define(QStringLiteral("mnuClear"), [this] { mnuClearClick(); }, lines);
     cmd.define(QStringLiteral("mnuCopyAll"), [this] { mnuCopyAllClick(); }, [&ed] { return ed.selLength() == 0; });
-    if (auto *formats = c_.frame.frameWidget()->findChild<QMenu *>(QStringLiteral("mnuDformat")))
-        connect(formats, &QMenu::aboutToShow, this, &TransformController::mnuDformatClick);
+    connect(c_.frame.menu(QStringLiteral("mnuDformat")), &QMenu::aboutToShow, this, &TransformController::mnuDformatClick);
 }
 
 bool TransformController::rtfGuard(const char *caption)
@@ -253,13 +255,7 @@ void TransformController::mnuDateTimeClick()
 {
     if (c_.editor.readOnly())
         return;
-    insertion_.ReplaceSelection(DateTimeStampText(c_.commands) + document_.LineBreak());
-}
-
-void TransformController::DatesClick(const QString &itemName)
-{
-    c_.commands.action(itemName)->setChecked(true);
-    mnuDateTimeClick();
+    insertion_.ReplaceSelection(DateTimeStampText(c_.settings.dateTimeFormat) + document_.LineBreak());
 }
 
 void TransformController::mnuDformatClick()

@@ -1,6 +1,7 @@
 #include "editing/typingcontroller.h"
 
 #include "core/commands.h"
+#include "core/logic/settings.h"
 #include "core/qtstrings.h"
 #include "document/documentstate.h"
 #include "document/tmyr.h"
@@ -22,18 +23,13 @@ TypingController::TypingController(const Context &ctx, InsertionController &inse
 void TypingController::wire()
 {
     CommandRegistry &cmd = c_.commands;
-    cmd.define(QStringLiteral("mnuIndent"), [this] { mnuIndentClick(); });
-    for (const char *n : {"mnuAutobracket", "mnuOne"}) {
-        const QString id = QString::fromLatin1(n);
-        cmd.define(id, [this, id] { toggle(id); });
-    }
+    Settings &s = c_.settings;
+    cmd.defineToggle(QStringLiteral("mnuIndent"), s.autoIndent);
+    cmd.defineToggle(QStringLiteral("mnuAutobracket"), s.autoBracket);
+    cmd.defineToggle(QStringLiteral("mnuOne"), s.oneClick);
     cmd.define(QStringLiteral("mnuGoto"), [this] { mnuGotoClick(); }, [this] { return c_.editor.hasLines(); });
     c_.editor.installKeyFilter(this);
 }
-
-void TypingController::toggle(const QString &id) { c_.commands.setChecked(id, !c_.commands.checked(id)); }
-
-void TypingController::mnuIndentClick() { toggle(QStringLiteral("mnuIndent")); }
 
 void TypingController::mnuGotoClick()
 {
@@ -62,7 +58,7 @@ void TypingController::LineIndent(bool indent)
     TmyR &ed = c_.editor;
     if (c_.doc.IsBinary || ed.selLength() <= 0 || ed.readOnly())
         return;
-    if (c_.commands.checked(QStringLiteral("WordWrap1"))) {
+    if (c_.settings.wordWrap) {
         const QString caption = QString::fromLatin1(indent ? kIndentCaption : kUnindentCaption);
         if (prompter().message(caption, QString::fromLatin1(kWordWrapQuestion), MsgIcon::Question, MsgButtons::YesNo)
             == Answer::Yes)
@@ -144,9 +140,9 @@ bool TypingController::KeyPress(QKeyEvent *key)
     TypingOptions options;
     options.isBinary = c_.doc.IsBinary;
     options.lf = insertion_.lineBreakLf();
-    options.autoBreak = c_.commands.checked(QStringLiteral("mnuAutobr"));
+    options.autoBreak = c_.settings.autoBreak;
     options.autoIndent = insertion_.autoIndent();
-    options.autoBracket = c_.commands.checked(QStringLiteral("mnuAutobracket"));
+    options.autoBracket = c_.settings.autoBracket;
     const KeyPressAction action = DecideKeyPress(typed, options, shiftSpace_, insertion_.lineBeforeCaret());
     if (action.clearShiftSpace)
         shiftSpace_ = false;

@@ -18,7 +18,6 @@ public:
     TypingController(const Context &ctx, InsertionController &insertion, QObject *parent = nullptr);
     void wire();
 
-    void mnuIndentClick();
     void mnuGotoClick();
     // Ctrl+Shift+L (indent) and Ctrl+Shift+U (unindent) over the selected lines.
     void LineIndent(bool indent);
@@ -30,7 +29,6 @@ protected:
 private:
     bool KeyDown(QKeyEvent *key);
     bool KeyPress(QKeyEvent *key);
-    void toggle(const QString &id);
 
     Context c_;
     InsertionController &insertion_;

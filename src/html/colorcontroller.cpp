@@ -1,6 +1,7 @@
 #include "html/colorcontroller.h"
 
 #include "core/commands.h"
+#include "core/logic/settings.h"
 #include "core/qtstrings.h"
 #include "core/waitcursor.h"
 #include "document/documentcontroller.h"
@@ -44,7 +45,7 @@ ColorController::ColorController(const Context &ctx, DocumentController &documen
 
 QAction *ColorController::item(const char *name) const { return c_.commands.action(q(name)); }
 
-bool ColorController::codes() const { return c_.commands.checked(QStringLiteral("mnpColorbycode")); }
+bool ColorController::codes() const { return c_.settings.colourByCode; }
 
 bool ColorController::insertAllowed() const { return !c_.editor.readOnly(); }
 
@@ -88,8 +89,10 @@ void ColorController::wire()
     cmd.define(QStringLiteral("None"), [this] { NoneClick(); });
     cmd.define(QStringLiteral("mnuCusColor"), [this] { NoneClick(); });
     cmd.define(QStringLiteral("Recommended1"), [this] { Recommended1Click(); });
-    cmd.define(QStringLiteral("mnpSysCol"), [this] { mnpSysColClick(); });
-    cmd.define(QStringLiteral("mnpColorbycode"), [this] { mnpColorbycodeClick(); });
+    // Checked while the editor shows the system colours, which is what the settings keep.
+    cmd.defineCheck(QStringLiteral("mnpSysCol"), [this] { return c_.settings.systemColours; },
+                    [this] { mnpSysColClick(); });
+    cmd.defineToggle(QStringLiteral("mnpColorbycode"), c_.settings.colourByCode);
     cmd.define(QStringLiteral("mnu216"), [this] { mnu216Click(); }, writable);
     cmd.define(QStringLiteral("bthTbl"), [this] { bthTblClick(); }, writable);
     cmd.define(QStringLiteral("tbhColors"), [this] {
@@ -146,9 +149,10 @@ void ColorController::mnpClrsPopup()
         item(n)->setVisible(s.showDefaultAndSystem);
     item("Recommended1")->setChecked(s.defaultChecked);
     if (target_ == ColorTarget::Background)
-        c_.commands.setChecked(QStringLiteral("mnpSysCol"), s.systemChecked);
+        c_.settings.systemColours = s.systemChecked;
     for (const char *n : {"N52", "mnpColorbycode"})
         item(n)->setVisible(s.showCode);
+    c_.commands.refresh();
 }
 
 void ColorController::backgroundChanged()
@@ -156,8 +160,7 @@ void ColorController::backgroundChanged()
     const PlainColors now = document_.EditorColors();
     if (c_.editor.plainText() && now.text != now.background)
         c_.doc.SavedPlainColors = now;
-    c_.commands.setChecked(QStringLiteral("mnpSysCol"),
-                           now.background == kSystemColors.background && now.text == kSystemColors.text);
+    c_.settings.systemColours = now.background == kSystemColors.background && now.text == kSystemColors.text;
     // The cliptext window, once it is there, takes the background from the editor.
 }
 
@@ -238,15 +241,10 @@ void ColorController::mnpSysColClick()
     backgroundChanged();
 }
 
-void ColorController::mnpColorbycodeClick()
-{
-    c_.commands.setChecked(QStringLiteral("mnpColorbycode"), !codes());
-}
-
 void ColorController::mnu216Click()
 {
     QToolButton *anchor = htmlBar_.button(QStringLiteral("tbhColors"));
-    if (anchor && !c_.frame.htmlBarVisible())
+    if (anchor && !anchor->isVisible())
         anchor = nullptr;
     const bool plain = c_.editor.plainText();
     const auto choice = TfrmTblDia::runPalette(c_.frame.frameWidget(), plain, !codes(), anchor);

@@ -35,7 +35,6 @@ public:
     void NoneClick();
     void Recommended1Click();
     void mnpSysColClick();
-    void mnpColorbycodeClick();
     void mnu216Click();
     void bthTblClick();
 

@@ -1,6 +1,7 @@
 #include "html/htmlbarcontroller.h"
 
 #include "core/commands.h"
+#include "core/logic/settings.h"
 #include "core/qtstrings.h"
 #include "core/waitcursor.h"
 #include "document/rtfdocument.h"
@@ -161,10 +162,12 @@ void HtmlBarController::wire()
             cmd.define(q(b.name), [this, left] { c_.commands.trigger(left); }, writable);
         }
     }
-    cmd.define(QStringLiteral("tbhBreak"), [this] { BreakClick(); }, writable);
-    cmd.define(QStringLiteral("mnuAutobr"), [this] { mnuAutobrClick(); });
-    cmd.define(QStringLiteral("mnuHFrame"), [this] { mnuHFrameClick(); });
-    cmd.define(QStringLiteral("mnuWrapHtmlb"), [this] { mnuWrapHtmlbClick(); });
+    Settings &s = c_.settings;
+    // The Break button inserts a break and shows Auto-break as its check.
+    cmd.defineCheck(QStringLiteral("tbhBreak"), [&s] { return s.autoBreak; }, [this] { BreakClick(); }, writable);
+    cmd.defineToggle(QStringLiteral("mnuAutobr"), s.autoBreak, [this] { syncBreakButton(); });
+    cmd.defineToggle(QStringLiteral("mnuHFrame"), s.htmlBarVisible, [this] { c_.frame.setHtmlBarVisible(c_.settings.htmlBarVisible); });
+    cmd.defineToggle(QStringLiteral("mnuWrapHtmlb"), s.htmlBarWrap, [this] { ApplyWrap(); });
     connect(menus_.value(QStringLiteral("mnpFnt")), &QMenu::aboutToShow, this, &HtmlBarController::mnpFntPopup);
     for (QMenu *m : menus_)
         connect(m, &QMenu::aboutToShow, &c_.commands, &CommandRegistry::refresh);
@@ -274,34 +277,15 @@ bool HtmlBarController::eventFilter(QObject *watched, QEvent *event)
 
 void HtmlBarController::syncBreakButton()
 {
-    const bool on = c_.commands.checked(QStringLiteral("mnuAutobr"));
-    c_.commands.setChecked(QStringLiteral("tbhBreak"), on);
+    const bool on = c_.settings.autoBreak;
     setActionHint(c_.commands.action(QStringLiteral("tbhBreak")), q(on ? kBreakHintOn : kBreakHintOff));
-}
-
-void HtmlBarController::mnuAutobrClick()
-{
-    c_.commands.setChecked(QStringLiteral("mnuAutobr"), !c_.commands.checked(QStringLiteral("mnuAutobr")));
-    syncBreakButton();
 }
 
 // ---- Showing and wrapping the bar ----------------------------------------------------------
 
-void HtmlBarController::mnuHFrameClick()
-{
-    const bool on = !c_.commands.checked(QStringLiteral("mnuHFrame"));
-    c_.frame.setHtmlBarVisible(on);
-}
-
 void HtmlBarController::ApplyWrap()
 {
-    strip_->setWrapping(c_.commands.checked(QStringLiteral("mnuWrapHtmlb")));
-}
-
-void HtmlBarController::mnuWrapHtmlbClick()
-{
-    c_.commands.setChecked(QStringLiteral("mnuWrapHtmlb"), !c_.commands.checked(QStringLiteral("mnuWrapHtmlb")));
-    ApplyWrap();
+    strip_->setWrapping(c_.settings.htmlBarWrap);
 }
 
 void HtmlBarController::applyStoredState()

@@ -30,9 +30,6 @@ public:
     QToolButton *button(const QString &name) const;
     QMenu *menu(const QString &name) const { return menus_.value(name); }
 
-    void mnuHFrameClick();
-    void mnuWrapHtmlbClick();
-    void mnuAutobrClick();
     // Applies the stored checks of the bar's visibility, wrapping and Auto-break.
     void applyStoredState();
     void ApplyWrap();

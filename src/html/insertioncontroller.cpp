@@ -1,23 +1,23 @@
 #include "html/insertioncontroller.h"
 
-#include "core/commands.h"
+#include "core/logic/settings.h"
 #include "document/tmyr.h"
 
 #include <QString>
 
 namespace tavro {
 
-InsertionController::InsertionController(TmyR &editor, CommandRegistry &commands)
-    : editor_(editor), commands_(commands)
+InsertionController::InsertionController(TmyR &editor, const Settings &settings)
+    : editor_(editor), settings_(settings)
 {
 }
 
 bool InsertionController::lineBreakLf() const
 {
-    return editor_.plainText() && (commands_.checked(QStringLiteral("mnuLf")) || editor_.documentLinesLf());
+    return editor_.plainText() && editor_.newLinesLf();
 }
 
-bool InsertionController::autoIndent() const { return commands_.checked(QStringLiteral("mnuIndent")); }
+bool InsertionController::autoIndent() const { return settings_.autoIndent; }
 
 std::string InsertionController::lineBeforeCaret() const
 {

@@ -11,12 +11,12 @@
 
 namespace tavro {
 
-class CommandRegistry;
 class TmyR;
+struct Settings;
 
 class InsertionController {
 public:
-    InsertionController(TmyR &editor, CommandRegistry &commands);
+    InsertionController(TmyR &editor, const Settings &settings);
 
     TmyR &editor() const { return editor_; }
     // The line-break mode is LF. In RTF mode a break counts two positions, so texts keep "\r\n".
@@ -49,7 +49,7 @@ public:
 
 private:
     TmyR &editor_;
-    CommandRegistry &commands_;
+    const Settings &settings_;
 };
 
 } // namespace tavro

@@ -32,18 +32,16 @@ void TemplateController::wire()
         cmd.define(item, [this, item] { DtdClick(item); },
                    [this, item] { return !c_.editor.readOnly() && DtdLine(item.toStdString(), spec()).has_value(); });
     }
-    for (const char *name : {"mnuSpec1", "mnuSpec2", "mnuCssLevel1", "mnuCssLevel2"}) {
-        const QString item = QString::fromLatin1(name);
-        cmd.define(item, [this, item] { SpecClick(item); });
-    }
-    if (auto *html = c_.frame.frameWidget()->findChild<QMenu *>(QStringLiteral("mnuHtml")))
-        connect(html, &QMenu::aboutToShow, this, &TemplateController::mnuHtmlClick);
+    // The cliptext window rebuilds its groups for the new combination once it is there.
+    cmd.defineChoice(QStringLiteral("mnuSpec1"), QStringLiteral("mnuSpec2"), c_.settings.html32);
+    cmd.defineChoice(QStringLiteral("mnuCssLevel1"), QStringLiteral("mnuCssLevel2"), c_.settings.css1);
+    connect(c_.frame.menu(QStringLiteral("mnuHtml")), &QMenu::aboutToShow, this, &TemplateController::mnuHtmlClick);
     mnuHtmlClick();
 }
 
 HtmlSpec TemplateController::spec() const
 {
-    return c_.commands.checked(QStringLiteral("mnuSpec1")) ? HtmlSpec::Html32 : HtmlSpec::Html40;
+    return c_.settings.html32 ? HtmlSpec::Html32 : HtmlSpec::Html40;
 }
 
 void TemplateController::Outline(OutlineStyle style)
@@ -72,7 +70,6 @@ void TemplateController::NewWebPage(OutlineStyle style)
     if (c_.settings.autoShowHtmlBar)
         c_.frame.setHtmlBarVisible(true);
     c_.frame.setPanelText(8, QStringLiteral("WEB"));
-    c_.commands.setChecked(QStringLiteral("mnuHFrame"), c_.frame.htmlBarVisible());
     c_.frame.UpdateCaretPosition();
     recent_.UpdateReloadCommand();
     c_.editor.setFocus();
@@ -101,17 +98,6 @@ void TemplateController::DtdClick(const QString &item)
         return;
     c_.editor.setCaret(0);
     insertion_.ReplaceSelection(*line);
-}
-
-void TemplateController::SpecClick(const QString &item)
-{
-    c_.commands.setChecked(item, true);
-    const QString partner = item == QLatin1String("mnuSpec1")       ? QStringLiteral("mnuSpec2")
-                            : item == QLatin1String("mnuSpec2")     ? QStringLiteral("mnuSpec1")
-                            : item == QLatin1String("mnuCssLevel1") ? QStringLiteral("mnuCssLevel2")
-                                                                    : QStringLiteral("mnuCssLevel1");
-    c_.commands.setChecked(partner, false);
-    // The cliptext window rebuilds its groups for the new combination once it is there.
 }
 
 } // namespace tavro

@@ -25,7 +25,6 @@ public:
     // The Html menu opens: the DTD items follow the chosen HTML version.
     void mnuHtmlClick();
     void DtdClick(const QString &item);
-    void SpecClick(const QString &item);
 
 private:
     Context c_;

@@ -506,14 +506,14 @@ TEST(FilesMended, WrapAndReloadKeepTheTopLineAndTheCaret)
     spit(file, text);
     f.open(file);
     if (!f.form.checked(QStringLiteral("WordWrap1")))
-        f.form.view().WordWrap1Click();
+        f.form.commands().trigger(QStringLiteral("WordWrap1"));
     f.ed().plainEditor()->viewport()->repaint();
     f.ed().setFirstVisibleLine(120);
     f.ed().setCaret(f.ed().positionFromLine(122) + 5);
     f.ed().plainEditor()->viewport()->repaint();
     ASSERT_EQ(f.ed().firstVisibleLine(), 120);
     for (int i = 0; i < 4; ++i) {
-        f.form.view().WordWrap1Click();
+        f.form.commands().trigger(QStringLiteral("WordWrap1"));
         f.ed().plainEditor()->viewport()->repaint();
         QApplication::processEvents();
         EXPECT_EQ(f.ed().firstVisibleLine(), 120) << "toggle " << i;

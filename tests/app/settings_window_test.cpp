@@ -1,6 +1,8 @@
 // The window reading and writing its settings file; each test has its own TAVRO_HOME, so the
 // settings file and the stand-in for the registry value live in the test's own folder.
 #include "core/logic/inifile.h"
+#include "core/logic/settings.h"
+#include "core/logic/settingskeys.h"
 #include "core/commands.h"
 #include "app/settingscontroller.h"
 #include "app/tform1.h"
@@ -252,4 +254,64 @@ TEST(SettingsWindow, MaximisedWindowWritesMaxAndStartsMaximised)
 
     TForm1 again;
     EXPECT_TRUE(again.windowState().testFlag(Qt::WindowMaximized));
+}
+
+namespace {
+
+// The keys whose value a command's check shows: the binding names that command.
+std::vector<const SettingKey *> boundFlags(TForm1 &form)
+{
+    std::vector<const SettingKey *> keys;
+    for (const SettingKey &k : settingKeys()) {
+        const QString binding = QString::fromLatin1(k.binding.data(), qsizetype(k.binding.size()));
+        QAction *view = form.commands().find(binding);
+        if (k.field.kind == SettingField::Kind::Flag && view && view->isCheckable()
+            && form.commands().commandOf(binding) == binding)
+            keys.push_back(&k);
+    }
+    return keys;
+}
+
+QString bindingOf(const SettingKey &k) { return QString::fromLatin1(k.binding.data(), qsizetype(k.binding.size())); }
+
+} // namespace
+
+TEST(SettingsWindow, EveryBoundOptionIsItsCommandsCheckAndSurvivesARestart)
+{
+    Settings changed;
+    {
+        TForm1 form;
+        const std::vector<const SettingKey *> keys = boundFlags(form);
+        ASSERT_GE(keys.size(), 20u);
+        for (const SettingKey *k : keys) {
+            const QString id = bindingOf(*k);
+            bool &field = form.settings().*k->field.flag;
+            SCOPED_TRACE(id.toStdString());
+            // The command sets the field (a radio item stands for true), and its views show it.
+            field = false;
+            form.commands().refresh();
+            EXPECT_FALSE(form.checked(id));
+            ASSERT_TRUE(form.commands().trigger(id));
+            EXPECT_TRUE(field);
+            EXPECT_TRUE(form.checked(id));
+            // Whoever sets the field, the check follows at the next refresh.
+            field = false;
+            form.commands().refresh();
+            EXPECT_FALSE(form.checked(id));
+        }
+        // Every bound option away from its default, then saved.
+        for (const SettingKey *k : keys)
+            form.settings().*k->field.flag = k->defaultText != "1";
+        form.commands().trigger(QStringLiteral("mnuDT5"));
+        form.settingsFile().SaveSettings();
+        changed = form.settings();
+    }
+    TForm1 again;
+    for (const SettingKey *k : boundFlags(again)) {
+        EXPECT_EQ(again.settings().*k->field.flag, changed.*k->field.flag) << k->section << "/" << k->key;
+        EXPECT_EQ(again.checked(bindingOf(*k)), changed.*k->field.flag) << k->key;
+    }
+    EXPECT_EQ(again.settings().dateTimeFormat, 5);
+    EXPECT_TRUE(again.checked(QStringLiteral("mnuDT5")));
+    EXPECT_TRUE(again.settings().autoBracket);
 }

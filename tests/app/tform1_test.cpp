@@ -124,7 +124,7 @@ TEST(MainWindow, WordWrapKeepsModifiedFlagSelectionAndTopLine)
     const bool before = w.form.checked(QStringLiteral("WordWrap1"));
     ASSERT_TRUE(w.ed().modified());
 
-    w.form.view().WordWrap1Click();
+    w.form.commands().trigger(QStringLiteral("WordWrap1"));
     EXPECT_NE(w.form.checked(QStringLiteral("WordWrap1")), before);
     EXPECT_EQ(w.form.checked(QStringLiteral("btnWordWrap")), !before);
     EXPECT_EQ(w.ed().wordWrap(), !before);
@@ -134,7 +134,7 @@ TEST(MainWindow, WordWrapKeepsModifiedFlagSelectionAndTopLine)
     EXPECT_EQ(w.ed().firstVisibleLine(), top);
 
     w.ed().setModified(false);
-    w.form.view().WordWrap1Click();
+    w.form.commands().trigger(QStringLiteral("WordWrap1"));
     EXPECT_FALSE(w.ed().modified());
     EXPECT_EQ(w.form.checked(QStringLiteral("WordWrap1")), before);
 }
@@ -178,13 +178,13 @@ TEST(MainWindow, ClipboardTextEnablesPasteAndAutoPasteAddsALineBreak)
     EXPECT_TRUE(w.enabled("btnPaste"));
     EXPECT_TRUE(w.enabled("Paste2"));
 
-    w.form.edit().mnuACAPClick(QStringLiteral("mnuAP"));
+    w.form.commands().trigger(QStringLiteral("mnuAP"));
     ASSERT_TRUE(w.form.checked(QStringLiteral("mnuAP")));
     QApplication::clipboard()->setText(QStringLiteral("xyz"));
     QApplication::processEvents();
     EXPECT_EQ(w.ed().text(), "xyz\r\n");
     // Auto-copy and auto-paste exclude each other.
-    w.form.edit().mnuACAPClick(QStringLiteral("mnuAC"));
+    w.form.commands().trigger(QStringLiteral("mnuAC"));
     EXPECT_TRUE(w.form.checked(QStringLiteral("mnuAC")));
     EXPECT_FALSE(w.form.checked(QStringLiteral("mnuAP")));
 }
@@ -193,7 +193,7 @@ TEST(MainWindow, AutoCopyCopiesEachSelectionAndKeepsItAfterTyping)
 {
     Window w;
     w.ed().loadBytes("hello world");
-    w.form.edit().mnuACAPClick(QStringLiteral("mnuAC"));
+    w.form.commands().trigger(QStringLiteral("mnuAC"));
     w.ed().setCaret(0);
     QsciScintilla *sci = w.ed().plainEditor();
     sci->setFocus();
@@ -211,7 +211,7 @@ TEST(MainWindow, AutoCopyWaitsUntilTheHeldKeyIsReleased)
 {
     Window w;
     w.ed().loadBytes("hello world");
-    w.form.edit().mnuACAPClick(QStringLiteral("mnuAC"));
+    w.form.commands().trigger(QStringLiteral("mnuAC"));
     w.ed().setCaret(0);
     QApplication::clipboard()->setText(QStringLiteral("before"));
     QsciScintilla *sci = w.ed().plainEditor();
@@ -268,9 +268,9 @@ TEST(MainWindow, TitleFollowsFullPathAndShortNameToggles)
     w.form.document().SetDocumentName(path.toStdString());
     EXPECT_EQ(w.form.windowTitle(), QStringLiteral("page.htm - Tavro 1.22"));
     EXPECT_EQ(w.form.panelText(8).toStdString(), "WEB");
-    w.form.view().mnuFullPathClick();
+    w.form.commands().trigger(QStringLiteral("mnuFullPath"));
     EXPECT_EQ(w.form.windowTitle(), path + QStringLiteral(" - Tavro 1.22"));
-    w.form.view().mnuFullPathClick();
+    w.form.commands().trigger(QStringLiteral("mnuFullPath"));
     EXPECT_EQ(w.form.windowTitle(), QStringLiteral("page.htm - Tavro 1.22"));
 }
 
@@ -284,7 +284,7 @@ TEST(MainWindow, BinaryDocumentIsReadOnlyUntilNew)
     EXPECT_TRUE(w.ed().readOnly());
     EXPECT_FALSE(w.enabled("mnuInsertf"));
     // Word wrap keeps the kind shown.
-    w.form.view().WordWrap1Click();
+    w.form.commands().trigger(QStringLiteral("WordWrap1"));
     EXPECT_EQ(w.form.panelText(8).toStdString(), "BIN");
     ScriptedPrompter none; // a binary document is never offered for saving
     w.form.files().NewClick();
@@ -329,7 +329,7 @@ TEST(MainWindow, RichModeColoursAndBack)
     EXPECT_EQ(w.form.panelText(8).toStdString(), "");
 
     // Reversed colours: a non-system background turns into the system pair in RTF mode.
-    w.form.view().ReverseBackColorClick();
+    w.form.commands().trigger(QStringLiteral("ReverseBackColor"));
     EXPECT_EQ(w.form.document().EditorColors().background, kBlack);
     w.form.document().SwitchToRichMode();
     EXPECT_EQ(w.form.document().EditorColors().background, kSysWindow);
@@ -341,23 +341,23 @@ TEST(MainWindow, RichModeColoursAndBack)
 TEST(MainWindow, ViewTogglesFlipTheirFrames)
 {
     Window w;
-    w.form.view().mnuToolBarAllClick();
+    w.form.commands().trigger(QStringLiteral("mnuToolBarAll"));
     EXPECT_FALSE(w.form.findChild<QToolBar *>(QStringLiteral("ToolBar1"))->isVisible());
-    w.form.view().mnuToolBarAllClick();
+    w.form.commands().trigger(QStringLiteral("mnuToolBarAll"));
     EXPECT_TRUE(w.form.findChild<QToolBar *>(QStringLiteral("ToolBar1"))->isVisible());
-    w.form.view().StatusBar2Click();
+    w.form.commands().trigger(QStringLiteral("StatusBar2"));
     EXPECT_FALSE(w.form.checked(QStringLiteral("StatusBar2")));
-    w.form.view().StatusBar2Click();
+    w.form.commands().trigger(QStringLiteral("StatusBar2"));
     EXPECT_TRUE(w.form.checked(QStringLiteral("StatusBar2")));
     w.form.view().mnuHBtmClick();
     EXPECT_EQ(w.form.action(QStringLiteral("mnuHBtm"))->text(), QStringLiteral("Move to the &Top"));
     EXPECT_EQ(w.form.toolBarArea(w.form.htmlBar()), Qt::BottomToolBarArea);
     w.form.view().mnuHBtmClick();
     EXPECT_EQ(w.form.toolBarArea(w.form.htmlBar()), Qt::TopToolBarArea);
-    w.form.view().mnuViewCapClick();
+    w.form.commands().trigger(QStringLiteral("mnuViewCap"));
     EXPECT_TRUE(w.form.checked(QStringLiteral("mnuViewCap")));
     EXPECT_GE(w.form.height(), 153);
-    w.form.view().mnuOntopClick();
+    w.form.commands().trigger(QStringLiteral("mnuOntop"));
     EXPECT_TRUE(w.form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(w.form.checked(QStringLiteral("btnOntop")));
 }

@@ -281,7 +281,7 @@ TEST(ClipTextWindow, OneClickModeInsertsOnAClickAndNeverOnHover)
 {
     Window w;
     w.form.setChecked(QStringLiteral("mnuCtxt"), false);
-    w.clips().mnuCtxtClick();
+    w.form.setChecked(QStringLiteral("mnuCtxt"), true);
     ASSERT_TRUE(w.form.clipTextPanel()->isVisible());
     w.chooseGroup(kGroupSpecialChars);
     QWidget *viewport = w.list().viewport();

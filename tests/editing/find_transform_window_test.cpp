@@ -259,7 +259,7 @@ TEST(TransformWindow, CountDateStampAndClear)
     }
 
     // Position 5 ("tt") in LF mode: the long time and a lone LF.
-    w.form.commands().setChecked(QStringLiteral("mnuLf"), true); // as "crlf=0" in the settings file does
+    w.form.setChecked(QStringLiteral("mnuLf"), true); // as "crlf=0" in the settings file does
     w.load("");
     w.form.commands().action(QStringLiteral("mnuDT5"))->trigger();
     const std::string stamped = w.ed().text();

@@ -36,7 +36,7 @@ struct Settings {
     bool autoBreak = false;
     bool htmlBarVisible = false;
     bool htmlBarWrap = false;
-    int dateTimeFormat = 4; // position in the Date/Time Format submenu; -1 writes nothing
+    int dateTimeFormat = 4; // position in the Date/Time Format submenu (the separator counts); -1 writes nothing
     bool nameOnly = false;
     bool colourByCode = false;
     bool clipTextVisible = false;
@@ -66,6 +66,13 @@ struct Settings {
     std::vector<std::string> recentFiles = std::vector<std::string>(20);
     // [Browsers]
     std::string designatedBrowser;
+
+    // Not stored: this session's choices.
+    static constexpr int kAutoClipOff = 0, kAutoCopy = 1, kAutoPaste = 2;
+    int autoClip = kAutoClipOff; // Auto-copy or Auto-paste, at most one
+    bool reverseColours = false;
+    bool autoCopy() const { return autoClip == kAutoCopy; }
+    bool autoPaste() const { return autoClip == kAutoPaste; }
 
     bool operator==(const Settings &) const = default;
 };

@@ -15,20 +15,19 @@ constexpr bool Current = true;
 constexpr bool Fixed = false;
 
 using Omit = SettingField::Omit;
-constexpr SettingField field(bool Settings::*p, bool check = false)
+constexpr SettingField field(bool Settings::*p)
 {
-    return {SettingField::Kind::Flag, p, nullptr, nullptr, check, Omit::Never};
+    return {SettingField::Kind::Flag, p, nullptr, nullptr, Omit::Never};
 }
 constexpr SettingField field(int Settings::*p, Omit omit = Omit::Never)
 {
-    return {SettingField::Kind::Number, nullptr, p, nullptr, false, omit};
+    return {SettingField::Kind::Number, nullptr, p, nullptr, omit};
 }
 constexpr SettingField field(std::string Settings::*p, Omit omit = Omit::Never)
 {
-    return {SettingField::Kind::Text, nullptr, nullptr, p, false, omit};
+    return {SettingField::Kind::Text, nullptr, nullptr, p, omit};
 }
 #define F(name) field(&Settings::name)
-#define C(name) field(&Settings::name, true)
 constexpr SettingField R{SettingField::Kind::Recent};
 constexpr SettingField N{};
 
@@ -46,28 +45,28 @@ constexpr SettingKey kKeys[] = {
     {"Main", "ClipItm", T::Int, "0", Fixed, "ComboBox1", F(clipItem)},
     {"Main", "DXT", T::Text, "txt", Fixed, "DefaultExtension", F(defaultExtension)},
 
-    {"Bars", "ToolBarBasic", T::Bool, "1", Current, "ToolBar1", F(toolBar)},
+    {"Bars", "ToolBarBasic", T::Bool, "1", Current, "mnuToolBarAll", F(toolBar)},
     {"Bars", "ToolBtm", T::Bool, "0", Fixed, "HtmlBarAtBottom", F(htmlBarAtBottom)},
-    {"Bars", "StatusBar", T::Bool, "1", Current, "StatusBar1", F(statusBar)},
-    {"Bars", "Button Text", T::Bool, "0", Current, "mnuViewCap", C(buttonText)},
+    {"Bars", "StatusBar", T::Bool, "1", Current, "StatusBar2", F(statusBar)},
+    {"Bars", "Button Text", T::Bool, "0", Current, "mnuViewCap", F(buttonText)},
 
-    {"Menu", "SaveSetOnExit", T::Bool, "1", Current, "mnuSaveSettings", C(saveOnExit)},
-    {"Menu", "UsSclr", T::Bool, "0", Current, "mnpSysCol", C(systemColours)},
-    {"Menu", "FullPath", T::Bool, "0", Current, "mnuFullPath", C(fullPath)},
-    {"Menu", "WRap", T::Bool, "1", Current, "WordWrap1", C(wordWrap)},
-    {"Menu", "ATop", T::Bool, "0", Current, "mnuOntop", C(onTop)},
-    {"Menu", "AIndent", T::Bool, "1", Current, "mnuIndent", C(autoIndent)},
-    {"Menu", "ABR", T::Bool, "0", Current, "mnuAutobr", C(autoBreak)},
-    {"Menu", "H_Visible", T::Bool, "0", Current, "mnuHFrame", C(htmlBarVisible)},
-    {"Menu", "H_Wrap", T::Bool, "0", Current, "mnuWrapHtmlb", C(htmlBarWrap)},
+    {"Menu", "SaveSetOnExit", T::Bool, "1", Current, "mnuSaveSettings", F(saveOnExit)},
+    {"Menu", "UsSclr", T::Bool, "0", Current, "mnpSysCol", F(systemColours)},
+    {"Menu", "FullPath", T::Bool, "0", Current, "mnuFullPath", F(fullPath)},
+    {"Menu", "WRap", T::Bool, "1", Current, "WordWrap1", F(wordWrap)},
+    {"Menu", "ATop", T::Bool, "0", Current, "mnuOntop", F(onTop)},
+    {"Menu", "AIndent", T::Bool, "1", Current, "mnuIndent", F(autoIndent)},
+    {"Menu", "ABR", T::Bool, "0", Current, "mnuAutobr", F(autoBreak)},
+    {"Menu", "H_Visible", T::Bool, "0", Current, "mnuHFrame", F(htmlBarVisible)},
+    {"Menu", "H_Wrap", T::Bool, "0", Current, "mnuWrapHtmlb", F(htmlBarWrap)},
     {"Menu", "DateTime", T::Int, "4", Fixed, "mnuDformat", field(&Settings::dateTimeFormat, Omit::Negative)},
-    {"Menu", "NO", T::Bool, "0", Current, "mnuNO", C(nameOnly)},
-    {"Menu", "ClrCode", T::Bool, "0", Current, "mnpColorbycode", C(colourByCode)},
-    {"Menu", "ClipTextW_v", T::Bool, "0", Current, "mnuCtxt", C(clipTextVisible)},
-    {"Menu", "HSpec", T::Bool, "0", Current, "mnuSpec1", C(html32)},
-    {"Menu", "CssSpec", T::Bool, "0", Current, "mnuCssLevel1", C(css1)},
-    {"Menu", "crlf", T::Bool, "1", Current, "mnuCrlf", C(crlf)},
-    {"Menu", "SNM", T::Bool, "0", Current, "mnuShortName", C(shortNames)},
+    {"Menu", "NO", T::Bool, "0", Current, "mnuNO", F(nameOnly)},
+    {"Menu", "ClrCode", T::Bool, "0", Current, "mnpColorbycode", F(colourByCode)},
+    {"Menu", "ClipTextW_v", T::Bool, "0", Current, "mnuCtxt", F(clipTextVisible)},
+    {"Menu", "HSpec", T::Bool, "0", Current, "mnuSpec1", F(html32)},
+    {"Menu", "CssSpec", T::Bool, "0", Current, "mnuCssLevel1", F(css1)},
+    {"Menu", "crlf", T::Bool, "1", Current, "mnuCrlf", F(crlf)},
+    {"Menu", "SNM", T::Bool, "0", Current, "mnuShortName", F(shortNames)},
 
     {"Rich", "FntBld", T::Bool, "0", Fixed, "EditorFontBold", F(fontBold)},
     {"Rich", "FntItal", T::Bool, "0", Fixed, "EditorFontItalic", F(fontItalic)},
@@ -76,7 +75,7 @@ constexpr SettingKey kKeys[] = {
     {"Rich", "UBclr", T::Colour, "-2147483643", Current, "PlainBackColour", F(plainBack)},
     {"Rich", "UFclr", T::Colour, "0", Current, "PlainTextColour", F(plainText)},
 
-    {"Bools", "OneC", T::Bool, "0", Fixed, "mnuOne", C(oneClick)},
+    {"Bools", "OneC", T::Bool, "0", Fixed, "mnuOne", F(oneClick)},
     {"Bools", "IIE", T::Bool, "0", Fixed, "AddToInternetExplorer", F(addToIE)},
     {"Bools", "AdRTF", T::Bool, "0", Fixed, "AutoConvertRtf", F(autoConvertRtf)},
     {"Bools", "RExit", T::Bool, "0", Fixed, "ConfirmExit", F(confirmExit)},
@@ -128,7 +127,6 @@ constexpr SettingKey kKeys[] = {
 };
 
 #undef F
-#undef C
 
 using Name = std::pair<std::string_view, std::string_view>;
 

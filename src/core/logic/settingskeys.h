@@ -22,8 +22,6 @@ struct SettingField {
     bool Settings::*flag = nullptr;
     int Settings::*number = nullptr;
     std::string Settings::*text = nullptr;
-    // The binding is a menu command whose check shows this value.
-    bool mirrorsCheck = false;
     // Values that leave the key unwritten: an empty text, a negative or a non-positive number.
     enum class Omit { Never, Empty, Negative, NotPositive };
     Omit omit = Omit::Never;
@@ -38,7 +36,8 @@ struct SettingKey {
     // defaultText is only the value the window starts with ("" when the window decides).
     std::string_view defaultText;
     bool defaultIsCurrent;
-    // Object name of the control it mirrors (a menu item's check, a check box, a combo
+    // The command whose check shows the value (for a radio group, the item that stands for
+    // true or the group's submenu), another control that shows it (a check box, a combo
     // box), or a symbolic field name of the window such as "DefaultExtension".
     std::string_view binding;
     // The settings struct's field ("None" for keys read by the pages that own them; "Recent"
