@@ -58,7 +58,7 @@ std::string BuildInput(const InputOptions &o)
         tag += in + caption + "\"" + value + "\"";
     };
     if (o.cis)
-        add(kInputCisItems[static_cast<std::size_t>(std::clamp(o.cisItem, 0, 2))], o.cisValue);
+        add(kInputCisItems[static_cast<std::size_t>(std::clamp(o.cisItem, 0, static_cast<int>(kInputCisItems.size()) - 1))], o.cisValue);
     for (const Row &row : kRows) {
         const InputField &f = o.*row.field;
         if (!f.ticked)
