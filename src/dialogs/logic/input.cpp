@@ -57,8 +57,10 @@ std::string BuildInput(const InputOptions &o)
     auto add = [&](const std::string &caption, const std::string &value) {
         tag += in + caption + "\"" + value + "\"";
     };
-    if (o.cis)
-        add(kInputCisItems[static_cast<std::size_t>(std::clamp(o.cisItem, 0, static_cast<int>(kInputCisItems.size()) - 1))], o.cisValue);
+    if (o.cis) {
+        const int cis = std::clamp(o.cisItem, 0, static_cast<int>(kInputCisItems.size()) - 1);
+        add(kInputCisItems[static_cast<std::size_t>(cis)], o.cisValue);
+    }
     for (const Row &row : kRows) {
         const InputField &f = o.*row.field;
         if (!f.ticked)
