@@ -1,0 +1,31 @@
+#include "dialogs/dialogparts.h"
+
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+
+namespace tavro {
+
+QToolButton *makeStepButton(const QString &text, QWidget *parent)
+{
+    auto *b = new QToolButton(parent);
+    b->setText(text);
+    b->setAutoRepeat(true);
+    b->setAutoRepeatDelay(400);
+    b->setAutoRepeatInterval(60);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QLineEdit *makeDigitsField(int maxLength, QWidget *parent)
+{
+    auto *e = new QLineEdit(parent);
+    // Typed and pasted text alike: anything but digits never reaches the field.
+    const QString pattern = maxLength > 0 ? QStringLiteral("[0-9]{0,%1}").arg(maxLength) : QStringLiteral("[0-9]*");
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), e));
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    return e;
+}
+
+} // namespace tavro
