@@ -37,6 +37,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
+#include <QToolButton>
 #include <QToolTip>
 
 #include <stdexcept>
@@ -191,6 +192,22 @@ QMenu *TForm1::menu(const QString &name) const
     return m;
 }
 bool TForm1::checked(const QString &name) const { return commands_->checked(commands_->commandOf(name)); }
+QToolButton *TForm1::toolButton(const QString &name) const
+{
+    auto *b = qobject_cast<QToolButton *>(toolBar1_->widgetForAction(commands_->action(name)));
+    if (!b)
+        throw std::logic_error("no toolbar button: " + name.toStdString());
+    return b;
+}
+
+QPoint TForm1::besideToolBar() const
+{
+    int x = geometry().left() + 10;
+    for (const char *n : {"btnNew", "btnWdoc", "btnOpen", "btnSave"})
+        x += toolButton(QString::fromLatin1(n))->width();
+    return QPoint(x, geometry().top() + 40 + toolBar1_->geometry().top() + toolBar1_->height());
+}
+
 void TForm1::setChecked(const QString &name, bool on)
 {
     if (checked(name) != on)

@@ -15,6 +15,7 @@ class QAction;
 class QMenu;
 class QSplitter;
 class QToolBar;
+class QToolButton;
 
 namespace tavro {
 
@@ -71,6 +72,8 @@ public:
     // A command view (menu item, button) by object name; throws for an unknown name.
     QAction *action(const QString &name) const;
     QMenu *menu(const QString &name) const override;
+    QToolButton *toolButton(const QString &name) const override;
+    QPoint besideToolBar() const override;
     // The check a view shows.
     bool checked(const QString &name) const;
     // Makes a view show the check as the user's choice would: triggers its command when it differs.

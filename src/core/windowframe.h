@@ -4,6 +4,8 @@
 #include <QString>
 
 class QMenu;
+class QPoint;
+class QToolButton;
 class QWidget;
 
 namespace tavro {
@@ -16,6 +18,7 @@ struct Settings;
 class WindowFrame {
 public:
     virtual ~WindowFrame() = default;
+    // The parent for dialogs and menus the controllers open; never a place to search for widgets.
     virtual QWidget *frameWidget() = 0;
     virtual void setCaption(const QString &title) = 0;
     virtual void setPanelText(int panel, const QString &text) = 0;
@@ -24,6 +27,10 @@ public:
     virtual int lastLineIndex() const = 0;
     // A menu of the window by object name; throws for a name it does not have.
     virtual QMenu *menu(const QString &name) const = 0;
+    // The main toolbar's button by object name; throws for a name it does not have.
+    virtual QToolButton *toolButton(const QString &name) const = 0;
+    // Where a tool window opens beside the toolbar's file buttons, in screen coordinates.
+    virtual QPoint besideToolBar() const = 0;
     virtual void setHtmlBarVisible(bool on) = 0;
 };
 

@@ -59,14 +59,11 @@ void RecentController::wire(QMenu *reopen, FileController &files)
                      [this] { document_.SetDocumentName(c_.doc.FileName); });
 
     // The Open button's drop-down is the same submenu.
-    QWidget *frame = c_.frame.frameWidget();
-    if (auto *open = frame->findChild<QToolButton *>(QStringLiteral("btnOpen"))) {
-        open->setMenu(reopen);
-        open->setPopupMode(QToolButton::MenuButtonPopup);
-        open->installEventFilter(this);
-    }
-    if (QWidget *reload = frame->findChild<QWidget *>(QStringLiteral("btnReload")))
-        reload->installEventFilter(this);
+    QToolButton *open = c_.frame.toolButton(QStringLiteral("btnOpen"));
+    open->setMenu(reopen);
+    open->setPopupMode(QToolButton::MenuButtonPopup);
+    open->installEventFilter(this);
+    c_.frame.toolButton(QStringLiteral("btnReload"))->installEventFilter(this);
 }
 
 bool RecentController::eventFilter(QObject *watched, QEvent *e)

@@ -7,6 +7,7 @@
 #include "platform/desktop.h"
 #include "platform/prompter.h"
 
+#include <QToolButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -138,8 +139,7 @@ void FindController::wire()
     cmd.define(QStringLiteral("mnuFindAgain"), [this] { mnuFindAgainClick(); },
                [this, hasText] { return searched_ && hasText(); });
     for (const char *n : {"btnFind", "btnFagain", "btnReplace"})
-        if (QWidget *w = frame->findChild<QWidget *>(QString::fromLatin1(n)))
-            w->installEventFilter(this);
+        c_.frame.toolButton(QString::fromLatin1(n))->installEventFilter(this);
 }
 
 bool FindController::eventFilter(QObject *watched, QEvent *e)
@@ -162,15 +162,7 @@ QString FindController::prefill() const
 
 void FindController::place(FindReplaceDialog &dialog)
 {
-    QWidget *frame = c_.frame.frameWidget();
-    int x = frame->geometry().left() + 10;
-    for (const char *n : {"btnNew", "btnWdoc", "btnOpen", "btnSave"})
-        if (QWidget *w = frame->findChild<QWidget *>(QString::fromLatin1(n)))
-            x += w->width();
-    int y = frame->geometry().top() + 40;
-    if (auto *bar = frame->findChild<QToolBar *>(QStringLiteral("ToolBar1")))
-        y += bar->geometry().top() + bar->height();
-    dialog.move(x, y);
+    dialog.move(c_.frame.besideToolBar());
     dialog.show();
     dialog.raise();
     dialog.activateWindow();
