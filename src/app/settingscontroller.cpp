@@ -24,6 +24,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 namespace tavro {
@@ -96,7 +97,7 @@ void SettingsController::gather()
     s.designatedBrowser = c_.doc.DesignatedBrowser;
 }
 
-void SettingsController::apply(const Settings &before)
+void SettingsController::apply(const Settings &before, bool storedBounds)
 {
     Settings &s = c_.settings;
     // A format position outside the submenu or on its separator leaves the current one.
@@ -107,6 +108,15 @@ void SettingsController::apply(const Settings &before)
 
     if (s.maximized) {
         window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
+    } else if (!storedBounds) {
+        // No bounds stored yet: a comfortable two thirds of the screen, centred.
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            const QSize size = (area.size() * 2 / 3).expandedTo(window_.minimumSize()).boundedTo(area.size());
+            const QRect bounds = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, area);
+            window_.move(bounds.topLeft());
+            window_.resize(bounds.size());
+        }
     } else {
         const QRect bounds = OnScreen(s.left, s.top, s.width, s.height, window_.minimumSize());
         window_.move(bounds.topLeft());
@@ -142,7 +152,7 @@ void SettingsController::LoadSettings()
     gather();
     const Settings before = c_.settings;
     ReadSettings(ini, c_.settings);
-    apply(before);
+    apply(before, ini.get("Main", "Width").has_value() && ini.get("Main", "Height").has_value());
     c_.commands.refresh();
 }
 

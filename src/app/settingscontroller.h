@@ -31,7 +31,8 @@ private:
     // The window's present state into the struct, for the keys it shows.
     void gather();
     // The struct into the window; values the window cannot show fall back to `before`.
-    void apply(const Settings &before);
+    // Without stored bounds the window takes a size that suits the screen.
+    void apply(const Settings &before, bool storedBounds);
 
     Context c_;
     DocumentController &document_;

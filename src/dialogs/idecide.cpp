@@ -13,6 +13,24 @@
 
 namespace tavro {
 
+namespace {
+
+// The value field opens with the caret after its text: a window's first focus would select it all.
+class ValueField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QLineEdit::focusInEvent(event);
+        deselect();
+        setCursorPosition(int(text().size()));
+    }
+};
+
+} // namespace
+
 TfrmIdecide::TfrmIdecide(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmIdecide"));
@@ -23,7 +41,7 @@ TfrmIdecide::TfrmIdecide(QWidget *parent) : QDialog(parent)
     label_->setTextFormat(Qt::PlainText); // the callers' labels name tags: "<LI>s :"
 
     layout->addWidget(label_);
-    edit_ = new QLineEdit(this);
+    edit_ = new ValueField(this);
     edit_->setObjectName(QStringLiteral("edtValue"));
     edit_->setMaxLength(4);
     edit_->setAlignment(Qt::AlignCenter);

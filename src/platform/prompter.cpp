@@ -1,5 +1,6 @@
 #include "platform/prompter.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
@@ -8,11 +9,51 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace tavro {
 
 namespace {
 
 QPointer<QWidget> g_parent;
+
+// What a title bar needs besides the caption: the window icon and its three buttons.
+constexpr int kTitleBarExtra = 140;
+
+// The input dialog lays itself out when shown, so its width is settled there.
+class InputBox final : public QInputDialog {
+public:
+    using QInputDialog::QInputDialog;
+    int wanted = 0;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QInputDialog::showEvent(event);
+        if (width() < wanted) {
+            setMinimumWidth(wanted);
+            resize(wanted, height());
+        }
+    }
+};
+
+} // namespace
+
+std::unique_ptr<QInputDialog> makeInputBox(QWidget *parent, const QString &caption, const QString &prompt,
+                                           const QString &initial)
+{
+    auto box = std::make_unique<InputBox>(parent);
+    box->setWindowTitle(caption);
+    box->setLabelText(prompt);
+    box->setTextValue(initial);
+    // The window manager draws the caption in the title font; the box never cuts it.
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    box->wanted = std::max(title.horizontalAdvance(caption), box->fontMetrics().horizontalAdvance(prompt))
+                  + kTitleBarExtra;
+    return box;
+}
+
+namespace {
 
 class QtPrompter final : public Prompter {
 public:
@@ -51,11 +92,10 @@ public:
 
     std::optional<QString> inputText(const QString &caption, const QString &prompt, const QString &initial) override
     {
-        bool ok = false;
-        QString s = QInputDialog::getText(g_parent, caption, prompt, QLineEdit::Normal, initial, &ok);
-        if (!ok)
+        const std::unique_ptr<QInputDialog> box = makeInputBox(g_parent, caption, prompt, initial);
+        if (box->exec() != QDialog::Accepted)
             return std::nullopt;
-        return s;
+        return box->textValue();
     }
 
     std::optional<FileDialogResult> openFile(const FileDialogRequest &r) override { return run(r, false); }

@@ -5,9 +5,11 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class QFileDialog;
+class QInputDialog;
 class QWidget;
 
 namespace tavro {
@@ -63,6 +65,10 @@ void setPromptParent(QWidget *parent);
 
 // Splits "Desc|*.a;*.b|Desc2|*.c" into Qt's "Desc (*.a *.b)" entries.
 QStringList qtFilters(const QString &pipeFilter);
+
+// The input box the production prompter shows, wide enough for its whole caption and prompt.
+std::unique_ptr<QInputDialog> makeInputBox(QWidget *parent, const QString &caption, const QString &prompt,
+                                           const QString &initial);
 
 // Sets up a Qt file dialog for a request: filters shown by their descriptions alone, and the
 // default extension added to a name typed without one before the dialog asks whether to

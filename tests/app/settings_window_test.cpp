@@ -18,6 +18,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QToolBar>
 #include <Qsci/qsciscintilla.h>
@@ -314,4 +316,18 @@ TEST(SettingsWindow, EveryBoundOptionIsItsCommandsCheckAndSurvivesARestart)
     EXPECT_EQ(again.settings().dateTimeFormat, 5);
     EXPECT_TRUE(again.checked(QStringLiteral("mnuDT5")));
     EXPECT_TRUE(again.settings().autoBracket);
+}
+
+TEST(SettingsWindow, AFirstStartFitsTheScreenAndStoredBoundsWin)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        TForm1 form;
+        EXPECT_EQ(form.size(), area.size() * 2 / 3);
+        EXPECT_LE((form.geometry().center() - area.center()).manhattanLength(), 2);
+    }
+    writeSettings("[Main]\r\nTop=40\r\nLeft=30\r\nWidth=500\r\nHeight=300\r\n");
+    TForm1 form;
+    EXPECT_EQ(form.size(), QSize(500, 300));
+    EXPECT_EQ(form.pos(), QPoint(30, 40));
 }

@@ -203,6 +203,9 @@ TEST(CountPrompt, CancelInsertsNothingAndACountIsUsed)
     onModal([](QWidget *d) {
         auto *edit = d->findChild<QLineEdit *>(QStringLiteral("edtValue"));
         EXPECT_EQ(edit->text(), QStringLiteral("1"));
+        // The caret waits after the "1", nothing selected: a typed digit adds to it.
+        EXPECT_FALSE(edit->hasSelectedText());
+        EXPECT_EQ(edit->cursorPosition(), 1);
         QTest::keyClick(edit, Qt::Key_Up);
         QTest::keyClick(edit, Qt::Key_Up);
         EXPECT_EQ(edit->text(), QStringLiteral("3"));

@@ -1,5 +1,7 @@
 #include "cliptext/logic/clipsets.h"
 
+#include "core/logic/fontfamilies.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -305,13 +307,9 @@ void BuildFontFaces(Tags200 &tags, const std::vector<std::string> &families)
     // Four blanks sort the generic families before every font name.
     std::vector<std::string> names = {"    serif", "    sans-serif", "    cursive", "    fantasy",
                                       "    monospace"};
-    for (const std::string &family : families) {
-        // "@" names are the vertical variants of Far-East fonts; "Default" is no family.
-        if (family.empty() || family[0] == '@' || sameNoCase(family, "Default"))
-            continue;
+    for (const std::string &family : FamilyNames(families))
         if (std::none_of(names.begin(), names.end(), [&](const std::string &n) { return sameNoCase(n, family); }))
             names.push_back(family);
-    }
     std::stable_sort(names.begin(), names.end(), lessNoCase);
     for (const std::string &name : names)
         if (!tags.Add(name, ""))

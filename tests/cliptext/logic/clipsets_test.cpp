@@ -156,7 +156,9 @@ TEST(ClipSets, SpecialCharactersInCodeOrder)
 TEST(ClipSets, FontFacesSortedWithoutDefaultOrVerticalFonts)
 {
     Tags200 tags;
-    BuildFontFaces(tags, {"Times New Roman", "@MS Gothic", "Default", "arial", "DejaVu Sans", "Arial", "", "Zapf"});
+    // Foundry suffixes name no family: one entry per family, the family name alone.
+    BuildFontFaces(tags, {"Times New Roman", "@MS Gothic", "Default", "arial", "DejaVu Sans", "Arial", "", "Zapf",
+                          "Nimbus Sans [urw]", "C059 [UKWN]", "C059 [urw]", "D050000L [URW ]", "Nimbus Sans"});
     EXPECT_EQ(tags.Description(), "Font Faces");
     std::vector<std::string> titles;
     for (const ClipItem &item : tags.Items()) {
@@ -164,7 +166,8 @@ TEST(ClipSets, FontFacesSortedWithoutDefaultOrVerticalFonts)
         EXPECT_EQ(item.Body, "");
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"    cursive", "    fantasy", "    monospace", "    sans-serif",
-                                                "    serif", "arial", "DejaVu Sans", "Times New Roman", "Zapf"}));
+                                                "    serif", "arial", "C059", "D050000L", "DejaVu Sans", "Nimbus Sans",
+                                                "Times New Roman", "Zapf"}));
 
     std::vector<std::string> many;
     for (int i = 0; i < 300; ++i)
