@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QKeyEvent>
@@ -498,8 +499,12 @@ void ClipTextController::LoadGroup()
     const bool loaded = LoadItemFile(loadedPath_, tags_, error);
     rememberFile();
     if (!loaded) {
-        centerMousePointer();
-        prompter().message(q(kAppTitle), q(LoadFailureMessage(g)), MsgIcon::None, MsgButtons::Ok);
+        // A file never written is built from its set without a word; only a broken one is reported.
+        const QFileInfo file(qPath(loadedPath_));
+        if (file.exists() || file.isSymLink()) {
+            centerMousePointer();
+            prompter().message(q(kAppTitle), q(LoadFailureMessage(g)), MsgIcon::None, MsgButtons::Ok);
+        }
         BuildDefaultSet(tags_, g, htmlVersion(), cssLevel(), installedFontFamilies());
         SaveGroup();
     }

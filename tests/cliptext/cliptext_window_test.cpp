@@ -241,21 +241,20 @@ TEST(ClipTextWindow, CaretMarkerQuotesAndAutoIndent)
     }
 }
 
-TEST(ClipTextWindow, MissingFilesAreRebuiltFromTheirSetWithTheGroupsMessage)
+TEST(ClipTextWindow, MissingFilesAreBuiltSilentlyAndBrokenOnesWithTheGroupsMessage)
 {
+    // A file never written is no failure: a first start builds it and says nothing.
     QFile::remove(QString::fromStdString(itemPath("htm40.itm")));
     ScriptedPrompter p;
-    p.expectMessage(QStringLiteral("Tavro 1.22"), loadFailure(kGroupElements), Answer::Ok);
     Window w(false);
     EXPECT_EQ(w.list().count(), 93);
     EXPECT_EQ(w.list().item(0)->text(), QStringLiteral("!DOCTYPE"));
     EXPECT_EQ(readBytes(itemPath("htm40.itm")).rfind("#DESC.=HTML 4.0 Elements\r\n\r\n#T0$=!DOCTYPE\r\n", 0), 0u);
-
-    // An empty file fails the same way; the defaults replace it at once.
-    writeBytes(itemPath("hattr32.itm"), "");
-    p.expectMessage(QStringLiteral("Tavro 1.22"), loadFailure(kGroupAttributes), Answer::Ok);
     w.chooseGroup(kGroupAttributes);
     ASSERT_EQ(w.list().count(), 120);
+
+    // A file that is there but cannot be read as items gets the message; the defaults replace it.
+    writeBytes(itemPath("hattr32.itm"), "");
     p.expectMessage(QStringLiteral("Tavro 1.22"), loadFailure(kGroupAttributes), Answer::Ok);
     w.form.setChecked(QStringLiteral("mnuSpec1"), true);
     EXPECT_EQ(w.clips().group(), kGroupAttributes);
@@ -267,7 +266,6 @@ TEST(ClipTextWindow, MissingFilesAreRebuiltFromTheirSetWithTheGroupsMessage)
     EXPECT_TRUE(p.allAnswered());
 
     // The CSS level picks its own file; a present file loads without a word.
-    p.expectMessage(QStringLiteral("Tavro 1.22"), loadFailure(kGroupCss), Answer::Ok);
     w.chooseGroup(kGroupCss);
     EXPECT_EQ(w.list().count(), 127);
     EXPECT_EQ(w.list().item(126)->text(), QStringLiteral("!important: "));
