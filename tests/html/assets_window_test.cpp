@@ -214,12 +214,8 @@ TEST(Templates, OutlineWrapsTheSelectionInBothModes)
         }
     // Empty CR LF document, HTML 3.2: the caret lands on the empty body line.
     Window w;
-    {
-        // The cliptext group follows the HTML version and has no 3.2 item file yet.
-        ScriptedPrompter p;
-        p.expectMessage("Tavro 1.22", "Error loading HTML elements!\nLoading default values.", Answer::Ok);
-        w.form.setChecked(QStringLiteral("mnuSpec1"), true);
-    }
+    // The cliptext group follows the HTML version and builds its 3.2 item file without a word.
+    w.form.setChecked(QStringLiteral("mnuSpec1"), true);
     w.form.setChecked(QStringLiteral("mnuIndent"), false);
     w.load("", 0, 0);
     ASSERT_TRUE(w.run("mnuNorm2"));
@@ -254,12 +250,8 @@ TEST(Templates, DtdMenuAndLinesFollowTheSpecification)
         EXPECT_EQ(w.ed().text(), c.line + c.body) << c.item << " in " << c.body;
     }
 
-    {
-        // The cliptext group follows the HTML version and has no 3.2 item file yet.
-        ScriptedPrompter p;
-        p.expectMessage("Tavro 1.22", "Error loading HTML elements!\nLoading default values.", Answer::Ok);
-        ASSERT_TRUE(w.run("mnuSpec1"));
-    }
+    // The cliptext group follows the HTML version and builds its 3.2 item file without a word.
+    ASSERT_TRUE(w.run("mnuSpec1"));
     EXPECT_TRUE(w.form.checked(QStringLiteral("mnuSpec1")));
     EXPECT_FALSE(w.form.checked(QStringLiteral("mnuSpec2")));
     emit html->aboutToShow();
