@@ -2,6 +2,7 @@
 
 #include "core/commands.h"
 #include "core/images.h"
+#include "core/menumnemonics.h"
 #include "app/menutable.h"
 #include "core/qtstrings.h"
 #include "app/settingscontroller.h"
@@ -172,6 +173,10 @@ void TForm1::wireControllers()
     connect(editor_, &TmyR::contextMenuRequested, this, [this](const QPoint &at) { popup_->popup(at); });
     connect(editor_, &TmyR::filesDropped, files_.get(), &FileController::FilesDropped);
     giveShortcutsPrecedence();
+    for (QAction *top : menuBar()->actions())
+        if (top->menu())
+            keepMnemonicsForEnabledItems(top->menu());
+    keepMnemonicsForEnabledItems(popup_);
     commands_->refresh();
 }
 

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -385,4 +386,26 @@ TEST(MainWindow, ReturnTypesTheLineBreakOfTheMode)
     Window crlf;
     QTest::keyClick(crlf.ed().plainEditor(), Qt::Key_Return);
     EXPECT_EQ(crlf.ed().text(), "\r\n");
+}
+
+TEST(MenuMnemonics, ADisabledItemGivesItsLetterToAnEnabledOne)
+{
+    TForm1 form;
+    form.show();
+    form.editor()->loadBytes("some lines\r\nto prefix\r\n");
+    QApplication::clipboard()->clear();
+    QApplication::processEvents();
+    QMenu *edit = form.menu(QStringLiteral("Edit2"));
+    edit->popup(QPoint(10, 10));
+    QApplication::processEvents();
+    ASSERT_FALSE(form.action(QStringLiteral("mnuPasterich"))->isEnabled());
+    // While the menu is open, F belongs to the enabled Prefix alone, so Alt+E, F reaches it.
+    QStringList withF;
+    for (QAction *a : edit->actions())
+        if (QKeySequence::mnemonic(a->text()) == QKeySequence(Qt::ALT | Qt::Key_F))
+            withF << a->objectName();
+    EXPECT_EQ(withF, QStringList{QStringLiteral("mnuPrefix")});
+    edit->close();
+    QApplication::processEvents();
+    EXPECT_EQ(form.action(QStringLiteral("mnuPasterich"))->text(), QStringLiteral("Past with &Format"));
 }
