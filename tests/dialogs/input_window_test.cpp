@@ -65,6 +65,15 @@ TEST(InputGenerator, TypesTickTheirRowsAndFieldsFollowTheirBoxes)
         EXPECT_TRUE(child<QToolButton>(d, "btnSrc")->isVisible());
         EXPECT_EQ(d->focusWidget(), child<QLineEdit>(d, "edtSrc"));
 
+        // The type column steps with the arrow keys and keeps the focus while it does.
+        auto *column = child<QWidget>(d, "shpTypes");
+        column->setFocus();
+        QTest::keyClick(column, Qt::Key_Down);
+        QTest::keyClick(column, Qt::Key_Up);
+        QTest::keyClick(column, Qt::Key_Up);
+        EXPECT_EQ(child<QLabel>(d, "lblSubmit")->palette().color(QPalette::Window), QColor(0, 255, 0));
+        EXPECT_EQ(d->focusWidget(), column);
+
         clickType(d, "lblRadio");
         EXPECT_EQ(child<QCheckBox>(d, "chkReadCheck")->text(), QStringLiteral("checked"));
         EXPECT_FALSE(child<QToolButton>(d, "btnSrc")->isVisible());
