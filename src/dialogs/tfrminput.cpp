@@ -219,7 +219,6 @@ QWidget *TfrmInput::addRow(const InputRow &row, const char *hint)
     if (hint)
         setHint(r.box, QString::fromLatin1(hint));
 
-    QWidget *cell = nullptr;
     const std::string_view caption = row.caption;
     if (caption == "tabindex=" || caption == "maxlength=" || caption == "size=") {
         const bool tabindex = caption == "tabindex=";
@@ -260,7 +259,7 @@ QWidget *TfrmInput::addRow(const InputRow &row, const char *hint)
     }
     if (r.field->objectName().isEmpty())
         r.field->setObjectName(QStringLiteral("edt") + name);
-    cell = r.field;
+    QWidget *cell = r.field;
 
     if (caption == "src=") {
         edtSrc_ = static_cast<QLineEdit *>(r.field);
@@ -272,9 +271,8 @@ QWidget *TfrmInput::addRow(const InputRow &row, const char *hint)
         h->setContentsMargins(0, 0, 0, 0);
         h->addWidget(edtSrc_, 1);
         h->addWidget(btnSrc_);
-        QToolButton *pick = btnSrc_;
-        connect(r.box, &QCheckBox::toggled, pick, &QWidget::setVisible);
-        pick->setVisible(initial.ticked);
+        connect(r.box, &QCheckBox::toggled, btnSrc_, &QWidget::setVisible);
+        btnSrc_->setVisible(initial.ticked);
     }
     r.box->setChecked(initial.ticked);
     bindSwitchedFields(r.box, {r.field}, r.field);
