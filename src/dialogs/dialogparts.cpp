@@ -1,10 +1,17 @@
 #include "dialogs/dialogparts.h"
 
+#include "platform/paths.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 
 namespace tavro {
+
+std::string utf8Bytes(const QString &text) { return text.toStdString(); }
 
 QToolButton *makeStepButton(const QString &text, QWidget *parent)
 {
@@ -26,6 +33,53 @@ QLineEdit *makeDigitsField(int maxLength, QWidget *parent)
     if (maxLength > 0)
         e->setMaxLength(maxLength);
     return e;
+}
+
+void setHint(QWidget *w, const QString &hint)
+{
+    const int bar = hint.indexOf(QLatin1Char('|'));
+    w->setToolTip(bar < 0 ? hint : hint.left(bar));
+    w->setStatusTip(bar < 0 ? QString() : hint.mid(bar + 1));
+}
+
+namespace {
+
+void paintFaceWhenDisabled(QWidget *field)
+{
+    QPalette pal = field->palette();
+    const QColor face = pal.color(QPalette::Active, QPalette::Button);
+    pal.setColor(QPalette::Disabled, QPalette::Base, face);
+    pal.setColor(QPalette::Disabled, QPalette::Window, face);
+    field->setPalette(pal);
+    // An editable list paints through its line edit, which keeps a palette of its own.
+    if (auto *combo = qobject_cast<QComboBox *>(field); combo && combo->lineEdit())
+        combo->lineEdit()->setPalette(pal);
+}
+
+} // namespace
+
+void bindSwitchedFields(QCheckBox *box, std::vector<QWidget *> fields, QWidget *focusTo)
+{
+    for (QWidget *f : fields)
+        paintFaceWhenDisabled(f);
+    auto apply = [fields, focusTo](bool on) {
+        for (QWidget *f : fields)
+            f->setEnabled(on);
+        if (on && focusTo)
+            focusTo->setFocus();
+    };
+    QObject::connect(box, &QCheckBox::toggled, box, apply);
+    for (QWidget *f : fields)
+        f->setEnabled(box->isChecked());
+}
+
+LanguageList loadLanguageList()
+{
+    QFile file(dataFolder() + QLatin1Char('/') + QLatin1String(kLanguageFileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return BuildLanguageList(std::nullopt);
+    const QByteArray bytes = file.readAll();
+    return BuildLanguageList(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 } // namespace tavro

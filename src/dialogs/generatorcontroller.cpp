@@ -4,7 +4,10 @@
 #include "core/qtstrings.h"
 #include "dialogs/idecide.h"
 #include "dialogs/logic/lists.h"
+#include "dialogs/tfrmform.h"
+#include "dialogs/tfrminput.h"
 #include "dialogs/tfrmlists.h"
+#include "document/documentstate.h"
 #include "document/tmyr.h"
 #include "html/htmlbarcontroller.h"
 #include "html/htmlbartable.h"
@@ -29,6 +32,8 @@ void GeneratorController::wire()
             const ListKind kind = kListMenus[static_cast<std::size_t>(row.list)].kind;
             cmd.define(qText(row.name), [this, kind] { askedListClick(kind); }, writable);
         }
+    cmd.define(QStringLiteral("mnuCusForm"), [this] { mnuCusFormClick(); }, writable);
+    cmd.define(QStringLiteral("mnuCusInput"), [this] { mnuCusInputClick(); }, writable);
 }
 
 void GeneratorController::mnuCusListsClick()
@@ -50,6 +55,30 @@ void GeneratorController::askedListClick(ListKind kind)
     if (!n || *n <= 0)
         return;
     htmlBar_.ListClick(kind, *n);
+}
+
+TextBytes GeneratorController::documentBytes() const
+{
+    const TmyR &ed = c_.editor;
+    return [&ed](const QString &text) { return ed.bytesOf(text); };
+}
+
+void GeneratorController::mnuCusFormClick()
+{
+    const std::optional<FormOptions> options = TfrmForm::ask(c_.frame.frameWidget(), documentBytes());
+    if (!options)
+        return;
+    // A selection is wrapped in the tags, else the caret lands between them.
+    insertion_.Insert(BuildForm(*options));
+}
+
+void GeneratorController::mnuCusInputClick()
+{
+    InputDocument doc{c_.doc.FileName, c_.doc.OpenDialogFolder, documentBytes()};
+    const std::optional<InputOptions> options = TfrmInput::ask(c_.frame.frameWidget(), std::move(doc));
+    if (!options)
+        return;
+    insertion_.InsertText(BuildInput(*options));
 }
 
 } // namespace tavro

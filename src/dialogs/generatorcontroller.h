@@ -3,6 +3,7 @@
 // counted item that asks for its count) shows its dialog, which only gathers options; the text
 // built from them goes into the document through the insertion primitives.
 #include "core/windowframe.h"
+#include "dialogs/dialogparts.h"
 #include "html/logic/quickelements.h"
 
 #include <QObject>
@@ -20,10 +21,15 @@ public:
     void wire();
 
     void mnuCusListsClick();
+    void mnuCusFormClick();
+    void mnuCusInputClick();
     // The count prompt for a list or selection box, then the list of that many items.
     void askedListClick(ListKind kind);
 
 private:
+    // Typed text as the document holds it.
+    TextBytes documentBytes() const;
+
     Context c_;
     InsertionController &insertion_;
     HtmlBarController &htmlBar_;

@@ -3,19 +3,13 @@
 #include "dialogs/logic/fields.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace tavro {
 
 namespace {
 
-struct Row {
-    InputField InputOptions::*field;
-    const char *caption;
-};
-
 // The attribute rows after the class row, in output order.
-constexpr Row kRows[] = {
+constexpr InputRow kRows[] = {
     {&InputOptions::name, "name="},           {&InputOptions::value, "value="},
     {&InputOptions::tabindex, "tabindex="},   {&InputOptions::src, "src="},
     {&InputOptions::alt, "alt="},             {&InputOptions::align, "align="},
@@ -35,18 +29,14 @@ int clampType(int type)
 
 void clearRows(InputOptions &o)
 {
-    for (const Row &row : kRows)
+    for (const InputRow &row : kRows)
         (o.*row.field).ticked = false;
     o.disabled = o.flag = false;
 }
 
-void tick(InputOptions &o, std::initializer_list<InputField InputOptions::*> fields)
-{
-    for (auto field : fields)
-        (o.*field).ticked = true;
-}
-
 } // namespace
+
+std::span<const InputRow> InputRows() { return kRows; }
 
 std::string BuildInput(const InputOptions &o)
 {
@@ -61,7 +51,7 @@ std::string BuildInput(const InputOptions &o)
         const int cis = std::clamp(o.cisItem, 0, static_cast<int>(kInputCisItems.size()) - 1);
         add(kInputCisItems[static_cast<std::size_t>(cis)], o.cisValue);
     }
-    for (const Row &row : kRows) {
+    for (const InputRow &row : kRows) {
         const InputField &f = o.*row.field;
         if (!f.ticked)
             continue;
@@ -86,40 +76,46 @@ const char *InputFlagCaption(int type)
     return t == "checkbox" || t == "radio" ? "checked" : "readonly";
 }
 
+std::span<InputField InputOptions::*const> InputTypeBoxes(int type)
+{
+    using O = InputOptions;
+    static constexpr InputField O::*text[] = {&O::align, &O::tabindex, &O::maxlength, &O::size, &O::name};
+    static constexpr InputField O::*check[] = {&O::value, &O::align, &O::tabindex, &O::name};
+    static constexpr InputField O::*submit[] = {&O::align, &O::tabindex, &O::name};
+    static constexpr InputField O::*image[] = {&O::name, &O::align, &O::tabindex, &O::src};
+    static constexpr InputField O::*button[] = {&O::value, &O::align, &O::tabindex, &O::name, &O::onclick};
+    static constexpr InputField O::*hidden[] = {&O::value, &O::name};
+    static constexpr InputField O::*file[] = {&O::name, &O::align, &O::tabindex, &O::size, &O::maxlength, &O::accept};
+    switch (clampType(type)) {
+    case 0: // text
+    case 1: // password
+        return text;
+    case 2: // checkbox
+    case 3: // radio
+        return check;
+    case 4: // submit
+        return submit;
+    case 5: // image
+        return image;
+    case 6: // reset
+        return {};
+    case 7: // button
+        return button;
+    case 8: // hidden
+        return hidden;
+    default: // file
+        return file;
+    }
+}
+
 void ChooseInputType(InputOptions &o, int type, bool disableAll)
 {
     o.type = clampType(type);
     clearRows(o);
     if (disableAll)
         return;
-    using O = InputOptions;
-    switch (o.type) {
-    case 0: // text
-    case 1: // password
-        tick(o, {&O::align, &O::tabindex, &O::maxlength, &O::size, &O::name});
-        break;
-    case 2: // checkbox
-    case 3: // radio
-        tick(o, {&O::value, &O::align, &O::tabindex, &O::name});
-        break;
-    case 4: // submit
-        tick(o, {&O::align, &O::tabindex, &O::name});
-        break;
-    case 5: // image
-        tick(o, {&O::name, &O::align, &O::tabindex, &O::src});
-        break;
-    case 6: // reset
-        break;
-    case 7: // button
-        tick(o, {&O::value, &O::align, &O::tabindex, &O::name, &O::onclick});
-        break;
-    case 8: // hidden
-        tick(o, {&O::value, &O::name});
-        break;
-    default: // file
-        tick(o, {&O::name, &O::align, &O::tabindex, &O::size, &O::maxlength, &O::accept});
-        break;
-    }
+    for (auto field : InputTypeBoxes(o.type))
+        (o.*field).ticked = true;
 }
 
 void DisableAllInput(InputOptions &o)

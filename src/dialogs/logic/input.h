@@ -2,6 +2,7 @@
 // The INPUT generator's tag, its type presets and its numeric fields.
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -63,12 +64,23 @@ struct InputOptions {
     bool vertical = false; // chkVert: every attribute on its own line
 };
 
+// An attribute row after the class row: its field and its check box's caption, written as it reads.
+struct InputRow {
+    InputField InputOptions::*field;
+    const char *caption;
+};
+// The rows in output order, "name=" to "dir=".
+std::span<const InputRow> InputRows();
+
 // The tag in its "\r\n" form (a line break only with vertical); it replaces the selection
 // and the caret stays after it.
 std::string BuildInput(const InputOptions &options);
 
 // The flag box's caption for a type.
 const char *InputFlagCaption(int type);
+
+// The boxes a type ticks, in the order the dialog ticks them: the last one keeps the focus.
+std::span<InputField InputOptions::*const> InputTypeBoxes(int type);
 
 // Choosing a type: every box but the class box and vertical is cleared, then, unless
 // "Disable All" is ticked, the type's own boxes are ticked.
