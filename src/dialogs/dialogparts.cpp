@@ -28,4 +28,20 @@ QLineEdit *makeDigitsField(int maxLength, QWidget *parent)
     return e;
 }
 
+void setHint(QWidget *w, const char *hint)
+{
+    const QString h = QString::fromLatin1(hint);
+    const int bar = h.indexOf(QLatin1Char('|'));
+    w->setToolTip(bar < 0 ? h : h.left(bar));
+    w->setStatusTip(bar < 0 ? QString() : h.mid(bar + 1));
+}
+
+void greyWhenDisabled(QWidget *w)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Disabled, QPalette::Base, pal.color(QPalette::Active, QPalette::Button));
+    pal.setColor(QPalette::Disabled, QPalette::Text, Qt::gray);
+    w->setPalette(pal);
+}
+
 } // namespace tavro

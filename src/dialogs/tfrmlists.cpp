@@ -1,5 +1,6 @@
 #include "dialogs/tfrmlists.h"
 
+#include "dialogs/dialogparts.h"
 #include "platform/desktop.h"
 
 #include <QCheckBox>
@@ -32,14 +33,6 @@ QLabel *header(const QString &text, QWidget *parent)
     l->setFixedHeight(18);
     l->setAlignment(Qt::AlignCenter);
     return l;
-}
-
-void setHint(QWidget *w, const char *hint)
-{
-    QString h = QString::fromLatin1(hint);
-    const int bar = h.indexOf(QLatin1Char('|'));
-    w->setToolTip(bar < 0 ? h : h.left(bar));
-    w->setStatusTip(bar < 0 ? QString() : h.mid(bar + 1));
 }
 
 } // namespace
