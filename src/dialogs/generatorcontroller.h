@@ -20,6 +20,8 @@ public:
     void wire();
 
     void mnuCusListsClick();
+    void mnuCusTableClick();
+    void mnuCusFramesetClick();
     // The count prompt for a list or selection box, then the list of that many items.
     void askedListClick(ListKind kind);
 
