@@ -53,6 +53,9 @@ ColorListBox::ColorListBox(QWidget *parent) : QComboBox(parent), background_(sys
     for (const char *item : kColorListItems)
         addItem(QString::fromLatin1(item));
     setItemDelegate(new SwatchDelegate(this));
+    // Room for a picked "#RRGGBB" beside its chip.
+    const QFontMetrics fm = fontMetrics();
+    setMinimumWidth(fm.horizontalAdvance(QStringLiteral("#WWWWWW")) + fm.height() + 30);
     setCurrentIndex(kColorListNone);
     connect(this, &QComboBox::activated, this, &ColorListBox::itemActivated);
 }

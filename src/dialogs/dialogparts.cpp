@@ -12,7 +12,7 @@ QToolButton *makeStepButton(const QString &text, QWidget *parent)
     b->setText(text);
     b->setAutoRepeat(true);
     b->setAutoRepeatDelay(400);
-    b->setAutoRepeatInterval(60);
+    b->setAutoRepeatInterval(100); // a step every 100 ms while held
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
