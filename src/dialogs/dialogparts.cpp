@@ -19,7 +19,7 @@ QToolButton *makeStepButton(const QString &text, QWidget *parent)
     b->setText(text);
     b->setAutoRepeat(true);
     b->setAutoRepeatDelay(400);
-    b->setAutoRepeatInterval(60);
+    b->setAutoRepeatInterval(100); // a step every 100 ms while held
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
@@ -42,26 +42,23 @@ void setHint(QWidget *w, const QString &hint)
     w->setStatusTip(bar < 0 ? QString() : hint.mid(bar + 1));
 }
 
-namespace {
-
-void paintFaceWhenDisabled(QWidget *field)
+void greyWhenDisabled(QWidget *field)
 {
     QPalette pal = field->palette();
     const QColor face = pal.color(QPalette::Active, QPalette::Button);
     pal.setColor(QPalette::Disabled, QPalette::Base, face);
     pal.setColor(QPalette::Disabled, QPalette::Window, face);
+    pal.setColor(QPalette::Disabled, QPalette::Text, Qt::gray);
     field->setPalette(pal);
     // An editable list paints through its line edit, which keeps a palette of its own.
     if (auto *combo = qobject_cast<QComboBox *>(field); combo && combo->lineEdit())
         combo->lineEdit()->setPalette(pal);
 }
 
-} // namespace
-
 void bindSwitchedFields(QCheckBox *box, std::vector<QWidget *> fields, QWidget *focusTo)
 {
     for (QWidget *f : fields)
-        paintFaceWhenDisabled(f);
+        greyWhenDisabled(f);
     auto apply = [fields, focusTo](bool on) {
         for (QWidget *f : fields)
             f->setEnabled(on);

@@ -24,6 +24,8 @@ std::string utf8Bytes(const QString &text);
 QToolButton *makeStepButton(const QString &text, QWidget *parent);
 // A field that accepts digits only, at most maxLength of them (0: no limit).
 QLineEdit *makeDigitsField(int maxLength, QWidget *parent);
+// An enabled field shows the window colours, a disabled one button face with grey text.
+void greyWhenDisabled(QWidget *w);
 
 // A "short|long" hint: the tool tip shows the short part, the status tip the long one.
 void setHint(QWidget *w, const QString &hint);

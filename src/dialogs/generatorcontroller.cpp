@@ -1,17 +1,22 @@
 #include "dialogs/generatorcontroller.h"
 
 #include "core/commands.h"
+#include "core/logic/settings.h"
 #include "core/qtstrings.h"
+#include "core/waitcursor.h"
 #include "dialogs/idecide.h"
 #include "dialogs/logic/lists.h"
 #include "dialogs/tfrmform.h"
 #include "dialogs/tfrminput.h"
 #include "dialogs/tfrmlists.h"
+#include "dialogs/tfrmframeset.h"
+#include "dialogs/tfrmtable.h"
 #include "document/documentstate.h"
 #include "document/tmyr.h"
 #include "html/htmlbarcontroller.h"
 #include "html/htmlbartable.h"
 #include "html/insertioncontroller.h"
+#include "platform/desktop.h"
 
 namespace tavro {
 
@@ -27,6 +32,8 @@ void GeneratorController::wire()
     TmyR &ed = c_.editor;
     auto writable = [&ed] { return !ed.readOnly(); };
     cmd.define(QStringLiteral("mnuCusLists"), [this] { mnuCusListsClick(); }, writable);
+    cmd.define(QStringLiteral("mnuCusTable"), [this] { mnuCusTableClick(); }, writable);
+    cmd.define(QStringLiteral("mnuCusFrameset"), [this] { mnuCusFramesetClick(); }, writable);
     for (const HtmlMenuRow &row : HtmlMenuRows())
         if (row.list >= 0 && row.count == 0) {
             const ListKind kind = kListMenus[static_cast<std::size_t>(row.list)].kind;
@@ -43,6 +50,27 @@ void GeneratorController::mnuCusListsClick()
         return;
     const ListText list = BuildList(*options);
     insertion_.InsertText(list.text, list.caret);
+}
+
+void GeneratorController::mnuCusTableClick()
+{
+    const std::optional<TableOptions> options = TfrmTable::ask(c_.frame.frameWidget());
+    if (!options)
+        return;
+    WaitCursor wait(Qt::WaitCursor);
+    const TableText table = BuildTable(*options);
+    insertion_.InsertText(table.text, table.caret);
+}
+
+void GeneratorController::mnuCusFramesetClick()
+{
+    std::optional<FramesetOptions> options = TfrmFrame::ask(c_.frame.frameWidget(), c_.doc.FileName);
+    if (!options)
+        return;
+    options->spec = c_.settings.html32 ? HtmlSpec::Html32 : HtmlSpec::Html40;
+    options->author = registeredOwner().toStdString();
+    const FramesetText frameset = BuildFrameset(*options);
+    insertion_.InsertText(frameset.text, frameset.caret);
 }
 
 void GeneratorController::askedListClick(ListKind kind)

@@ -23,6 +23,8 @@ public:
     void mnuCusListsClick();
     void mnuCusFormClick();
     void mnuCusInputClick();
+    void mnuCusTableClick();
+    void mnuCusFramesetClick();
     // The count prompt for a list or selection box, then the list of that many items.
     void askedListClick(ListKind kind);
 

@@ -59,6 +59,13 @@ void GeneratorDialog::addButton(QPushButton *button)
     row->insertWidget(row->count() - 1, button);
 }
 
+void GeneratorDialog::placeButtonsAfter(QWidget *last)
+{
+    setTabOrder(last, ok_);
+    setTabOrder(ok_, cancel_);
+    setTabOrder(cancel_, help_);
+}
+
 bool GeneratorDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == title_) {

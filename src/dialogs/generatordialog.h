@@ -24,6 +24,8 @@ protected:
     QWidget *body() const { return body_; }
     // Extra buttons go beside OK and Cancel.
     void addButton(QPushButton *button);
+    // Tab goes from last to OK, Cancel and Help: the buttons are made before the controls.
+    void placeButtonsAfter(QWidget *last);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

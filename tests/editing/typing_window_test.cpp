@@ -7,6 +7,7 @@
 #include "document/documentstate.h"
 #include "document/tmyr.h"
 #include "editing/logic/typingaids.h"
+#include "support/modaldialog.h"
 #include "support/scriptedprompter.h"
 #include "support/shownwindow.h"
 
@@ -42,15 +43,7 @@ struct Window : ShownWindow {
     }
 };
 
-// Runs fn on the modal dialog once it is up.
-void onModal(std::function<void(QWidget *)> fn)
-{
-    QTimer::singleShot(0, [fn] {
-        QWidget *w = QApplication::activeModalWidget();
-        ASSERT_NE(w, nullptr);
-        fn(w);
-    });
-}
+using test::onModal;
 
 } // namespace
 

@@ -128,9 +128,9 @@ std::optional<FileDialogResult> ScriptedPrompter::saveFile(const FileDialogReque
     return FileDialogResult{*s.str, s.filterIndex};
 }
 
-std::optional<QColor> ScriptedPrompter::color(const QColor &)
+std::optional<QColor> ScriptedPrompter::color(const QColor &initial)
 {
-    asked_.push_back({"color", QString(), QString(), MsgIcon::None, MsgButtons::Ok, {}, {}});
+    asked_.push_back({"color", QString(), initial.name(), MsgIcon::None, MsgButtons::Ok, {}, {}});
     return next("color").color;
 }
 

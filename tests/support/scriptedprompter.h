@@ -13,7 +13,7 @@ namespace tavro::test {
 struct Asked {
     std::string kind; // "message", "input", "open", "save", "color", "font"
     QString caption;
-    QString text;
+    QString text; // a colour request: the preselected colour as "#rrggbb"
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = MsgButtons::Ok;
     FileDialogRequest file;

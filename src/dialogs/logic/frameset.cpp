@@ -15,6 +15,16 @@ int clampArrangement(int arrangement)
     return std::clamp(arrangement, 0, static_cast<int>(kFrameArrangements.size()) - 1);
 }
 
+// The first n characters of a UTF-8 text; continuation bytes belong to the character before.
+std::string_view firstCharacters(std::string_view text, std::size_t n)
+{
+    std::size_t i = 0;
+    for (std::size_t count = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == n)
+            break;
+    return text.substr(0, i);
+}
+
 // The closing tail of a complete page; the caret stands where it begins.
 constexpr std::string_view kPageTail = "\r\n\r\n</HTML>\r\n";
 
@@ -27,7 +37,7 @@ std::string pageHead(HtmlSpec spec, std::string_view author)
     head += kVersionText;
     head += "\">\r\n    <META http-equiv=\"Content-Type\" CONTENT=\"text/html\">\r\n    <META name=\"Author\" "
             "CONTENT=\"";
-    head += author.substr(0, kMaxAuthorLength);
+    head += firstCharacters(author, kMaxAuthorLength);
     head += "\">\r\n    <META name=\"Description\" CONTENT=\"\">\r\n</HEAD>\r\n\r\n";
     return head;
 }

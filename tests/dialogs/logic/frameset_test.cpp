@@ -135,6 +135,13 @@ TEST(FramesetGenerator, CompleteDocument)
     const std::string old = BuildFrameset(o).text;
     EXPECT_EQ(old.rfind("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2 Final//EN\">\r\n<HTML>\r\n", 0), 0u);
     EXPECT_NE(old.find("CONTENT=\"" + std::string(40, 'a') + "\">"), std::string::npos); // cut to 40
+
+    // Forty characters, not bytes: a name is never cut inside a character.
+    std::string umlauts;
+    for (int i = 0; i < 45; ++i)
+        umlauts += "\xC3\xB6"; // U+00F6
+    o.author = umlauts;
+    EXPECT_NE(BuildFrameset(o).text.find("CONTENT=\"" + umlauts.substr(0, 80) + "\">"), std::string::npos);
 }
 
 TEST(FramesetGenerator, FieldRules)
