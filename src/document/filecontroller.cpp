@@ -387,13 +387,13 @@ void FileController::mnuInsertfClick()
     req.filter = QString::fromStdString(OpenFilter());
     req.filterIndex = kInsertFileFilterIndex;
     req.acceptLabel = QString::fromLatin1(kInsertButtonCaption);
-    if (!c_.doc.SideFilePath.empty())
-        req.directory = qPath(FolderOf(c_.doc.SideFilePath));
+    if (!c_.settings.sideFile.empty())
+        req.directory = qPath(FolderOf(c_.settings.sideFile));
     const auto picked = prompter().openFile(req);
     if (!picked)
         return;
     const std::string file = sPath(picked->fileName);
-    c_.doc.SideFilePath = file;
+    c_.settings.sideFile = file;
     const std::uint64_t room = static_cast<std::uint64_t>(TmyR::kTextLimit - c_.editor.textLength());
     const LoadCheck check = checkLoadable(file, room);
     if (check.problem != LoadProblem::None) {
@@ -441,7 +441,7 @@ void FileController::mnuInsertfClick()
 
 void FileController::mnpReloadClick()
 {
-    if (document_.DocumentOnDisk()) {
+    if (document_.DocumentOnDiskNow()) {
         const std::int64_t caret = c_.editor.selStart();
         const int top = c_.editor.firstVisibleLine();
         if (!document_.ConfirmSaveChanges())
@@ -549,9 +549,11 @@ bool FileController::spaceAllows(std::int64_t length, std::optional<std::int64_t
 
 void FileController::rememberDiskState(const std::string &name, std::optional<FileStamp> stamp)
 {
-    stampName_ = name;
-    stamp_ = stamp;
+    const bool wasOnDisk = document_.DocumentOnDisk();
+    document_.RememberDiskFile(name, stamp);
     keptOver_.reset();
+    if (document_.DocumentOnDisk() != wasOnDisk)
+        c_.commands.refresh();
     deletedNoticed_ = false;
 }
 
@@ -560,16 +562,23 @@ void FileController::CheckDiskChange()
     if (checkingDisk_)
         return;
     checkingDisk_ = true;
+    const bool wasOnDisk = document_.DocumentOnDisk();
     askAboutDiskChange(false);
+    // Deleted, or made again, while another program had the focus: the rules follow.
+    if (document_.DocumentOnDisk() != wasOnDisk) {
+        recentView_.UpdateReloadCommand();
+        c_.commands.refresh();
+    }
     checkingDisk_ = false;
 }
 
 FileController::DiskAnswer FileController::askAboutDiskChange(bool beforeSave)
 {
     const std::string name = c_.doc.FileName;
-    if (!stamp_ || stampName_ != name)
+    const auto now = document_.LookAtDisk();
+    const std::optional<FileStamp> loaded = c_.doc.Disk.loaded;
+    if (!loaded)
         return DiskAnswer::Unchanged;
-    const auto now = fileStamp(name);
     if (!now) {
         // Gone: the text stays, marked as not saved, and Save writes it to the same name.
         if (beforeSave || deletedNoticed_)
@@ -583,7 +592,7 @@ FileController::DiskAnswer FileController::askAboutDiskChange(bool beforeSave)
         return DiskAnswer::Keep;
     }
     deletedNoticed_ = false;
-    if (*now == *stamp_ || (keptOver_ && *now == *keptOver_))
+    if (*now == *loaded || (keptOver_ && *now == *keptOver_))
         return DiskAnswer::Unchanged;
     centerMousePointer();
     const Answer a = beforeSave
@@ -609,7 +618,7 @@ FileController::DiskAnswer FileController::askAboutDiskChange(bool beforeSave)
 std::optional<std::string> FileController::finalSaveName(const FileDialogResult &chosen, const char *caption)
 {
     const std::string typed = sPath(chosen.fileName);
-    const std::string name = withDefaultExtension(typed, c_.doc.DefaultExtension);
+    const std::string name = withDefaultExtension(typed, c_.settings.defaultExtension);
     // The dialog asked about the name as typed; the file written is this one.
     if (name != typed && QFileInfo::exists(qPath(name))) {
         centerMousePointer();
@@ -633,7 +642,7 @@ bool FileController::SaveClick()
     }
     bool saved = false;
     const std::string name = c_.doc.FileName;
-    const bool onDisk = document_.DocumentOnDisk();
+    const bool onDisk = document_.DocumentOnDiskNow();
     // A file deleted while it was open is written to its own name again.
     const bool gone = !onDisk && name != kUntitled && HasDrivePart(name) && !QFileInfo::exists(qPath(name))
         && QFileInfo(qPath(FolderOf(name))).isDir();
@@ -676,7 +685,7 @@ bool FileController::saveAs()
     req.caption = QString::fromLatin1(kSaveAsDialogTitle);
     req.filter = QString::fromStdString(SaveFilter());
     req.directory = qPath(FolderOf(c_.doc.FileName));
-    const SaveAsProposal proposal = ProposeSaveAsName(c_.doc.FileName, document_.DocumentOnDisk());
+    const SaveAsProposal proposal = ProposeSaveAsName(c_.doc.FileName, document_.DocumentOnDiskNow());
     req.fileName = qPath(proposal.fileName);
     if (proposal.becomesUntitled) {
         c_.doc.FileName = kUntitled;
@@ -684,7 +693,7 @@ bool FileController::saveAs()
         c_.commands.refresh();
     }
     req.filterIndex = ChooseSaveFilterIndex(c_.doc.FileName, true, !c_.editor.plainText());
-    req.defaultExtension = qPath(c_.doc.DefaultExtension);
+    req.defaultExtension = qPath(c_.settings.defaultExtension);
     req.overwritePrompt = true;
     const auto chosen = prompter().saveFile(req);
     if (!chosen)
@@ -747,17 +756,17 @@ void FileController::reloadWritten(const std::string &path, bool rich)
 
 void FileController::mnuSaveCopyAsClick()
 {
-    if (!document_.DocumentOnDisk())
+    if (!document_.DocumentOnDiskNow())
         return;
     document_.DeletePreviewFile();
     FileDialogRequest req;
     req.caption = QString::fromLatin1(kSaveCopyAsDialogTitle);
     req.filter = QString::fromStdString(SaveFilter());
-    req.directory = c_.doc.SideFilePath.empty() ? QCoreApplication::applicationDirPath()
-                                                : qPath(FolderOf(c_.doc.SideFilePath));
+    req.directory = c_.settings.sideFile.empty() ? QCoreApplication::applicationDirPath()
+                                                : qPath(FolderOf(c_.settings.sideFile));
     req.fileName = qPath(ProposeSaveCopyAsName(c_.doc.FileName));
     req.filterIndex = ChooseSaveFilterIndex(c_.doc.FileName, true, !c_.editor.plainText());
-    req.defaultExtension = qPath(c_.doc.DefaultExtension);
+    req.defaultExtension = qPath(c_.settings.defaultExtension);
     req.overwritePrompt = true;
     const auto chosen = prompter().saveFile(req);
     if (!chosen)
@@ -773,7 +782,7 @@ void FileController::mnuSaveCopyAsClick()
             errorBox("Save Copy As - Tavro", error);
         }
     }
-    c_.doc.SideFilePath = copy;
+    c_.settings.sideFile = copy;
 }
 
 void FileController::mnuSaveSelAsClick()
@@ -786,7 +795,7 @@ void FileController::mnuSaveSelAsClick()
     req.filter = QString::fromStdString(SelectionFilter(rtf));
     req.filterIndex = ChooseSaveFilterIndex(c_.doc.FileName, rtf, rtf);
     req.directory = qPath(FolderOf(c_.doc.FileName));
-    req.defaultExtension = qPath(c_.doc.DefaultExtension);
+    req.defaultExtension = qPath(c_.settings.defaultExtension);
     req.overwritePrompt = true;
     const auto chosen = prompter().saveFile(req);
     if (!chosen)
@@ -813,7 +822,7 @@ void FileController::mnuSaveSelAsClick()
 void FileController::mnuMVFClick()
 {
     // Only a file on disk can move: never one merely named like the document.
-    if (!document_.DocumentOnDisk())
+    if (!document_.DocumentOnDiskNow())
         return;
     document_.DeletePreviewFile();
     bool reloadAfter = false;
@@ -838,7 +847,7 @@ void FileController::mnuMVFClick()
     req.directory = qPath(FolderOf(old));
     req.fileName = qPath(ProposeMoveName(old));
     req.filterIndex = ChooseSaveFilterIndex(old, true, !c_.editor.plainText());
-    req.defaultExtension = qPath(c_.doc.DefaultExtension);
+    req.defaultExtension = qPath(c_.settings.defaultExtension);
     req.overwritePrompt = true;
     const auto chosen = prompter().saveFile(req);
     // Cancelled: nothing moved, and the unsaved edits stay as they are.
@@ -879,7 +888,7 @@ void FileController::mnuMVFClick()
 void FileController::mnuDelfClick()
 {
     // Only a file on disk is deleted: never one merely named like the document.
-    if (!document_.DocumentOnDisk())
+    if (!document_.DocumentOnDiskNow())
         return;
     document_.DeletePreviewFile();
     const std::string name = c_.doc.FileName;

@@ -101,10 +101,8 @@ private:
     RecentController &recentView_;
     // Save was refused for this binary document: the save commands rest until another loads.
     bool saveRefused_ = false;
-    // The document's file as last read or written, and a later state the user chose to keep the
-    // editor's text over.
-    std::string stampName_;
-    std::optional<FileStamp> stamp_;
+    // A state of the document's file, later than the one loaded, that the user chose to keep
+    // the editor's text over.
     std::optional<FileStamp> keptOver_;
     bool deletedNoticed_ = false;
     bool checkingDisk_ = false;

@@ -453,6 +453,7 @@ std::optional<FileStamp> fileStamp(const std::string &path)
     s.size = std::uint64_t(st.st_size);
     s.mtimeSec = std::int64_t(st.st_mtim.tv_sec);
     s.mtimeNsec = std::int64_t(st.st_mtim.tv_nsec);
+    s.regular = S_ISREG(st.st_mode);
     return s;
 }
 

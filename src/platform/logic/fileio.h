@@ -42,6 +42,7 @@ struct FileStamp {
     std::uint64_t size = 0;
     std::int64_t mtimeSec = 0;
     std::int64_t mtimeNsec = 0;
+    bool regular = false; // a regular file, not a folder, device, pipe or socket
     bool operator==(const FileStamp &) const = default;
 };
 // nullopt when nothing is there (links followed).
