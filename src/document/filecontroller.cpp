@@ -31,7 +31,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -940,22 +939,14 @@ void FileController::mnuDelfClick()
     if (prompter().message(QStringLiteral("Delete File - Tavro"), question, MsgIcon::Question, MsgButtons::YesNo)
         != Answer::Yes)
         return;
-    QFile file(shown);
     bool done = false;
     QString why;
     if (c_.settings.noRecycleBin) {
+        QFile file(shown);
         done = file.remove();
         why = file.errorString();
     } else {
-        // The trash lives in the XDG data folder, made when missing as the trash rules say;
-        // without one the file stays where it is.
-        const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        if (dataHome.isEmpty() || !QDir::isAbsolutePath(dataHome) || !QDir().mkpath(dataHome)) {
-            why = QStringLiteral("there is no data folder for the Trash (%1)").arg(dataHome);
-        } else {
-            done = file.moveToTrash();
-            why = file.errorString();
-        }
+        done = moveToTrash(shown, why);
     }
     if (!done && QFileInfo::exists(shown)) {
         prompter().message(QStringLiteral("Delete File - Tavro"), QStringLiteral("Cannot delete \"%1\": %2").arg(shown, why),
