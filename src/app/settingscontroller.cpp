@@ -81,8 +81,6 @@ void SettingsController::gather()
     s.width = bounds.width();
     s.height = bounds.height();
     s.lastFolder = FolderPart(c_.doc.FileName);
-    s.sideFile = c_.doc.FileName != kUntitled && HasDrivePart(c_.doc.FileName) ? c_.doc.FileName : std::string();
-    s.defaultExtension = c_.doc.DefaultExtension.empty() ? "txt" : c_.doc.DefaultExtension;
     s.htmlBarAtBottom = view_.htmlBarAtBottom();
     const QFont font = c_.editor.editorFont();
     s.fontBold = font.bold();
@@ -94,7 +92,6 @@ void SettingsController::gather()
     s.plainText = colours.text;
     for (int i = 0; i < RecentFiles::kCapacity; ++i)
         s.recentFiles[std::size_t(i)] = recent_.At(i);
-    s.designatedBrowser = c_.doc.DesignatedBrowser;
 }
 
 void SettingsController::apply(const Settings &before, bool storedBounds)
@@ -124,10 +121,7 @@ void SettingsController::apply(const Settings &before, bool storedBounds)
     }
     if (!s.lastFolder.empty())
         c_.doc.OpenDialogFolder = s.lastFolder;
-    c_.doc.SideFilePath = s.sideFile;
     c_.doc.OpenDialogFileName = FileNamePart(s.sideFile);
-    c_.doc.DefaultExtension = s.defaultExtension;
-    c_.doc.DesignatedBrowser = s.designatedBrowser;
     toolBar_.setVisible(s.toolBar);
     window_.statusBar()->setVisible(s.statusBar);
     if (s.htmlBarAtBottom != view_.htmlBarAtBottom())
@@ -162,7 +156,12 @@ void SettingsController::SaveSettings()
     // Start from the file as it is, so keys this window does not own stay untouched.
     IniFile ini = IniFile::load(path);
     gather();
-    WriteSettings(ini, c_.settings);
+    // The file keeps the document's name as the next start's side file; this run's stays.
+    Settings out = c_.settings;
+    out.sideFile = c_.doc.FileName != kUntitled && HasDrivePart(c_.doc.FileName) ? c_.doc.FileName : std::string();
+    if (out.defaultExtension.empty())
+        out.defaultExtension = "txt";
+    WriteSettings(ini, out);
     // Nothing is reported: a settings file that cannot be written is simply not written.
     ini.save(path);
 }

@@ -11,6 +11,7 @@
 #include "document/tmyr.h"
 #include "html/insertioncontroller.h"
 #include "platform/desktop.h"
+#include "platform/logic/fileio.h"
 #include "platform/paths.h"
 #include "platform/prompter.h"
 
@@ -18,7 +19,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
@@ -171,15 +171,12 @@ private:
     std::function<bool()> oneClick_;
 };
 
+// A regular file the editor could hold, read without waiting on a pipe: the item file is
+// outside input like any other.
 bool readFile(const std::string &path, std::string &bytes)
 {
-    QFile f(qPath(path));
-    bytes.clear();
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray all = f.readAll();
-    bytes.assign(all.constData(), static_cast<std::size_t>(all.size()));
-    return true;
+    std::string error;
+    return readRegularFile(path, static_cast<std::uint64_t>(TmyR::kTextLimit), bytes, error);
 }
 
 std::vector<std::string> installedFontFamilies()
@@ -805,8 +802,9 @@ void ClipTextController::Open1Click()
     WriteBack();
     if (!document_.ConfirmSaveChanges())
         return;
-    std::string bytes;
-    if (!readFile(loadedPath_, bytes)) {
+    // Read once, by the load flow, whose checks refuse a pipe or device before opening it; only a
+    // file that is not there or may not be read is reported here, with the document untouched.
+    if (!QFileInfo(qPath(loadedPath_)).isReadable()) {
         prompter().message(q(kAppTitle), qText("Cannot open \"" + loadedPath_ + "\""), MsgIcon::Error, MsgButtons::Ok);
         return;
     }

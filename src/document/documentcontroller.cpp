@@ -4,6 +4,7 @@
 #include "core/logic/settings.h"
 #include "core/qtstrings.h"
 #include "document/tmyr.h"
+#include "platform/logic/fileio.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
 #include "platform/prompter.h"
@@ -16,10 +17,32 @@ namespace tavro {
 
 DocumentController::DocumentController(const Context &ctx, QObject *parent) : QObject(parent), c_(ctx) {}
 
+namespace {
+bool NamesAFile(const std::string &name) { return name != kUntitled && HasDrivePart(name); }
+} // namespace
+
 bool DocumentController::DocumentOnDisk() const
 {
+    const DiskState &disk = c_.doc.Disk;
+    return NamesAFile(c_.doc.FileName) && disk.name == c_.doc.FileName && disk.regularFile;
+}
+
+std::optional<FileStamp> DocumentController::LookAtDisk()
+{
+    DiskState &disk = c_.doc.Disk;
     const std::string &name = c_.doc.FileName;
-    return name != kUntitled && HasDrivePart(name) && QFileInfo(qPath(name)).isFile();
+    // What was loaded belongs to the name it was loaded under.
+    if (disk.name != name)
+        disk.loaded.reset();
+    disk.name = name;
+    const auto now = NamesAFile(name) ? fileStamp(name) : std::nullopt;
+    disk.regularFile = now && now->regular;
+    return now;
+}
+
+void DocumentController::RememberDiskFile(const std::string &name, std::optional<FileStamp> stamp)
+{
+    c_.doc.Disk = {name, stamp && stamp->regular, stamp};
 }
 
 std::string DocumentController::LineBreak() const
@@ -43,6 +66,7 @@ void DocumentController::SetEditorColors(const PlainColors &colors)
 void DocumentController::SetDocumentName(const std::string &name)
 {
     c_.doc.FileName = name;
+    LookAtDisk();
     std::string display = name;
     if (c_.settings.shortNames)
         display = ToShortPathName(name, sPath(QDir::homePath()));

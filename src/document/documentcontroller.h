@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace tavro {
@@ -31,8 +32,19 @@ public:
     // "RTF", "WEB", "BIN" or empty, from the mode and the document's kind.
     QString ModePanelText() const;
     void showModePanel();
-    // True when the document is a file on disk now (asks the file system).
+    // True when the document's file was a regular file when last looked at: reads the
+    // document's state, never the disk, so rules may call it on every refresh.
     bool DocumentOnDisk() const;
+    // Looks at the document's file now and keeps what it saw; the file's stamp, nullopt when
+    // nothing is there. For handlers and the change check, never for rules.
+    std::optional<FileStamp> LookAtDisk();
+    bool DocumentOnDiskNow()
+    {
+        LookAtDisk();
+        return DocumentOnDisk();
+    }
+    // The document's file was just read or written: stamp is what it was then.
+    void RememberDiskFile(const std::string &name, std::optional<FileStamp> stamp);
     // Line break of the line-break mode: "\r\n" or "\n".
     std::string LineBreak() const;
     void applyLineBreakToEditor();

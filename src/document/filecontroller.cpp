@@ -31,7 +31,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -386,13 +385,13 @@ void FileController::mnuInsertfClick()
     req.filter = QString::fromStdString(OpenFilter());
     req.filterIndex = kInsertFileFilterIndex;
     req.acceptLabel = QString::fromLatin1(kInsertButtonCaption);
-    if (!c_.doc.SideFilePath.empty())
-        req.directory = qPath(FolderOf(c_.doc.SideFilePath));
+    if (!c_.settings.sideFile.empty())
+        req.directory = qPath(FolderOf(c_.settings.sideFile));
     const auto picked = prompter().openFile(req);
     if (!picked)
         return;
     const std::string file = sPath(picked->fileName);
-    c_.doc.SideFilePath = file;
+    c_.settings.sideFile = file;
     const std::uint64_t room = static_cast<std::uint64_t>(TmyR::kTextLimit - c_.editor.textLength());
     const LoadCheck check = checkLoadable(file, room);
     if (check.problem != LoadProblem::None) {
@@ -440,7 +439,7 @@ void FileController::mnuInsertfClick()
 
 void FileController::mnpReloadClick()
 {
-    if (document_.DocumentOnDisk()) {
+    if (document_.DocumentOnDiskNow()) {
         const std::int64_t caret = c_.editor.selStart();
         const int top = c_.editor.firstVisibleLine();
         if (!document_.ConfirmSaveChanges())
@@ -548,9 +547,11 @@ bool FileController::spaceAllows(std::int64_t length, std::optional<std::int64_t
 
 void FileController::rememberDiskState(const std::string &name, std::optional<FileStamp> stamp)
 {
-    stampName_ = name;
-    stamp_ = stamp;
+    const bool wasOnDisk = document_.DocumentOnDisk();
+    document_.RememberDiskFile(name, stamp);
     keptOver_.reset();
+    if (document_.DocumentOnDisk() != wasOnDisk)
+        c_.commands.refresh();
     deletedNoticed_ = false;
 }
 
@@ -559,16 +560,23 @@ void FileController::CheckDiskChange()
     if (checkingDisk_)
         return;
     checkingDisk_ = true;
+    const bool wasOnDisk = document_.DocumentOnDisk();
     askAboutDiskChange(false);
+    // Deleted, or made again, while another program had the focus: the rules follow.
+    if (document_.DocumentOnDisk() != wasOnDisk) {
+        recentView_.UpdateReloadCommand();
+        c_.commands.refresh();
+    }
     checkingDisk_ = false;
 }
 
 FileController::DiskAnswer FileController::askAboutDiskChange(bool beforeSave)
 {
     const std::string name = c_.doc.FileName;
-    if (!stamp_ || stampName_ != name)
+    const auto now = document_.LookAtDisk();
+    const std::optional<FileStamp> loaded = c_.doc.Disk.loaded;
+    if (!loaded)
         return DiskAnswer::Unchanged;
-    const auto now = fileStamp(name);
     if (!now) {
         // Gone: the text stays, marked as not saved, and Save writes it to the same name.
         if (beforeSave || deletedNoticed_)
@@ -582,7 +590,7 @@ FileController::DiskAnswer FileController::askAboutDiskChange(bool beforeSave)
         return DiskAnswer::Keep;
     }
     deletedNoticed_ = false;
-    if (*now == *stamp_ || (keptOver_ && *now == *keptOver_))
+    if (*now == *loaded || (keptOver_ && *now == *keptOver_))
         return DiskAnswer::Unchanged;
     centerMousePointer();
     const Answer a = beforeSave
@@ -608,7 +616,7 @@ FileController::DiskAnswer FileController::askAboutDiskChange(bool beforeSave)
 std::optional<std::string> FileController::finalSaveName(const FileDialogResult &chosen, const char *caption)
 {
     const std::string typed = sPath(chosen.fileName);
-    const std::string name = withDefaultExtension(typed, c_.doc.DefaultExtension);
+    const std::string name = withDefaultExtension(typed, c_.settings.defaultExtension);
     // The dialog asked about the name as typed; the file written is this one.
     if (name != typed && QFileInfo::exists(qPath(name))) {
         centerMousePointer();
@@ -632,7 +640,7 @@ bool FileController::SaveClick()
     }
     bool saved = false;
     const std::string name = c_.doc.FileName;
-    const bool onDisk = document_.DocumentOnDisk();
+    const bool onDisk = document_.DocumentOnDiskNow();
     // A file deleted while it was open is written to its own name again.
     const bool gone = !onDisk && name != kUntitled && HasDrivePart(name) && !QFileInfo::exists(qPath(name))
         && QFileInfo(qPath(FolderOf(name))).isDir();
@@ -642,20 +650,17 @@ bool FileController::SaveClick()
             if (answer == DiskAnswer::Cancel || answer == DiskAnswer::Reloaded)
                 return false;
         }
+        SaveRequest r;
+        r.command = WriteCommand::Save;
+        r.after = SaveRequest::After::Saved;
+        r.name = name;
+        r.rtf = !c_.editor.plainText();
         // A replacement needs room for the whole new file beside the old one; writing in place, the growth.
-        std::optional<std::int64_t> existing;
         if (onDisk && chooseWriteWay(name) == WriteWay::InPlace)
-            existing = QFileInfo(qPath(name)).size();
-        if (!spaceAllows(c_.editor.textLength(), existing, name, WriteCommand::Save, onDisk && c_.settings.createBackup))
+            r.existing = QFileInfo(qPath(name)).size();
+        r.backup = onDisk && c_.settings.createBackup;
+        if (saveWith(r) != SaveOutcome::Written)
             return false;
-        std::string error;
-        if (!writeDocumentTo(name, !c_.editor.plainText(), error)) {
-            centerMousePointer();
-            errorBox("Save - Tavro", error);
-            return false;
-        }
-        c_.editor.setModified(false);
-        rememberDiskState(name, fileStamp(name));
         saved = true;
     } else {
         saved = saveAs();
@@ -668,53 +673,102 @@ bool FileController::SaveClick()
 
 void FileController::SaveAsClick() { saveAs(); }
 
+FileDialogRequest FileController::saveDialog(const char *title, const std::string &folder,
+                                              const std::string &proposed) const
+{
+    FileDialogRequest req;
+    req.caption = QString::fromLatin1(title);
+    req.filter = QString::fromStdString(SaveFilter());
+    req.directory = qPath(folder);
+    req.fileName = qPath(proposed);
+    req.filterIndex = ChooseSaveFilterIndex(c_.doc.FileName, true, !c_.editor.plainText());
+    req.defaultExtension = qPath(c_.settings.defaultExtension);
+    req.overwritePrompt = true;
+    return req;
+}
+
 bool FileController::saveAs()
 {
     document_.DeletePreviewFile();
-    FileDialogRequest req;
-    req.caption = QString::fromLatin1(kSaveAsDialogTitle);
-    req.filter = QString::fromStdString(SaveFilter());
-    req.directory = qPath(FolderOf(c_.doc.FileName));
-    const SaveAsProposal proposal = ProposeSaveAsName(c_.doc.FileName, document_.DocumentOnDisk());
-    req.fileName = qPath(proposal.fileName);
+    const std::string folder = FolderOf(c_.doc.FileName);
+    const SaveAsProposal proposal = ProposeSaveAsName(c_.doc.FileName, document_.DocumentOnDiskNow());
     if (proposal.becomesUntitled) {
         c_.doc.FileName = kUntitled;
         c_.frame.setCaption(QString::fromStdString(FormatTitle(kUntitled, false)));
         c_.commands.refresh();
     }
-    req.filterIndex = ChooseSaveFilterIndex(c_.doc.FileName, true, !c_.editor.plainText());
-    req.defaultExtension = qPath(c_.doc.DefaultExtension);
-    req.overwritePrompt = true;
-    const auto chosen = prompter().saveFile(req);
-    if (!chosen)
-        return false;
-    const auto name = finalSaveName(*chosen, ShortageCaption(WriteCommand::SaveAs));
-    if (!name)
-        return false;
-    const std::string target = *name;
-    bool saved = false;
-    if (spaceAllows(c_.editor.textLength(), std::nullopt, target, WriteCommand::SaveAs, false)) {
-        const bool wantRtf = SaveFilterWritesRtf(chosen->filterIndex);
-        std::string error;
-        if (writeDocumentTo(target, wantRtf, error)) {
-            document_.SetDocumentName(target);
-            if (wantRtf == c_.editor.plainText())
-                reloadWritten(target, wantRtf);
-            c_.editor.setModified(false);
-            rememberDiskState(target, fileStamp(target));
-            saved = true;
+    SaveRequest r;
+    r.command = WriteCommand::SaveAs;
+    r.after = SaveRequest::After::AdoptName;
+    r.dialog = saveDialog(kSaveAsDialogTitle, folder, proposal.fileName);
+    return saveWith(r) == SaveOutcome::Written;
+}
+
+void FileController::mnuSaveCopyAsClick()
+{
+    if (!document_.DocumentOnDiskNow())
+        return;
+    document_.DeletePreviewFile();
+    SaveRequest r;
+    r.command = WriteCommand::SaveCopyAs;
+    r.after = SaveRequest::After::KeepName;
+    r.dialog = saveDialog(kSaveCopyAsDialogTitle, "", ProposeSaveCopyAsName(c_.doc.FileName));
+    r.dialog.directory = c_.settings.sideFile.empty() ? QCoreApplication::applicationDirPath()
+                                                      : qPath(FolderOf(c_.settings.sideFile));
+    saveWith(r);
+}
+
+void FileController::mnuSaveSelAsClick()
+{
+    if (c_.editor.selLength() <= 0)
+        return;
+    SaveRequest r;
+    r.what = SaveRequest::What::Selection;
+    r.command = WriteCommand::SaveSelectionAs;
+    r.after = SaveRequest::After::KeepName;
+    r.dialog = saveDialog(kSaveSelectionAsDialogTitle, FolderOf(c_.doc.FileName), "");
+    const bool rtf = !c_.editor.plainText();
+    r.dialog.filter = QString::fromStdString(SelectionFilter(rtf));
+    r.dialog.filterIndex = ChooseSaveFilterIndex(c_.doc.FileName, rtf, rtf);
+    saveWith(r);
+}
+
+void FileController::mnuMVFClick()
+{
+    // Only a file on disk can move: never one merely named like the document.
+    if (!document_.DocumentOnDiskNow())
+        return;
+    document_.DeletePreviewFile();
+    bool reloadAfter = false;
+    if (c_.editor.modified() && (!c_.doc.IsBinary || IsRtfFile(c_.doc.FileName))) {
+        centerMousePointer();
+        if (prompter().message(QString::fromLatin1(kMoveQuestionCaption), QString::fromLatin1(kMoveSaveQuestion),
+                               MsgIcon::Question, MsgButtons::YesNo)
+            == Answer::Yes) {
+            // A move after a failed save would leave the edits behind: it stops, the edits stay.
+            if (!SaveClick())
+                return;
         } else {
-            centerMousePointer();
-            errorBox("Save As - Tavro", error);
+            reloadAfter = true;
         }
     }
-    // Only a name that now holds the document belongs in the recent files.
-    if (saved)
-        recent_.AddRecentFile(target);
-    document_.showModePanel();
-    rememberFolderOf(target, true);
+    const std::string old = c_.doc.FileName;
+    if (!QFileInfo(qPath(old)).isFile())
+        return;
+    SaveRequest r;
+    r.what = SaveRequest::What::TheFile;
+    r.command = WriteCommand::MoveRename;
+    r.after = SaveRequest::After::RemoveOld;
+    r.dialog = saveDialog(kMoveDialogTitle, FolderOf(old), ProposeMoveName(old));
+    // Cancelled or failed: nothing moved, and the unsaved edits stay as they are.
+    const bool wasModified = c_.editor.modified();
+    if (saveWith(r) != SaveOutcome::Written)
+        return;
+    if (reloadAfter && wasModified && document_.DocumentOnDisk()) {
+        // No to the save question: the file moved as it was on disk, and the editor shows it so.
+        reloadFromDisk(c_.editor.selStart(), c_.editor.firstVisibleLine());
+    }
     recentView_.UpdateReloadCommand();
-    return saved;
 }
 
 void FileController::reloadWritten(const std::string &path, bool rich)
@@ -744,141 +798,134 @@ void FileController::reloadWritten(const std::string &path, bool rich)
     c_.editor.setModified(false);
 }
 
-void FileController::mnuSaveCopyAsClick()
+
+// ---- The one save flow ---------------------------------------------------------------------
+
+FileController::SaveOutcome FileController::saveWith(const SaveRequest &r)
 {
-    if (!document_.DocumentOnDisk())
-        return;
-    document_.DeletePreviewFile();
-    FileDialogRequest req;
-    req.caption = QString::fromLatin1(kSaveCopyAsDialogTitle);
-    req.filter = QString::fromStdString(SaveFilter());
-    req.directory = c_.doc.SideFilePath.empty() ? QCoreApplication::applicationDirPath()
-                                                : qPath(FolderOf(c_.doc.SideFilePath));
-    req.fileName = qPath(ProposeSaveCopyAsName(c_.doc.FileName));
-    req.filterIndex = ChooseSaveFilterIndex(c_.doc.FileName, true, !c_.editor.plainText());
-    req.defaultExtension = qPath(c_.doc.DefaultExtension);
-    req.overwritePrompt = true;
-    const auto chosen = prompter().saveFile(req);
-    if (!chosen)
-        return;
-    const auto name = finalSaveName(*chosen, ShortageCaption(WriteCommand::SaveCopyAs));
-    if (!name)
-        return;
-    const std::string copy = *name;
-    if (spaceAllows(c_.editor.textLength(), std::nullopt, copy, WriteCommand::SaveCopyAs, false)) {
-        std::string error;
-        if (!writeDocumentTo(copy, SaveFilterWritesRtf(chosen->filterIndex), error)) {
+    std::string target;
+    bool rtf = r.rtf;
+    if (r.name) {
+        target = *r.name;
+    } else {
+        const auto chosen = prompter().saveFile(r.dialog);
+        if (!chosen)
+            return SaveOutcome::Cancelled;
+        // A move asks about the name in its own words.
+        const char *caption = r.command == WriteCommand::MoveRename ? kMoveQuestionCaption : ShortageCaption(r.command);
+        const auto name = finalSaveName(*chosen, caption);
+        if (!name)
+            return SaveOutcome::Cancelled;
+        target = *name;
+        rtf = SaveFilterWritesRtf(chosen->filterIndex);
+    }
+    const bool written = writeRequested(r, target, rtf);
+    settleAfterSave(r, target, rtf, written);
+    return written ? SaveOutcome::Written : SaveOutcome::NotWritten;
+}
+
+bool FileController::writeRequested(const SaveRequest &r, const std::string &target, bool rtf)
+{
+    std::string error;
+    switch (r.what) {
+    case SaveRequest::What::Document:
+        if (!spaceAllows(c_.editor.textLength(), r.existing, target, r.command, r.backup))
+            return false;
+        if (!writeDocumentTo(target, rtf, error)) {
             centerMousePointer();
-            errorBox("Save Copy As - Tavro", error);
+            errorBox(ShortageCaption(r.command), error);
+            return false;
         }
+        return true;
+    case SaveRequest::What::Selection: {
+        const std::string selection = c_.editor.selText();
+        if (!spaceAllows(static_cast<std::int64_t>(selection.size()), std::nullopt, target, r.command, false))
+            return false;
+        // The selection's messages leave the pointer where it is.
+        if (!writeFileAtomic(target, selection, error)) {
+            errorBox(ShortageCaption(r.command), error);
+            return false;
+        }
+        return true;
     }
-    c_.doc.SideFilePath = copy;
+    case SaveRequest::What::TheFile: {
+        const std::string old = c_.doc.FileName;
+        // Within one file system a move is a rename and needs no room.
+        const auto from = freeSpaceFor(old);
+        const auto to = freeSpaceFor(target);
+        const bool sameDrive = from && to && from->mountPoint == to->mountPoint;
+        const auto size = regularFileSize(old);
+        if (!sameDrive && !spaceAllows(size ? std::int64_t(*size) : 0, std::nullopt, target, r.command, false))
+            return false;
+        if (!moveFile(old, target, error)) {
+            prompter().message(QString::fromLatin1(kMoveFailedCaption), QString::fromLatin1(kMoveFailedText),
+                               MsgIcon::Error, MsgButtons::Ok);
+            return false;
+        }
+        return true;
+    }
+    }
+    return false;
 }
 
-void FileController::mnuSaveSelAsClick()
+void FileController::settleAfterSave(const SaveRequest &r, const std::string &target, bool rtf, bool written)
 {
-    if (c_.editor.selLength() <= 0)
-        return;
-    FileDialogRequest req;
-    req.caption = QString::fromLatin1(kSaveSelectionAsDialogTitle);
-    const bool rtf = !c_.editor.plainText();
-    req.filter = QString::fromStdString(SelectionFilter(rtf));
-    req.filterIndex = ChooseSaveFilterIndex(c_.doc.FileName, rtf, rtf);
-    req.directory = qPath(FolderOf(c_.doc.FileName));
-    req.defaultExtension = qPath(c_.doc.DefaultExtension);
-    req.overwritePrompt = true;
-    const auto chosen = prompter().saveFile(req);
-    if (!chosen)
-        return;
-    const auto name = finalSaveName(*chosen, ShortageCaption(WriteCommand::SaveSelectionAs));
-    if (!name)
-        return;
-    const std::string target = *name;
-    const std::string selection = c_.editor.selText();
-    if (!spaceAllows(static_cast<std::int64_t>(selection.size()), std::nullopt, target, WriteCommand::SaveSelectionAs,
-                     false))
-        return;
-    std::string error;
-    if (!writeFileAtomic(target, selection, error)) {
-        errorBox("Save Selection As - Tavro", error);
-        return;
-    }
-    recent_.AddRecentFile(target);
-    rememberFolderOf(target, true);
-}
-
-// ---- Move, delete, copy path, export ------------------------------------------------------
-
-void FileController::mnuMVFClick()
-{
-    // Only a file on disk can move: never one merely named like the document.
-    if (!document_.DocumentOnDisk())
-        return;
-    document_.DeletePreviewFile();
-    bool reloadAfter = false;
-    if (c_.editor.modified() && (!c_.doc.IsBinary || IsRtfFile(c_.doc.FileName))) {
-        centerMousePointer();
-        if (prompter().message(QString::fromLatin1(kMoveQuestionCaption), QString::fromLatin1(kMoveSaveQuestion),
-                               MsgIcon::Question, MsgButtons::YesNo)
-            == Answer::Yes) {
-            // A move after a failed save would leave the edits behind: it stops, the edits stay.
-            if (!SaveClick())
-                return;
+    switch (r.after) {
+    case SaveRequest::After::Saved:
+        if (written) {
+            c_.editor.setModified(false);
+            rememberDiskState(target, fileStamp(target));
+        }
+        break;
+    case SaveRequest::After::AdoptName:
+        if (written) {
+            document_.SetDocumentName(target);
+            if (rtf == c_.editor.plainText())
+                reloadWritten(target, rtf);
+            c_.editor.setModified(false);
+            rememberDiskState(target, fileStamp(target));
+            // Only a name that now holds the document belongs in the recent files.
+            recent_.AddRecentFile(target);
+        }
+        document_.showModePanel();
+        rememberFolderOf(target, true);
+        recentView_.UpdateReloadCommand();
+        break;
+    case SaveRequest::After::KeepName:
+        if (r.what == SaveRequest::What::Selection) {
+            if (written) {
+                recent_.AddRecentFile(target);
+                rememberFolderOf(target, true);
+            }
         } else {
-            reloadAfter = true;
+            c_.settings.sideFile = target;
         }
+        // Written over the document's own file: the rules see it there.
+        if (written && target == c_.doc.FileName)
+            document_.LookAtDisk();
+        break;
+    case SaveRequest::After::RemoveOld:
+        if (written) {
+            const std::string old = c_.doc.FileName;
+            document_.SetDocumentName(target);
+            rememberDiskState(target, fileStamp(target));
+            c_.editor.setModified(false);
+            recent_.RemoveRecentEntry(recent_.FindRecentFile(old));
+            recent_.AddRecentFile(target);
+            recentView_.HideRecentSeparators();
+            rememberFolderOf(target, true);
+        }
+        break;
     }
-    const std::string old = c_.doc.FileName;
-    if (!QFileInfo(qPath(old)).isFile())
-        return;
-    FileDialogRequest req;
-    req.caption = QString::fromLatin1(kMoveDialogTitle);
-    req.filter = QString::fromStdString(SaveFilter());
-    req.directory = qPath(FolderOf(old));
-    req.fileName = qPath(ProposeMoveName(old));
-    req.filterIndex = ChooseSaveFilterIndex(old, true, !c_.editor.plainText());
-    req.defaultExtension = qPath(c_.doc.DefaultExtension);
-    req.overwritePrompt = true;
-    const auto chosen = prompter().saveFile(req);
-    // Cancelled: nothing moved, and the unsaved edits stay as they are.
-    if (!chosen)
-        return;
-    const auto name = finalSaveName(*chosen, kMoveQuestionCaption);
-    if (!name)
-        return;
-    const std::string target = *name;
-    const auto from = freeSpaceFor(old);
-    const auto to = freeSpaceFor(target);
-    const bool sameDrive = from && to && from->mountPoint == to->mountPoint;
-    const auto size = regularFileSize(old);
-    if (!sameDrive
-        && !spaceAllows(size ? std::int64_t(*size) : 0, std::nullopt, target, WriteCommand::MoveRename, false))
-        return;
-    std::string error;
-    if (!moveFile(old, target, error)) {
-        prompter().message(QString::fromLatin1(kMoveFailedCaption), QString::fromLatin1(kMoveFailedText),
-                           MsgIcon::Error, MsgButtons::Ok);
-        return;
-    }
-    const bool wasModified = c_.editor.modified();
-    document_.SetDocumentName(target);
-    rememberDiskState(target, fileStamp(target));
-    c_.editor.setModified(false);
-    recent_.RemoveRecentEntry(recent_.FindRecentFile(old));
-    recent_.AddRecentFile(target);
-    recentView_.HideRecentSeparators();
-    rememberFolderOf(target, true);
-    if (reloadAfter && wasModified && document_.DocumentOnDisk()) {
-        // No to the save question: the file moved as it was on disk, and the editor shows it so.
-        reloadFromDisk(c_.editor.selStart(), c_.editor.firstVisibleLine());
-    }
-    recentView_.UpdateReloadCommand();
 }
+
+// ---- Delete, copy path, export ------------------------------------------------------------
+
 
 void FileController::mnuDelfClick()
 {
     // Only a file on disk is deleted: never one merely named like the document.
-    if (!document_.DocumentOnDisk())
+    if (!document_.DocumentOnDiskNow())
         return;
     document_.DeletePreviewFile();
     const std::string name = c_.doc.FileName;
@@ -891,22 +938,14 @@ void FileController::mnuDelfClick()
     if (prompter().message(QStringLiteral("Delete File - Tavro"), question, MsgIcon::Question, MsgButtons::YesNo)
         != Answer::Yes)
         return;
-    QFile file(shown);
     bool done = false;
     QString why;
     if (c_.settings.noRecycleBin) {
+        QFile file(shown);
         done = file.remove();
         why = file.errorString();
     } else {
-        // The trash lives in the XDG data folder, made when missing as the trash rules say;
-        // without one the file stays where it is.
-        const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        if (dataHome.isEmpty() || !QDir::isAbsolutePath(dataHome) || !QDir().mkpath(dataHome)) {
-            why = QStringLiteral("there is no data folder for the Trash (%1)").arg(dataHome);
-        } else {
-            done = file.moveToTrash();
-            why = file.errorString();
-        }
+        done = moveToTrash(shown, why);
     }
     if (!done && QFileInfo::exists(shown)) {
         prompter().message(QStringLiteral("Delete File - Tavro"), QStringLiteral("Cannot delete \"%1\": %2").arg(shown, why),

@@ -33,6 +33,32 @@ struct LoadRequest {
     bool focus = true;
 };
 
+// One command of the save family as data, run by the one save flow: the name (given, or asked
+// with the dialog and its default extension added), the space check, the write or move and its
+// error, then what becomes of the document's name.
+struct SaveRequest {
+    enum class What {
+        Document,  // the editor's content, in the type the name's filter (or rtf) says
+        Selection, // exactly the selected bytes
+        TheFile,   // the document's file itself moves to the name
+    };
+    enum class After {
+        Saved,     // written to the document's own name: it is saved now
+        AdoptName, // the document takes the name
+        KeepName,  // a copy: the document stays as it is
+        RemoveOld, // moved: the document takes the name and the old one leaves the recent files
+    };
+    What what = What::Document;
+    After after = After::KeepName;
+    WriteCommand command = WriteCommand::Save; // names the messages and their captions
+    std::optional<std::string> name;           // the target; without one the dialog asks
+    FileDialogRequest dialog;
+    bool rtf = false;                          // the type for a given name
+    // Writing over the document's own file: its size when written in place, and the backup first.
+    std::optional<std::int64_t> existing;
+    bool backup = false;
+};
+
 class FileController : public QObject {
     Q_OBJECT
 public:
@@ -88,6 +114,12 @@ private:
     void quickOpen();
     void reloadFromDisk(std::int64_t caret, int top);
     bool saveAs();
+    // A save dialog with the save filter, its type chosen from the document and the default extension.
+    FileDialogRequest saveDialog(const char *title, const std::string &folder, const std::string &proposed) const;
+    enum class SaveOutcome { Cancelled, NotWritten, Written };
+    SaveOutcome saveWith(const SaveRequest &request);
+    bool writeRequested(const SaveRequest &request, const std::string &target, bool rtf);
+    void settleAfterSave(const SaveRequest &request, const std::string &target, bool rtf, bool written);
     void reloadWritten(const std::string &path, bool rich);
     bool writeDocumentTo(const std::string &path, bool asRtf, std::string &error);
     // The space test of a write, with its messages; false when the write must not happen.
@@ -101,10 +133,8 @@ private:
     RecentController &recentView_;
     // Save was refused for this binary document: the save commands rest until another loads.
     bool saveRefused_ = false;
-    // The document's file as last read or written, and a later state the user chose to keep the
-    // editor's text over.
-    std::string stampName_;
-    std::optional<FileStamp> stamp_;
+    // A state of the document's file, later than the one loaded, that the user chose to keep
+    // the editor's text over.
     std::optional<FileStamp> keptOver_;
     bool deletedNoticed_ = false;
     bool checkingDisk_ = false;

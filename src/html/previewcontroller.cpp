@@ -1,6 +1,7 @@
 #include "html/previewcontroller.h"
 
 #include "core/commands.h"
+#include "core/logic/settings.h"
 #include "core/qtstrings.h"
 #include "document/documentcontroller.h"
 #include "document/logic/diskspace.h"
@@ -48,7 +49,7 @@ bool PreviewController::eventFilter(QObject *, QEvent *event)
 {
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)
         setActionHint(c_.commands.action(QStringLiteral("bthBrowser")),
-                      qText(BrowserButtonHint(c_.doc.DesignatedBrowser)));
+                      qText(BrowserButtonHint(c_.settings.designatedBrowser)));
     return false;
 }
 
@@ -117,7 +118,7 @@ void PreviewController::mnuSBNDefaultClick()
 
 void PreviewController::mnuSBNExternalClick()
 {
-    const std::string &browser = c_.doc.DesignatedBrowser;
+    const std::string &browser = c_.settings.designatedBrowser;
     if (!HasDesignatedBrowser(browser)) {
         centerMousePointer();
         if (prompter().message(q(kNoExternalBrowserCaption), q(kNoExternalBrowserQuestion), MsgIcon::Question,

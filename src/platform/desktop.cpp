@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QWidget>
 
 #ifdef TAVRO_HAVE_X11
@@ -189,5 +192,20 @@ bool launchDetached(const QString &program, const QStringList &args)
 }
 
 void setLauncher(Launcher launcher) { g_launcher = std::move(launcher); }
+
+bool moveToTrash(const QString &path, QString &why)
+{
+    // Without a data folder the trash would land wherever Qt falls back to: the file stays.
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (dataHome.isEmpty() || !QDir::isAbsolutePath(dataHome) || !QDir().mkpath(dataHome)) {
+        why = QStringLiteral("there is no data folder for the Trash (%1)").arg(dataHome);
+        return false;
+    }
+    QFile file(path);
+    if (file.moveToTrash())
+        return true;
+    why = file.errorString();
+    return false;
+}
 
 } // namespace tavro

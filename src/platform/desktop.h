@@ -42,6 +42,10 @@ bool launchDetached(const QString &program, const QStringList &args);
 using Launcher = std::function<bool(const QString &program, const QStringList &args)>;
 void setLauncher(Launcher launcher);
 
+// Moves the file to the trash in the XDG data folder, making that folder when it is missing as
+// the trash rules say; false with why when the file stays where it is.
+bool moveToTrash(const QString &path, QString &why);
+
 // The user's full name from the password database (before the first comma); empty when none.
 QString registeredOwner();
 

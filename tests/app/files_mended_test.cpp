@@ -15,6 +15,7 @@
 #include "support/filebytes.h"
 #include "support/scriptedprompter.h"
 #include "support/shownwindow.h"
+#include "support/timelimit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,38 +52,9 @@ using tavro::test::FilesWindow;
 using tavro::test::ScriptedPrompter;
 using tavro::test::slurp;
 using tavro::test::spit;
+using tavro::test::TimeLimit;
 
 namespace {
-
-// Fails the test by ending the process when a step hangs, instead of blocking the run.
-class TimeLimit {
-public:
-    explicit TimeLimit(int seconds)
-        : thread_([this, seconds] {
-              std::unique_lock lock(m_);
-              if (!cv_.wait_for(lock, std::chrono::seconds(seconds), [this] { return done_; })) {
-                  std::fprintf(stderr, "time limit of %d s exceeded: the step hangs\n", seconds);
-                  std::_Exit(3);
-              }
-          })
-    {
-    }
-    ~TimeLimit()
-    {
-        {
-            std::lock_guard lock(m_);
-            done_ = true;
-        }
-        cv_.notify_one();
-        thread_.join();
-    }
-
-private:
-    std::mutex m_;
-    std::condition_variable cv_;
-    bool done_ = false;
-    std::thread thread_;
-};
 
 struct Fixture : FilesWindow {
     FileController &files() { return form.files(); }

@@ -253,7 +253,7 @@ TEST(FilesWindow, InsertFileSelectsExactlyTheInsertedText)
     EXPECT_EQ(f.ed().text(), "[one\r\ntwo]");
     EXPECT_EQ(f.ed().selStart(), 1);
     EXPECT_EQ(f.ed().selLength(), 8);
-    EXPECT_EQ(f.form.doc().SideFilePath, file.toStdString());
+    EXPECT_EQ(f.form.settings().sideFile, file.toStdString());
 }
 
 TEST(FilesWindow, InsertFileRefusesABinaryFile)

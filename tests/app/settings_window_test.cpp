@@ -112,7 +112,7 @@ TEST(SettingsWindow, HandWrittenFileIsAppliedWhateverTheCaseOfItsNames)
                   "Desig=/usr/bin/lynx\r\n");
     TForm1 form;
 
-    EXPECT_EQ(form.doc().DefaultExtension, "txt");
+    EXPECT_EQ(form.settings().defaultExtension, "txt");
     EXPECT_TRUE(form.checked(QStringLiteral("mnuLf")));
     EXPECT_FALSE(form.checked(QStringLiteral("mnuCrlf")));
     EXPECT_EQ(form.document().LineBreak(), "\n");
@@ -125,7 +125,7 @@ TEST(SettingsWindow, HandWrittenFileIsAppliedWhateverTheCaseOfItsNames)
     EXPECT_EQ(form.pos(), QPoint(40, 50));
     EXPECT_EQ(form.size(), QSize(610, 420));
     EXPECT_EQ(form.doc().OpenDialogFolder, "/work/papers/");
-    EXPECT_EQ(form.doc().SideFilePath, "/work/papers/notes.txt");
+    EXPECT_EQ(form.settings().sideFile, "/work/papers/notes.txt");
     EXPECT_EQ(form.doc().OpenDialogFileName, "notes.txt");
 
     EXPECT_TRUE(form.findChild<QToolBar *>(QStringLiteral("ToolBar1"))->isHidden());
@@ -152,7 +152,7 @@ TEST(SettingsWindow, HandWrittenFileIsAppliedWhateverTheCaseOfItsNames)
     EXPECT_TRUE(form.settings().confirmExit);
     EXPECT_TRUE(form.settings().noRecycleBin); // any non-zero number is true
     EXPECT_FALSE(form.settings().autoConvertRtf);
-    EXPECT_EQ(form.doc().DesignatedBrowser, "/usr/bin/lynx");
+    EXPECT_EQ(form.settings().designatedBrowser, "/usr/bin/lynx");
 }
 
 TEST(SettingsWindow, OutOfRangeDateFormatKeepsTheDefaultOne)
@@ -219,7 +219,7 @@ TEST(SettingsWindow, TheDocumentFolderAndRecentFilesAreWrittenAndReadBack)
         form.recentFiles().AddRecentFile("/a/first.htm");
         form.document().SetDocumentName("/a/first.htm");
         form.setChecked(QStringLiteral("mnuLf"), true);
-        form.doc().DefaultExtension = "htm";
+        form.settings().defaultExtension = "htm";
         form.settingsFile().SaveSettings();
     }
     const IniFile ini = IniFile::load(settingsPath());
@@ -232,8 +232,8 @@ TEST(SettingsWindow, TheDocumentFolderAndRecentFilesAreWrittenAndReadBack)
     TForm1 again;
     EXPECT_EQ(again.recentFiles().At(0), "/a/first.htm");
     EXPECT_EQ(again.recentFiles().At(1), "/b/second.txt");
-    EXPECT_EQ(again.doc().SideFilePath, "/a/first.htm");
-    EXPECT_EQ(again.doc().DefaultExtension, "htm");
+    EXPECT_EQ(again.settings().sideFile, "/a/first.htm");
+    EXPECT_EQ(again.settings().defaultExtension, "htm");
     EXPECT_EQ(again.document().LineBreak(), "\n");
 }
 

@@ -8,6 +8,7 @@
 #include "document/tmyr.h"
 #include "platform/paths.h"
 #include "support/scriptedprompter.h"
+#include "support/timelimit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,9 +27,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 
 using namespace tavro;
 using tavro::test::ScriptedPrompter;
+using tavro::test::TimeLimit;
 
 namespace {
 
@@ -352,6 +355,41 @@ TEST(ClipTextWindow, ShutDownWritesEveryItemBackButNeverOverAFileEditedSince)
         EXPECT_TRUE(w.form.close());
     }
     EXPECT_EQ(readBytes(itemPath("myclips.itm")), "#DESC.=Edited\r\n\r\n#T0$=only\r\nme$\r\n#Tend");
+}
+
+TEST(ClipTextWindow, OpenReadsOnlyARegularFileAndNeverWaitsOnAPipe)
+{
+    const std::string path = itemPath("myclips.itm");
+    const QString shown = QString::fromStdString(path);
+    struct Case {
+        const char *what;
+        std::function<void()> make; // what stands at the item file's name when Open runs
+        QString caption, text;
+    } const cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, QStringLiteral("Open - Tavro"),
+         "Cannot open \"" + shown + "\":\n\nit is a pipe (FIFO), not a file. Tavro reads regular files only."},
+        {"nothing", [] {}, QStringLiteral("Tavro 1.22"), "Cannot open \"" + shown + "\""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Window w;
+        w.chooseGroup(kGroupMyClips);
+        w.ed().replaceSelection("kept");
+        w.ed().setModified(false);
+        QFile::remove(shown);
+        c.make();
+        {
+            ScriptedPrompter p;
+            p.expectMessage(c.caption, c.text, Answer::Ok);
+            TimeLimit limit(20);
+            w.clips().Open1Click();
+            EXPECT_TRUE(p.allAnswered());
+        }
+        // Refused before a byte was read: the document is the one the window held.
+        EXPECT_EQ(w.form.doc().FileName, "Untitled");
+        EXPECT_EQ(w.ed().text(), "kept");
+        QFile::remove(shown);
+    }
 }
 
 TEST(ClipTextWindow, ContextCommandsRemoveClearResetAndCase)

@@ -341,7 +341,7 @@ TEST(Preview, ExternalBrowserGetsFileOrPreviewPath)
     const QString d = dir.path();
     const QString record = d + "/args.txt";
     Window w;
-    w.form.doc().DesignatedBrowser = fakeBrowser(d, record).toStdString();
+    w.form.settings().designatedBrowser = fakeBrowser(d, record).toStdString();
 
     // Untitled: the preview file in the data folder, never saved before.
     w.load("<P>draft</P>", 0, 0);
@@ -405,7 +405,7 @@ TEST(Preview, DefaultBrowserIsTheDesktopsHtmlApplication)
 TEST(Preview, NoExternalBrowserOffersTheOptionsAndHintNamesTheBrowser)
 {
     Window w;
-    w.form.doc().DesignatedBrowser = "( none : default )";
+    w.form.settings().designatedBrowser = "( none : default )";
     ScriptedPrompter p;
     p.expectMessage("View in external browser - Tavro",
                     "No external browser is listed on the browser list.It can be done through the 'More Options' "

@@ -16,7 +16,9 @@ struct Settings {
     bool maximized = false;
     int top = 81, left = 27, width = 566, height = 284;
     std::string lastFolder;       // written only when not empty
-    std::string sideFile;         // written only when not empty
+    // The file Insert File and Save Copy As used last; the file stores the document's name,
+    // which becomes this at the next start. Written only when not empty.
+    std::string sideFile;
     std::string searchText;
     int clipTextWidth = 150;
     int clipItem = 0;

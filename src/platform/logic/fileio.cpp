@@ -434,6 +434,47 @@ bool readFileChunks(const std::string &path, const std::function<bool(std::strin
     return true;
 }
 
+bool readRegularFile(const std::string &path, std::uint64_t maxBytes, std::string &out, std::string &error)
+{
+    out.clear();
+    // Looked at before it is opened: opening a device can already do something.
+    struct stat before;
+    if (::stat(path.c_str(), &before) != 0) {
+        error = describe("Cannot open", path, errno);
+        return false;
+    }
+    auto refused = [&](const struct stat &st) {
+        if (!S_ISREG(st.st_mode)) {
+            error = "Cannot open " + quoted(path) + ": it is not a regular file";
+            return true;
+        }
+        if (std::uint64_t(st.st_size) > maxBytes) {
+            error = "Cannot open " + quoted(path) + ": it is larger than " + std::to_string(maxBytes) + " bytes";
+            return true;
+        }
+        return false;
+    };
+    if (refused(before))
+        return false;
+    int fd;
+    struct stat st;
+    if (!openForReading(path, fd, st, error))
+        return false;
+    // The open file itself decides: the name may have been given to something else meanwhile.
+    if (refused(st)) {
+        ::close(fd);
+        return false;
+    }
+    int code = 0;
+    const bool ok = readAtMost(fd, std::size_t(maxBytes), std::size_t(st.st_size), out, code);
+    ::close(fd);
+    if (!ok) {
+        out.clear();
+        error = describe("Cannot read", path, code);
+    }
+    return ok;
+}
+
 std::optional<std::uint64_t> regularFileSize(const std::string &path)
 {
     struct stat st;
@@ -453,6 +494,7 @@ std::optional<FileStamp> fileStamp(const std::string &path)
     s.size = std::uint64_t(st.st_size);
     s.mtimeSec = std::int64_t(st.st_mtim.tv_sec);
     s.mtimeNsec = std::int64_t(st.st_mtim.tv_nsec);
+    s.regular = S_ISREG(st.st_mode);
     return s;
 }
 

@@ -31,6 +31,11 @@ bool readFilePrefix(const std::string &path, std::size_t maxBytes, std::string &
 bool readFileChunks(const std::string &path, const std::function<bool(std::string_view)> &sink,
                     std::string &error, std::size_t blockSize = 4 << 20);
 
+// The whole of a regular file of at most `maxBytes` into `out` (replaced). Anything else (a
+// folder, device, pipe, socket, a larger file) is refused before a byte is read, and the open
+// never waits on a pipe.
+bool readRegularFile(const std::string &path, std::uint64_t maxBytes, std::string &out, std::string &error);
+
 // Size of the regular file `path` names (links followed); nullopt when there is none.
 std::optional<std::uint64_t> regularFileSize(const std::string &path);
 
@@ -42,6 +47,7 @@ struct FileStamp {
     std::uint64_t size = 0;
     std::int64_t mtimeSec = 0;
     std::int64_t mtimeNsec = 0;
+    bool regular = false; // a regular file, not a folder, device, pipe or socket
     bool operator==(const FileStamp &) const = default;
 };
 // nullopt when nothing is there (links followed).

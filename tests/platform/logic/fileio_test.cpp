@@ -731,3 +731,36 @@ TEST(FileIoLoad, OnlyRegularFilesTheEditorCanHold)
     EXPECT_EQ(tavro::checkLoadable(sparse, 0x7FFFFFF0).size, std::uint64_t(3) << 30);
     EXPECT_EQ(tavro::checkLoadable(small, 3).problem, tavro::LoadProblem::TooBigForEditor);
 }
+
+TEST(FileIoLoad, ReadRegularFileRefusesAllElseBeforeReading)
+{
+    ScratchDir dir;
+    const std::string fifo = dir / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string small = dir / "small.txt";
+    spit(small, "fine\r\n");
+    struct Case {
+        std::string path;
+        std::uint64_t limit;
+        const char *reason; // nullptr: read
+    } const cases[] = {
+        {small, 6, nullptr},
+        {small, 5, "it is larger than 5 bytes"},
+        {fifo, 1 << 20, "it is not a regular file"},        // a blocking open would wait for a writer
+        {"/dev/zero", 1 << 20, "it is not a regular file"}, // reading would never end
+        {dir.path(), 1 << 20, "it is not a regular file"},
+        {dir / "missing", 1 << 20, "No such file"},
+    };
+    for (const Case &c : cases) {
+        std::string out = "stale", error;
+        const bool ok = tavro::readRegularFile(c.path, c.limit, out, error);
+        EXPECT_EQ(ok, c.reason == nullptr) << c.path;
+        if (c.reason) {
+            EXPECT_EQ(out, "") << c.path;
+            EXPECT_NE(error.find("\"" + c.path + "\""), std::string::npos) << error;
+            EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        } else {
+            EXPECT_EQ(out, "fine\r\n");
+        }
+    }
+}
