@@ -87,8 +87,8 @@ void GeneratorController::askedListClick(ListKind kind)
 
 TextBytes GeneratorController::documentBytes() const
 {
-    const TmyR &ed = c_.editor;
-    return [&ed](const QString &text) { return ed.bytesOf(text); };
+    // The insertion primitives turn UTF-8 into the document's bytes, refusing what it cannot hold.
+    return utf8Bytes;
 }
 
 void GeneratorController::mnuCusFormClick()

@@ -44,10 +44,17 @@ public:
     // One text in its "\r\n" form by ReplaceSelection; the caret then goes to caretCrlf, an
     // offset counted in the "\r\n" form (unset: after the text).
     void InsertText(std::string_view crlfText, std::optional<std::size_t> caretCrlf = std::nullopt);
-    // Replaces the selection by plan.text and selects plan's range, as one undo step.
+    // Replaces the selection by plan.text and selects plan's range, as one undo step. The
+    // text is in the document's bytes already.
     void Apply(const EditPlan &plan, bool focus);
+    // UTF-8 text (generated, stored, typed) as the document's bytes; nothing, after saying so,
+    // when a one-byte document cannot hold one of its characters. Every primitive above converts.
+    std::optional<std::string> documentBytes(std::string_view utf8) const;
 
 private:
+    // An offset into UTF-8 text, counted in the document's bytes.
+    std::size_t documentOffset(std::string_view utf8, std::size_t offset) const;
+
     TmyR &editor_;
     const Settings &settings_;
 };

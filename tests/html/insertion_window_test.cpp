@@ -6,6 +6,7 @@
 #include "document/tmyr.h"
 #include "html/htmlbarcontroller.h"
 #include "html/insertioncontroller.h"
+#include "support/scriptedprompter.h"
 #include "support/shownwindow.h"
 
 #include <QAction>
@@ -163,4 +164,33 @@ TEST(Insertion, ReadOnlyDocumentsOfferNoInsertion)
     for (const char *c : {"bthBold", "tbhBreak", "mnpOL2", "mnpSchr1", "tbhFrame", "mnuCusLists"})
         EXPECT_FALSE(w.run(c)) << c;
     EXPECT_EQ(w.ed().text(), "abc");
+}
+
+TEST(Insertion, TextGoesInAsTheDocumentsBytesOrNotAtAll)
+{
+    Window w;
+    w.modes(false, false);
+    // "caf\xe9" is no UTF-8: the document is shown one byte a character.
+    w.load("caf\xe9 |");
+    ASSERT_FALSE(w.ed().isUtf8());
+    InsertionController &ins = w.form.insertion();
+    ins.InsertText("<P>\xc3\xa9t\xc3\xa9</P>", 5);
+    EXPECT_EQ(w.marked(), "caf\xe9 <P>\xe9|t\xe9</P>");
+    ins.Insert(TagTexts{"\xc2\xab", "\xc2\xbb", InsertKind::TagPair, false, std::nullopt});
+    EXPECT_EQ(w.marked(), "caf\xe9 <P>\xe9\xab|\xbbt\xe9</P>");
+
+    // A character beyond one byte is refused with a word, the document untouched.
+    const std::string before = w.ed().text();
+    tavro::test::ScriptedPrompter p;
+    p.expectMessage(QStringLiteral("Tavro 1.22"),
+                    QStringLiteral("This document holds one byte a character and cannot hold \"\u20ac\".\nNothing was inserted."),
+                    Answer::Ok);
+    ins.ReplaceSelection("5 \xe2\x82\xac");
+    EXPECT_EQ(w.ed().text(), before);
+    EXPECT_TRUE(p.allAnswered());
+
+    // A UTF-8 document takes UTF-8 as it is.
+    w.load("caf\xc3\xa9 |");
+    ins.ReplaceSelection("5 \xe2\x82\xac");
+    EXPECT_EQ(w.marked(), "caf\xc3\xa9 5 \xe2\x82\xac|");
 }
