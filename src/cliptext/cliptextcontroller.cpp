@@ -39,16 +39,6 @@ namespace {
 constexpr int kItemHeight = 13;
 constexpr int kMinPanelWidth = 130;
 
-QString q(const char *s) { return QString::fromLatin1(s); }
-
-void setWidgetHint(QWidget *w, const char *hint)
-{
-    const QString h = q(hint);
-    const int bar = h.indexOf(QLatin1Char('|'));
-    w->setToolTip(bar < 0 ? h : h.left(bar));
-    w->setStatusTip(bar < 0 ? h : h.mid(bar + 1));
-}
-
 // The list box: reports clicks, double clicks, Enter and keyboard moves the way the window
 // handles them, and selects under the pointer in one-click mode.
 class ClipListBox : public QListWidget {
@@ -215,7 +205,7 @@ void ClipTextController::build()
         box->setObjectName(q(name));
         box->setFont(small);
         box->setFocusPolicy(Qt::NoFocus);
-        setWidgetHint(box, hint);
+        setActionHint(box, q(hint));
         box->adjustSize();
         return box;
     };

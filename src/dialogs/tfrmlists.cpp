@@ -1,5 +1,6 @@
 #include "dialogs/tfrmlists.h"
 
+#include "core/qtstrings.h"
 #include "platform/desktop.h"
 
 #include <QCheckBox>
@@ -34,14 +35,6 @@ QLabel *header(const QString &text, QWidget *parent)
     return l;
 }
 
-void setHint(QWidget *w, const char *hint)
-{
-    QString h = QString::fromLatin1(hint);
-    const int bar = h.indexOf(QLatin1Char('|'));
-    w->setToolTip(bar < 0 ? h : h.left(bar));
-    w->setStatusTip(bar < 0 ? QString() : h.mid(bar + 1));
-}
-
 } // namespace
 
 TfrmLists::TfrmLists(QWidget *parent)
@@ -63,7 +56,7 @@ TfrmLists::TfrmLists(QWidget *parent)
     memo1_->setMaxLength(3);
     memo1_->setAlignment(Qt::AlignCenter);
     memo1_->setFixedWidth(48);
-    setHint(memo1_, "Use the up or down arrow key on the keyboard to increase or decrease the value|");
+    setActionHint(memo1_, q("Use the up or down arrow key on the keyboard to increase or decrease the value|"));
     memo1_->installEventFilter(this);
     g->addWidget(memo1_, 1, 1);
     cbSoli_ = new QComboBox(body());
@@ -98,12 +91,12 @@ TfrmLists::TfrmLists(QWidget *parent)
 
     chkSline_ = new QCheckBox(QStringLiteral("Insert a single blank line between list items"), body());
     chkSline_->setObjectName(QStringLiteral("chkSline"));
-    setHint(chkSline_, "Insert <BR><BR> between each item to render a blank line|");
+    setActionHint(chkSline_, q("Insert <BR><BR> between each item to render a blank line|"));
     g->addWidget(chkSline_, 5, 0, 1, 3);
     auto *ci = new QHBoxLayout;
     chkCI_ = new QCheckBox(body());
     chkCI_->setObjectName(QStringLiteral("chkCI"));
-    setHint(chkCI_, "class, style or id attribute..|");
+    setActionHint(chkCI_, q("class, style or id attribute..|"));
     cbCI_ = new QComboBox(body());
     cbCI_->setObjectName(QStringLiteral("cbCI"));
     for (const char *a : kListAttributes)

@@ -25,8 +25,6 @@ namespace tavro {
 
 namespace {
 
-QString q(const char *s) { return QString::fromLatin1(s); }
-
 // Screens of 256 colours or fewer get plainer colours.
 bool lowColorScreen()
 {

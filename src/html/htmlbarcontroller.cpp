@@ -24,9 +24,6 @@ namespace tavro {
 
 namespace {
 
-QString q(const char *s) { return QString::fromLatin1(s); }
-QString q(const std::string &s) { return QString::fromStdString(s); }
-
 enum RichStyle { Bold, Italic, Underline, StrikeOut };
 
 } // namespace
