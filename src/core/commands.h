@@ -3,6 +3,7 @@
 // and toolbar buttons are views of a command; one refresh sets every view from the rules, so
 // what a menu shows, what a button offers and what a shortcut does never differ.
 #include <QHash>
+#include <QKeySequence>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <functional>
 
 class QAction;
+class QWidget;
 
 namespace tavro {
 
@@ -22,18 +24,23 @@ public:
 
     explicit CommandRegistry(QObject *parent = nullptr);
 
-    // Views that show another command than the one of their own name (view -> command); set
-    // before the views are added.
-    void setViewCommands(QHash<QString, QString> viewCommands) { viewCommands_ = std::move(viewCommands); }
-    // Registers a menu item or button under its object name, as a view of the command
-    // setViewCommands names for it, or of the command with its own name.
-    void addView(QAction *view);
+    // Registers a menu item or button under its object name, as a view of `command`, or of
+    // the command with its own name when none is given.
+    void addView(QAction *view, const QString &command = {});
     // Registers a named separator or submenu entry: found by action() for showing and
     // hiding, but no command.
     void addItem(QAction *item);
     // Gives a command its behaviour. A command never defined stays disabled: its feature is
     // not built. An unknown id is a programming error and throws.
     void define(const QString &id, Handler handler, Rule enabled = {});
+    // The command's default key: one per command, and one command per key. Its menu views show
+    // it; the key itself is carried once for the whole window, so it works the same however
+    // many views the command has, whether they are hidden or their menus were ever opened.
+    void setKey(const QString &id, const QKeySequence &key);
+    QKeySequence key(const QString &id) const;
+    QList<QKeySequence> keys() const;
+    // The window whose keys these are: it gets one key-carrying action per keyed command.
+    void carryKeysIn(QWidget *window);
     // One view that offers less than its command (a button shown only while there is work).
     void setViewRule(const QString &viewName, Rule rule);
 
@@ -59,12 +66,19 @@ public:
     // Runs after every handler, before the refresh (the window re-reads its state there).
     void setAfterCommand(std::function<void()> fn) { after_ = std::move(fn); }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct Command {
         Handler handler;
         Rule enabled;
         QList<QAction *> views;
+        QKeySequence key;
+        QAction *carrier = nullptr;
     };
+    void showKey(QAction *view, const QString &id, const QKeySequence &key);
+    void carryKey(const QString &id, Command &c);
     Command &command(const QString &id);
     const Command &command(const QString &id) const;
     void run(const QString &id, QAction *from);
@@ -74,7 +88,9 @@ private:
     QHash<QString, QAction *> items_;
     QHash<QString, QString> commandOfView_;
     QHash<QString, Rule> viewRules_;
-    QHash<QString, QString> viewCommands_;
+    QHash<QString, QString> commandOfKey_;
+    QHash<const QObject *, QString> keyActions_; // carriers and the menu items showing a key
+    QWidget *keyWindow_ = nullptr;
     std::function<void()> after_;
 };
 

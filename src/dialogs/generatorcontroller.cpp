@@ -24,10 +24,10 @@ void GeneratorController::wire()
     TmyR &ed = c_.editor;
     auto writable = [&ed] { return !ed.readOnly(); };
     cmd.define(QStringLiteral("mnuCusLists"), [this] { mnuCusListsClick(); }, writable);
-    for (const HtmlMenuRow &row : HtmlMenuRows())
-        if (row.list >= 0 && row.count == 0) {
-            const ListKind kind = kListMenus[static_cast<std::size_t>(row.list)].kind;
-            cmd.define(qText(row.name), [this, kind] { askedListClick(kind); }, writable);
+    for (const CountItem &item : HtmlCountItems())
+        if (item.count == 0) {
+            const ListKind kind = kListMenus[static_cast<std::size_t>(item.list)].kind;
+            cmd.define(qText(item.name), [this, kind] { askedListClick(kind); }, writable);
         }
 }
 
