@@ -5,6 +5,7 @@
 #include "core/menumnemonics.h"
 #include "app/menutable.h"
 #include "core/qtstrings.h"
+#include "core/viewbuilder.h"
 #include "app/settingscontroller.h"
 #include "app/statuspanels.h"
 #include "app/viewcontroller.h"
@@ -28,7 +29,6 @@
 #include "platform/prompter.h"
 
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -78,10 +78,7 @@ TForm1::TForm1(const QStringList &args, QWidget *parent) : QMainWindow(parent), 
     editor_->setEditorFont(QFont(QStringLiteral("Fixedsys"), 8));
 
     commands_ = new CommandRegistry(this);
-    QHash<QString, QString> shared;
-    for (int i = 0; i < kSharedViewCount; ++i)
-        shared.insert(QString::fromLatin1(kSharedViews[i].view), QString::fromLatin1(kSharedViews[i].command));
-    commands_->setViewCommands(std::move(shared));
+    commands_->carryKeysIn(this);
     buildMenus();
     buildToolBar();
     buildStatusBar();
@@ -183,9 +180,8 @@ void TForm1::wireControllers()
 void TForm1::giveShortcutsPrecedence()
 {
     // Our shortcuts win over the editor's own key bindings.
-    for (QAction *a : findChildren<QAction *>())
-        for (const QKeySequence &k : a->shortcuts())
-            editor_->releaseKey(k);
+    for (const QKeySequence &k : commands_->keys())
+        editor_->releaseKey(k);
 }
 
 QAction *TForm1::action(const QString &name) const { return commands_->action(name); }
@@ -229,73 +225,12 @@ void TForm1::setHtmlBarVisible(bool on)
 
 void TForm1::buildMenus()
 {
-    QHash<QString, QActionGroup *> groups;
-    auto addRows = [&](const MenuItemDef *rows, int count, QMenu *root) {
-        for (int i = 0; i < count; ++i) {
-            const MenuItemDef &d = rows[i];
-            const QString name = QString::fromLatin1(d.name);
-            const QString parentName = QString::fromLatin1(d.parent);
-            QMenu *parentMenu = parentName.isEmpty() ? nullptr : menus_.value(parentName);
-            if (!parentName.isEmpty() && !parentMenu)
-                parentMenu = root;
-            QAction *a = nullptr;
-            if (d.flags & MF_Submenu) {
-                QMenu *m = parentMenu ? parentMenu->addMenu(QString::fromLatin1(d.caption))
-                                      : menuBar()->addMenu(QString::fromLatin1(d.caption));
-                m->setObjectName(name);
-                m->setToolTipsVisible(true);
-                menus_.insert(name, m);
-                a = m->menuAction();
-            } else if (d.flags & MF_Separator) {
-                a = parentMenu ? parentMenu->addSeparator() : nullptr;
-            } else {
-                a = new QAction(QString::fromLatin1(d.caption), this);
-                if (parentMenu)
-                    parentMenu->addAction(a);
-                if (*d.shortcut) {
-                    a->setShortcut(QKeySequence(QString::fromLatin1(d.shortcut)));
-                    // A context-menu item shows the key of its main-menu command; registered for
-                    // the window as well, the key would be ambiguous and do nothing.
-                    if (root)
-                        a->setShortcutContext(Qt::WidgetShortcut);
-                }
-            }
-            if (!a)
-                continue;
-            if (!name.isEmpty())
-                a->setObjectName(name);
-            setActionHint(a, QString::fromLatin1(d.hint));
-            if (d.flags & (MF_Checkable | MF_Radio))
-                a->setCheckable(true);
-            if (d.flags & MF_Checked)
-                a->setChecked(true);
-            if (d.flags & MF_Hidden)
-                a->setVisible(false);
-            if (d.flags & MF_Radio && *d.group) {
-                const QString g = QString::fromLatin1(d.group);
-                if (!groups.contains(g)) {
-                    auto *grp = new QActionGroup(this);
-                    grp->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-                    groups.insert(g, grp);
-                }
-                groups.value(g)->addAction(a);
-            }
-            if (d.image >= 0 && !(d.flags & MF_Separator))
-                a->setIcon(commandIcon(name, d.image));
-            // Items are views of commands; named separators and submenus are only shown or hidden.
-            if (!name.isEmpty()) {
-                if (d.flags & (MF_Submenu | MF_Separator))
-                    commands_->addItem(a);
-                else
-                    commands_->addView(a);
-            }
-        }
-    };
-    addRows(kMainMenu, kMainMenuCount, nullptr);
-    popup_ = new QMenu(this);
-    popup_->setObjectName(QStringLiteral("PopupMenu1"));
-    menus_.insert(QStringLiteral("PopupMenu1"), popup_);
-    addRows(kPopupMenu, kPopupMenuCount, popup_);
+    ViewBuilder views(*commands_, this);
+    views.setMenuBar(menuBar());
+    views.addMenuRows({kMainMenu, std::size_t(kMainMenuCount)});
+    popup_ = views.addPopup(QStringLiteral("PopupMenu1"));
+    views.addMenuRows({kPopupMenu, std::size_t(kPopupMenuCount)});
+    menus_ = views.menus();
 }
 
 void TForm1::buildToolBar()
@@ -308,25 +243,7 @@ void TForm1::buildToolBar()
     toolBar1_->setIconSize(QSize(16, 16));
     toolBar1_->toggleViewAction()->setVisible(false);
     setContextMenuPolicy(Qt::NoContextMenu);
-    for (int i = 0; i < kMainToolBarCount; ++i) {
-        const ToolButtonDef &d = kMainToolBar[i];
-        if (QLatin1String(d.name) == QLatin1String("-")) {
-            toolBar1_->addSeparator();
-            continue;
-        }
-        const QString name = QString::fromLatin1(d.name);
-        auto *a = new QAction(commandIcon(name, d.image), QString::fromLatin1(d.text), this);
-        a->setObjectName(name);
-        // Qt drops a "..." from a button's text unless it is given as the button's own text.
-        if (QLatin1String(d.text).contains(QLatin1String("...")))
-            a->setIconText(QString::fromLatin1(d.text));
-        setActionHint(a, QString::fromLatin1(d.hint));
-        a->setCheckable(d.flags & MF_Checkable);
-        toolBar1_->addAction(a);
-        if (QWidget *w = toolBar1_->widgetForAction(a))
-            w->setObjectName(name);
-        commands_->addView(a);
-    }
+    ViewBuilder(*commands_, this).addToolBar(toolBar1_, {kMainToolBar, std::size_t(kMainToolBarCount)});
 }
 
 void TForm1::buildStatusBar()

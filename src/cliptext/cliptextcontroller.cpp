@@ -3,6 +3,7 @@
 #include "core/commands.h"
 #include "core/logic/settings.h"
 #include "core/qtstrings.h"
+#include "core/viewbuilder.h"
 #include "cliptext/logic/clipinsert.h"
 #include "cliptext/tfrmedititem.h"
 #include "document/documentcontroller.h"
@@ -39,16 +40,6 @@ namespace {
 
 constexpr int kItemHeight = 13;
 constexpr int kMinPanelWidth = 130;
-
-QString q(const char *s) { return QString::fromLatin1(s); }
-
-void setWidgetHint(QWidget *w, const char *hint)
-{
-    const QString h = q(hint);
-    const int bar = h.indexOf(QLatin1Char('|'));
-    w->setToolTip(bar < 0 ? h : h.left(bar));
-    w->setStatusTip(bar < 0 ? h : h.mid(bar + 1));
-}
 
 // The list box: reports clicks, double clicks, Enter and keyboard moves the way the window
 // handles them, and selects under the pointer in one-click mode.
@@ -213,7 +204,7 @@ void ClipTextController::build()
         box->setObjectName(q(name));
         box->setFont(small);
         box->setFocusPolicy(Qt::NoFocus);
-        setWidgetHint(box, hint);
+        setActionHint(box, q(hint));
         box->adjustSize();
         return box;
     };
@@ -250,44 +241,31 @@ void ClipTextController::build()
         mnpClips_->popup(global);
     };
 
-    mnpClips_ = new QMenu(c_.frame.frameWidget());
-    mnpClips_->setObjectName(q("mnpClips"));
+    ViewBuilder views(c_.commands, c_.frame.frameWidget());
+    mnpClips_ = views.addPopup(q("mnpClips"));
     mnpClips_->setToolTipsVisible(true);
-    auto item = [&](QMenu *menu, const char *name, const char *caption, const char *hint, void (ClipTextController::*fn)()) {
-        QAction *a = menu->addAction(q(caption));
-        a->setObjectName(q(name));
-        a->setStatusTip(q(hint));
-        a->setToolTip(q(hint));
-        connect(a, &QAction::triggered, this, [this, fn] { (this->*fn)(); });
-        return a;
+    const std::vector<ViewRow> rows = {
+        {"mnpClips", "Insert1", "&Insert", "", "Insert or append the selected item"},
+        {"mnpClips", "", "", "", "", MF_Separator},
+        {"mnpClips", "Modify1", "&Modify...", "", "Modify the selected item"},
+        {"mnpClips", "Add1", "&Add...", "", "Create and add a new item to the current clip items"},
+        {"mnpClips", "Insert2", "&Insert...", "", "Create and insert a new item to the current clip items"},
+        {"mnpClips", "Remove1", "&Remove...", "", "Remove the selected item from the clip items"},
+        {"mnpClips", "", "", "", "", MF_Separator},
+        {"mnpClips", "ResetAll1", "Re&set All...", "", "Reset all the items and associated values in the current category to those default"},
+        {"mnpClips", "Reload1", "Re&load...", "", "Reload all the current clip items form a clip file"},
+        {"mnpClips", "ClearAll1", "Cl&ear All...", "", "Clear up all the current clip items"},
+        {"mnpClips", "mnpCase", "&Case (All)", "", "", MF_Submenu},
+        {"mnpCase", "mnpUp", "&Upper Case"},
+        {"mnpCase", "mnpLow", "&Lower Case"},
+        {"mnpCase", "", "", "", "", MF_Separator},
+        {"mnpCase", "mnpCapital", "&Capitalization"},
+        {"mnpCase", "mnpInv", "&Inversion"},
+        {"mnpClips", "", "", "", "", MF_Separator},
+        {"mnpClips", "Open1", "&Open", "", "Open the current clip file in the editor"},
     };
-    item(mnpClips_, "Insert1", "&Insert", "Insert or append the selected item", &ClipTextController::Insert1Click);
-    mnpClips_->addSeparator();
-    item(mnpClips_, "Modify1", "&Modify...", "Modify the selected item", &ClipTextController::Modify1Click);
-    item(mnpClips_, "Add1", "&Add...", "Create and add a new item to the current clip items",
-         &ClipTextController::Add1Click);
-    item(mnpClips_, "Insert2", "&Insert...", "Create and insert a new item to the current clip items",
-         &ClipTextController::Insert2Click);
-    item(mnpClips_, "Remove1", "&Remove...", "Remove the selected item from the clip items",
-         &ClipTextController::Remove1Click);
-    mnpClips_->addSeparator();
-    item(mnpClips_, "ResetAll1", "Re&set All...",
-         "Reset all the items and associated values in the current category to those default",
-         &ClipTextController::ResetAll1Click);
-    item(mnpClips_, "Reload1", "Re&load...", "Reload all the current clip items form a clip file",
-         &ClipTextController::Reload1Click);
-    item(mnpClips_, "ClearAll1", "Cl&ear All...", "Clear up all the current clip items",
-         &ClipTextController::ClearAll1Click);
-    mnpCase_ = mnpClips_->addMenu(q("&Case (All)"));
-    mnpCase_->setObjectName(q("mnpCase"));
-    mnpCase_->menuAction()->setObjectName(q("mnpCase"));
-    item(mnpCase_, "mnpUp", "&Upper Case", "", &ClipTextController::mnpUpClick);
-    item(mnpCase_, "mnpLow", "&Lower Case", "", &ClipTextController::mnpLowClick);
-    mnpCase_->addSeparator();
-    item(mnpCase_, "mnpCapital", "&Capitalization", "", &ClipTextController::mnpCapitalClick);
-    item(mnpCase_, "mnpInv", "&Inversion", "", &ClipTextController::mnpInvClick);
-    mnpClips_->addSeparator();
-    item(mnpClips_, "Open1", "&Open", "Open the current clip file in the editor", &ClipTextController::Open1Click);
+    views.addMenuRows(rows);
+    mnpCase_ = views.menu(q("mnpCase"));
 
     panel_.installEventFilter(this);
     ArrangeGroupControls();
@@ -295,7 +273,25 @@ void ClipTextController::build()
 
 void ClipTextController::wire()
 {
-    c_.commands.defineToggle(q("mnuCtxt"), c_.settings.clipTextVisible, [this] { applyVisible(); });
+    CommandRegistry &cmd = c_.commands;
+    cmd.defineToggle(q("mnuCtxt"), c_.settings.clipTextVisible, [this] { applyVisible(); });
+    // The context menu's item commands follow where it was asked for.
+    auto onItem = [this] { return contextOnItem_; };
+    auto lines = [this] { return listBox1_->count() > 0; };
+    auto linesOnItem = [this] { return contextOnItem_ && listBox1_->count() > 0; };
+    cmd.define(q("Insert1"), [this] { Insert1Click(); }, onItem);
+    cmd.define(q("Modify1"), [this] { Modify1Click(); }, linesOnItem);
+    cmd.define(q("Add1"), [this] { Add1Click(); });
+    cmd.define(q("Insert2"), [this] { Insert2Click(); }, linesOnItem);
+    cmd.define(q("Remove1"), [this] { Remove1Click(); }, linesOnItem);
+    cmd.define(q("ResetAll1"), [this] { ResetAll1Click(); });
+    cmd.define(q("Reload1"), [this] { Reload1Click(); });
+    cmd.define(q("ClearAll1"), [this] { ClearAll1Click(); }, lines);
+    cmd.define(q("mnpUp"), [this] { mnpUpClick(); });
+    cmd.define(q("mnpLow"), [this] { mnpLowClick(); });
+    cmd.define(q("mnpCapital"), [this] { mnpCapitalClick(); });
+    cmd.define(q("mnpInv"), [this] { mnpInvClick(); });
+    cmd.define(q("Open1"), [this] { Open1Click(); });
     connect(comboBox1_, &QComboBox::activated, this, [this] { ComboBox1Click(); });
     connect(chkQuotes_, &QCheckBox::clicked, this, [this] { chk2QuotesClick(chkQuotes_); });
     connect(chkDouble_, &QCheckBox::clicked, this, [this] { chk2QuotesClick(chkDouble_); });
@@ -620,19 +616,12 @@ void ClipTextController::chk2QuotesClick(QCheckBox *box)
 
 void ClipTextController::PrepareContextMenu(const QPoint &at)
 {
-    auto act = [this](const char *name) { return mnpClips_->findChild<QAction *>(q(name)); };
-    const bool lines = listBox1_->count() > 0;
-    for (const char *name : {"Modify1", "Insert2", "Remove1", "ClearAll1"})
-        act(name)->setEnabled(lines);
-    mnpCase_->menuAction()->setVisible(lines);
+    mnpCase_->menuAction()->setVisible(listBox1_->count() > 0);
     const QModelIndex under = listBox1_->indexAt(at);
-    if (!under.isValid()) {
-        for (const char *name : {"Insert1", "Modify1", "Insert2", "Remove1"})
-            act(name)->setEnabled(false);
-    } else {
-        act("Insert1")->setEnabled(true);
+    contextOnItem_ = under.isValid();
+    if (contextOnItem_)
         selectRow(under.row());
-    }
+    c_.commands.refresh();
 }
 
 void ClipTextController::Insert1Click()

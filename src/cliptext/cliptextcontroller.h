@@ -132,6 +132,7 @@ private:
     QCheckBox *chkDouble_ = nullptr;
     QMenu *mnpClips_ = nullptr;
     QMenu *mnpCase_ = nullptr;
+    bool contextOnItem_ = false; // the context menu was asked for over a line
 
     // What the collection came from: the group, its file, the file's bytes as last read or
     // written, and the collection's canonical form at that moment.

@@ -30,15 +30,6 @@ namespace tavro {
 
 namespace {
 
-QString q(const char *s) { return QString::fromLatin1(s); }
-
-void setWidgetHint(QWidget *w, const QString &hint)
-{
-    const int bar = hint.indexOf(QLatin1Char('|'));
-    w->setToolTip(bar < 0 ? hint : hint.left(bar));
-    w->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
-}
-
 enum CaseChoice { kNone, kUpper, kLower, kCapitalize, kInvert };
 
 std::string toCrlf(const QString &shown)
@@ -162,16 +153,16 @@ TfrmEditItem::TfrmEditItem(ClipTextController &clips, TmyR &editor, QWidget *par
     btnOk->setEnabled(false);
     btnCancel = new QPushButton(q("&Close"), this);
     btnCancel->setObjectName(q("btnCancel"));
-    setWidgetHint(btnCancel, q("Just close the dialog box|"));
+    setActionHint(btnCancel, q("Just close the dialog box|"));
     btnChange = new QPushButton(q("?"), this);
     btnChange->setObjectName(q("btnChange"));
     btnChange->setEnabled(false);
     btnRemove = new QPushButton(q("&Remove Now"), this);
     btnRemove->setObjectName(q("btnRemove"));
-    setWidgetHint(btnRemove, q("Remove currently selected item from the current clip items|"));
+    setActionHint(btnRemove, q("Remove currently selected item from the current clip items|"));
     btnHelp = new QPushButton(q("&Help"), this);
     btnHelp->setObjectName(q("btnHelp"));
-    setWidgetHint(btnHelp, q("Bring up the corresponding help topic|"));
+    setActionHint(btnHelp, q("Bring up the corresponding help topic|"));
 
     auto *grid = new QGridLayout(this);
     auto *titleRow = new QHBoxLayout;
@@ -223,24 +214,24 @@ void TfrmEditItem::setMode(Mode mode)
         setWindowTitle(q("Modify Item"));
         btnOk->setText(q("&OK"));
         btnChange->setText(q("C&hange Now"));
-        setWidgetHint(btnOk, q("Apply the modification and close the dialog box|"));
-        setWidgetHint(btnChange, q("Apply the changes without closing the dialog box|"));
+        setActionHint(btnOk, q("Apply the modification and close the dialog box|"));
+        setActionHint(btnChange, q("Apply the changes without closing the dialog box|"));
         break;
     case Mode::Add:
         setWindowTitle(q("Add Item"));
         btnOk->setText(q("&Add"));
         btnChange->setText(q("&Add Now"));
-        setWidgetHint(btnOk, q("Add the current title and body as an item to the current clips and close the dialog box|"));
-        setWidgetHint(btnChange,
+        setActionHint(btnOk, q("Add the current title and body as an item to the current clips and close the dialog box|"));
+        setActionHint(btnChange,
                       q("Add the current title and body as an item to the current clips without closing the dialog box|"));
         break;
     case Mode::Insert:
         setWindowTitle(q("Insert Item"));
         btnOk->setText(q("&Insert"));
         btnChange->setText(q("&Insert Now"));
-        setWidgetHint(btnOk,
+        setActionHint(btnOk,
                       q("Insert the current title and body as an item to the current clips and close the dialog box|"));
-        setWidgetHint(btnChange,
+        setActionHint(btnChange,
                       q("Inset the current title and body as an item to the current clips without closing the dialog box|"));
         break;
     }

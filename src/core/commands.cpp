@@ -1,7 +1,10 @@
 #include "core/commands.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QMenu>
 #include <QSignalBlocker>
+#include <QWidget>
 
 #include <stdexcept>
 
@@ -14,21 +17,105 @@ namespace {
     throw std::logic_error(std::string("unknown ") + what + ": " + name.toStdString());
 }
 
+bool inMenu(const QAction *view)
+{
+    for (const QObject *o : view->associatedObjects())
+        if (qobject_cast<const QMenu *>(o))
+            return true;
+    return false;
+}
+
 } // namespace
 
 CommandRegistry::CommandRegistry(QObject *parent) : QObject(parent) {}
 
-void CommandRegistry::addView(QAction *view)
+void CommandRegistry::addView(QAction *view, const QString &command)
 {
     const QString name = view->objectName();
     if (name.isEmpty() || views_.contains(name) || items_.contains(name))
         throw std::logic_error("command view without a name of its own: " + name.toStdString());
-    const QString id = viewCommands_.value(name, name);
+    const QString id = command.isEmpty() ? name : command;
     views_.insert(name, view);
     commandOfView_.insert(name, id);
-    commands_[id].views.append(view);
+    Command &c = commands_[id];
+    c.views.append(view);
     view->setEnabled(false);
     connect(view, &QAction::triggered, this, [this, id, view](bool) { run(id, view); });
+    if (!c.key.isEmpty())
+        showKey(view, id, c.key);
+}
+
+void CommandRegistry::setKey(const QString &id, const QKeySequence &key)
+{
+    Command &c = command(id);
+    const QString text = key.toString(QKeySequence::PortableText);
+    if (key.isEmpty() || !c.key.isEmpty())
+        throw std::logic_error("a command has one key: " + id.toStdString() + " " + text.toStdString());
+    if (commandOfKey_.contains(text))
+        throw std::logic_error(text.toStdString() + " is the key of " + commandOfKey_.value(text).toStdString()
+                               + " and " + id.toStdString());
+    commandOfKey_.insert(text, id);
+    c.key = key;
+    for (QAction *v : c.views)
+        showKey(v, id, key);
+    if (keyWindow_)
+        carryKey(id, c);
+}
+
+QKeySequence CommandRegistry::key(const QString &id) const { return command(id).key; }
+
+QList<QKeySequence> CommandRegistry::keys() const
+{
+    QList<QKeySequence> out;
+    for (const Command &c : commands_)
+        if (!c.key.isEmpty())
+            out.append(c.key);
+    return out;
+}
+
+void CommandRegistry::carryKeysIn(QWidget *window)
+{
+    keyWindow_ = window;
+    for (auto it = commands_.begin(); it != commands_.end(); ++it)
+        if (!it->key.isEmpty() && !it->carrier)
+            carryKey(it.key(), *it);
+}
+
+void CommandRegistry::showKey(QAction *view, const QString &id, const QKeySequence &key)
+{
+    // A menu shows the key beside the item; the view itself never answers it, the carrier does.
+    if (!inMenu(view))
+        return;
+    view->setShortcut(key);
+    view->setShortcutContext(Qt::WidgetShortcut);
+    keyActions_.insert(view, id);
+    view->installEventFilter(this);
+}
+
+void CommandRegistry::carryKey(const QString &id, Command &c)
+{
+    auto *carrier = new QAction(keyWindow_);
+    carrier->setObjectName(QStringLiteral("key:") + id);
+    carrier->setShortcut(c.key);
+    carrier->setShortcutContext(Qt::WindowShortcut);
+    carrier->setEnabled(false);
+    keyActions_.insert(carrier, id);
+    carrier->installEventFilter(this);
+    keyWindow_->addAction(carrier);
+    c.carrier = carrier;
+}
+
+bool CommandRegistry::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Shortcut)
+        return false;
+    // Whichever action Qt hands the key to, even as an ambiguous match, the command runs once,
+    // through the same path as a click and against its rule as it is now.
+    const auto it = keyActions_.constFind(watched);
+    if (it == keyActions_.constEnd())
+        return false;
+    run(*it, nullptr);
+    return true;
 }
 
 void CommandRegistry::addItem(QAction *item)
@@ -202,6 +289,8 @@ void CommandRegistry::refresh()
         const Command &c = *it;
         const bool on = c.handler && (!c.enabled || c.enabled());
         const bool check = c.shown && c.shown();
+        if (c.carrier)
+            c.carrier->setEnabled(on);
         for (QAction *v : c.views) {
             const Rule &viewRule = viewRules_.value(v->objectName());
             v->setEnabled(on && (!viewRule || viewRule()));

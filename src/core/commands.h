@@ -3,6 +3,7 @@
 // and toolbar buttons are views of a command; one refresh sets every view from the rules, so
 // what a menu shows, what a button offers and what a shortcut does never differ.
 #include <QHash>
+#include <QKeySequence>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <functional>
 
 class QAction;
+class QWidget;
 
 namespace tavro {
 
@@ -22,12 +24,9 @@ public:
 
     explicit CommandRegistry(QObject *parent = nullptr);
 
-    // Views that show another command than the one of their own name (view -> command); set
-    // before the views are added.
-    void setViewCommands(QHash<QString, QString> viewCommands) { viewCommands_ = std::move(viewCommands); }
-    // Registers a menu item or button under its object name, as a view of the command
-    // setViewCommands names for it, or of the command with its own name.
-    void addView(QAction *view);
+    // Registers a menu item or button under its object name, as a view of `command`, or of
+    // the command with its own name when none is given.
+    void addView(QAction *view, const QString &command = {});
     // Registers a named separator or submenu entry: found by action() for showing and
     // hiding, but no command.
     void addItem(QAction *item);
@@ -45,6 +44,15 @@ public:
     // A checkable command whose check shows state other than a setting (a file on disk, a
     // window's place): refresh() sets the check from `shown`.
     void defineCheck(const QString &id, Rule shown, Handler handler, Rule enabled = {});
+
+    // The command's default key: one per command, and one command per key. Its menu views show
+    // it; the key itself is carried once for the whole window, so it works the same however
+    // many views the command has, whether they are hidden or their menus were ever opened.
+    void setKey(const QString &id, const QKeySequence &key);
+    QKeySequence key(const QString &id) const;
+    QList<QKeySequence> keys() const;
+    // The window whose keys these are: it gets one key-carrying action per keyed command.
+    void carryKeysIn(QWidget *window);
     // One view that offers less than its command (a button shown only while there is work).
     void setViewRule(const QString &viewName, Rule rule);
 
@@ -75,13 +83,20 @@ signals:
     // A command's handler has run; observers of the settings it changes follow from here.
     void ran(const QString &id);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct Command {
         Handler handler;
         Rule enabled;
         Rule shown; // the check, for commands bound to state
         QList<QAction *> views;
+        QKeySequence key;
+        QAction *carrier = nullptr;
     };
+    void showKey(QAction *view, const QString &id, const QKeySequence &key);
+    void carryKey(const QString &id, Command &c);
     Command &command(const QString &id);
     const Command &command(const QString &id) const;
     void run(const QString &id, QAction *from);
@@ -91,7 +106,9 @@ private:
     QHash<QString, QAction *> items_;
     QHash<QString, QString> commandOfView_;
     QHash<QString, Rule> viewRules_;
-    QHash<QString, QString> viewCommands_;
+    QHash<QString, QString> commandOfKey_;
+    QHash<const QObject *, QString> keyActions_; // carriers and the menu items showing a key
+    QWidget *keyWindow_ = nullptr;
     std::function<void()> after_;
 };
 

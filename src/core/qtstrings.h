@@ -25,12 +25,18 @@ inline QString qText(const std::string &text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A "short|long" hint: the tool tip shows the short part, the status bar the long one.
-inline void setActionHint(QAction *a, const QString &hint)
+// Names and captions from our tables, which are ASCII.
+inline QString q(const char *s) { return QString::fromLatin1(s); }
+inline QString q(const std::string &s) { return qText(s); }
+
+// A "short|long" hint on an action or a control: the tool tip shows the short part, the
+// status bar the long one; a hint without a bar is both.
+template <class Target>
+void setActionHint(Target *target, const QString &hint)
 {
     const int bar = hint.indexOf(QLatin1Char('|'));
-    a->setToolTip(bar < 0 ? hint : hint.left(bar));
-    a->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+    target->setToolTip(bar < 0 ? hint : hint.left(bar));
+    target->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
 }
 
 } // namespace tavro

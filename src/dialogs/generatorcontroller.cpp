@@ -34,10 +34,10 @@ void GeneratorController::wire()
     cmd.define(QStringLiteral("mnuCusLists"), [this] { mnuCusListsClick(); }, writable);
     cmd.define(QStringLiteral("mnuCusTable"), [this] { mnuCusTableClick(); }, writable);
     cmd.define(QStringLiteral("mnuCusFrameset"), [this] { mnuCusFramesetClick(); }, writable);
-    for (const HtmlMenuRow &row : HtmlMenuRows())
-        if (row.list >= 0 && row.count == 0) {
-            const ListKind kind = kListMenus[static_cast<std::size_t>(row.list)].kind;
-            cmd.define(qText(row.name), [this, kind] { askedListClick(kind); }, writable);
+    for (const CountItem &item : HtmlCountItems())
+        if (item.count == 0) {
+            const ListKind kind = kListMenus[static_cast<std::size_t>(item.list)].kind;
+            cmd.define(qText(item.name), [this, kind] { askedListClick(kind); }, writable);
         }
     cmd.define(QStringLiteral("mnuCusForm"), [this] { mnuCusFormClick(); }, writable);
     cmd.define(QStringLiteral("mnuCusInput"), [this] { mnuCusInputClick(); }, writable);

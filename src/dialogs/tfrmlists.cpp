@@ -1,5 +1,6 @@
 #include "dialogs/tfrmlists.h"
 
+#include "core/qtstrings.h"
 #include "dialogs/dialogparts.h"
 #include "platform/desktop.h"
 
@@ -56,7 +57,7 @@ TfrmLists::TfrmLists(QWidget *parent)
     memo1_->setMaxLength(3);
     memo1_->setAlignment(Qt::AlignCenter);
     memo1_->setFixedWidth(48);
-    setHint(memo1_, "Use the up or down arrow key on the keyboard to increase or decrease the value|");
+    setActionHint(memo1_, q("Use the up or down arrow key on the keyboard to increase or decrease the value|"));
     memo1_->installEventFilter(this);
     g->addWidget(memo1_, 1, 1);
     cbSoli_ = new QComboBox(body());
@@ -91,12 +92,12 @@ TfrmLists::TfrmLists(QWidget *parent)
 
     chkSline_ = new QCheckBox(QStringLiteral("Insert a single blank line between list items"), body());
     chkSline_->setObjectName(QStringLiteral("chkSline"));
-    setHint(chkSline_, "Insert <BR><BR> between each item to render a blank line|");
+    setActionHint(chkSline_, q("Insert <BR><BR> between each item to render a blank line|"));
     g->addWidget(chkSline_, 5, 0, 1, 3);
     auto *ci = new QHBoxLayout;
     chkCI_ = new QCheckBox(body());
     chkCI_->setObjectName(QStringLiteral("chkCI"));
-    setHint(chkCI_, "class, style or id attribute..|");
+    setActionHint(chkCI_, q("class, style or id attribute..|"));
     cbCI_ = new QComboBox(body());
     cbCI_->setObjectName(QStringLiteral("cbCI"));
     for (const char *a : kListAttributes)

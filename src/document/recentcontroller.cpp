@@ -4,6 +4,7 @@
 #include "core/logic/settings.h"
 #include "core/images.h"
 #include "core/qtstrings.h"
+#include "core/viewbuilder.h"
 #include "document/documentcontroller.h"
 #include "document/filecontroller.h"
 #include "document/logic/filemessages.h"
@@ -40,15 +41,12 @@ void RecentController::wire(QMenu *reopen, FileController &files)
 {
     files_ = &files;
     CommandRegistry &cmd = c_.commands;
-    QAction *below = cmd.action(QStringLiteral("MRUSeparator"));
-    for (int i = 0; i < RecentFiles::kCapacity; ++i) {
-        auto *a = new QAction(reopen);
-        a->setObjectName(mruName(i));
-        a->setVisible(false);
-        reopen->insertAction(below, a);
-        cmd.addView(a);
+    std::vector<ViewRow> items;
+    for (int i = 0; i < RecentFiles::kCapacity; ++i)
+        items.push_back({reopen->objectName().toStdString(), mruName(i).toStdString(), "", "", "", MF_Hidden});
+    ViewBuilder(cmd, c_.frame.frameWidget()).addMenuRows(items, QStringLiteral("MRUSeparator"));
+    for (int i = 0; i < RecentFiles::kCapacity; ++i)
         cmd.define(mruName(i), [this, i] { MRUClick(i); });
-    }
     connect(reopen, &QMenu::aboutToShow, this, &RecentController::RebuildRecentMenu);
 
     cmd.define(QStringLiteral("mnuRL"), [this] { mnuRLClick(); });

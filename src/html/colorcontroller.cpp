@@ -3,6 +3,7 @@
 #include "core/commands.h"
 #include "core/logic/settings.h"
 #include "core/qtstrings.h"
+#include "core/viewbuilder.h"
 #include "core/waitcursor.h"
 #include "document/documentcontroller.h"
 #include "document/tmyr.h"
@@ -25,8 +26,6 @@
 namespace tavro {
 
 namespace {
-
-QString q(const char *s) { return QString::fromLatin1(s); }
 
 // Screens of 256 colours or fewer get plainer colours.
 bool lowColorScreen()
@@ -52,31 +51,18 @@ bool ColorController::insertAllowed() const { return !c_.editor.readOnly(); }
 void ColorController::build()
 {
     menu_ = htmlBar_.menu(QStringLiteral("mnpClrs"));
-    auto view = [this](const QString &name, const QString &caption, bool checkable) {
-        auto *a = new QAction(caption, menu_);
-        a->setObjectName(name);
-        a->setCheckable(checkable);
-        menu_->addAction(a);
-        c_.commands.addView(a);
-        return a;
-    };
-    auto separator = [this](const char *name) {
-        QAction *a = menu_->addSeparator();
-        a->setObjectName(q(name));
-        c_.commands.addItem(a);
-    };
-    view(QStringLiteral("None"), q(kOtherCaption), true);
-    menu_->addSeparator();
-    auto *group = new QActionGroup(menu_);
-    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    constexpr unsigned Chk = MF_Checkable;
+    std::vector<ViewRow> rows = {{"mnpClrs", "None", kOtherCaption, "", "", Chk}, {"mnpClrs", "", "", "", "", MF_Separator}};
     for (const BasicColor &color : kBasicColors)
-        group->addAction(view(q(color.item), q(color.insertCaption), true));
-    separator("N5");
-    view(QStringLiteral("Recommended1"), QStringLiteral("De&fault (bg/fg)"), true);
-    view(QStringLiteral("mnpSysCol"), QStringLiteral("&System (bg/fg)"), true);
-    separator("N52");
-    QAction *code = view(QStringLiteral("mnpColorbycode"), QStringLiteral("&Code"), true);
-    setActionHint(code, QStringLiteral("Convert listed color names to corresponding RGB values"));
+        rows.push_back({"mnpClrs", color.item, color.insertCaption, "", "", Chk | MF_Radio, -1, "basic"});
+    rows.insert(rows.end(), {
+        {"mnpClrs", "N5", "", "", "", MF_Separator},
+        {"mnpClrs", "Recommended1", "De&fault (bg/fg)", "", "", Chk},
+        {"mnpClrs", "mnpSysCol", "&System (bg/fg)", "", "", Chk},
+        {"mnpClrs", "N52", "", "", "", MF_Separator},
+        {"mnpClrs", "mnpColorbycode", "&Code", "", "Convert listed color names to corresponding RGB values", Chk},
+    });
+    ViewBuilder(c_.commands, c_.frame.frameWidget()).addMenuRows(rows);
     mnpClrsPopup();
 }
 

@@ -3,6 +3,7 @@
 #include "core/commands.h"
 #include "core/logic/settings.h"
 #include "core/qtstrings.h"
+#include "core/viewbuilder.h"
 #include "core/waitcursor.h"
 #include "document/rtfdocument.h"
 #include "document/tmyr.h"
@@ -25,9 +26,6 @@ namespace tavro {
 
 namespace {
 
-QString q(const char *s) { return QString::fromLatin1(s); }
-QString q(const std::string &s) { return QString::fromStdString(s); }
-
 enum RichStyle { Bold, Italic, Underline, StrikeOut };
 
 } // namespace
@@ -41,82 +39,20 @@ QToolButton *HtmlBarController::button(const QString &name) const { return strip
 
 void HtmlBarController::build()
 {
-    QWidget *window = c_.frame.frameWidget();
+    ViewBuilder views(c_.commands, c_.frame.frameWidget(), [](const ViewRow &row) { return htmlIcon(q(row.icon)); });
     // Drop-down menus first, so that the buttons can carry them.
-    for (const char *name : kHtmlMenus) {
-        auto *m = new QMenu(window);
-        m->setObjectName(q(name));
-        m->setToolTipsVisible(true);
-        menus_.insert(q(name), m);
-    }
-    for (const HtmlMenuRow &row : HtmlMenuRows()) {
-        QMenu *parent = menus_.value(q(row.parent));
-        const QString name = q(row.name);
-        QAction *a = nullptr;
-        switch (row.kind) {
-        case HtmlMenuRow::Submenu: {
-            QMenu *sub = parent->addMenu(q(row.caption));
-            sub->setObjectName(name);
-            sub->setToolTipsVisible(true);
-            menus_.insert(name, sub);
-            a = sub->menuAction();
-            a->setObjectName(name);
-            c_.commands.addItem(a);
-            break;
-        }
-        case HtmlMenuRow::Separator:
-            a = parent->addSeparator();
-            if (!name.isEmpty()) {
-                a->setObjectName(name);
-                c_.commands.addItem(a);
-            }
-            break;
-        case HtmlMenuRow::Item:
-            a = new QAction(q(row.caption), parent);
-            a->setObjectName(name);
-            parent->addAction(a);
-            c_.commands.addView(a);
-            break;
-        }
-        setActionHint(a, q(row.hint));
-    }
+    for (const char *name : kHtmlMenus)
+        views.addPopup(q(name))->setToolTipsVisible(true);
+    views.addMenuRows(HtmlMenuRows());
+    menus_ = views.menus();
 
     strip_ = new HtmlBarStrip(&bar_);
     bar_.addWidget(strip_);
-    for (std::size_t i = 0; i < kHtmlBar.size(); ++i) {
-        const HtmlBarButton &b = kHtmlBar[i];
-        if (std::string_view(b.name) == "-")
-            continue;
-        const QString name = q(b.name);
-        const char *hint = b.hint;
-        if (!hint)
-            if (const TagCommand *t = FindTagCommand(b.name))
-                hint = t->buttonHint;
-        if (!hint)
-            if (const QuickElement *e = FindQuickElement(b.name))
-                hint = e->hint;
-        auto *a = new QAction(htmlIcon(q(b.icon)), name, this);
-        a->setObjectName(name);
-        setActionHint(a, q(hint ? hint : ""));
-        auto *tb = new QToolButton;
-        tb->setObjectName(name);
-        tb->setAutoRaise(true);
-        tb->setFocusPolicy(Qt::NoFocus);
-        tb->setIconSize(QSize(16, 16));
-        if (b.menu) {
-            a->setMenu(menus_.value(q(b.menu)));
-            tb->setPopupMode(QToolButton::InstantPopup);
-        }
-        if (name == QLatin1String("tbhBreak"))
-            a->setCheckable(true);
-        tb->setDefaultAction(a);
-        if (b.right) {
-            rightCommands_.insert(tb, q(b.right));
-            tb->installEventFilter(this);
-        }
-        const bool groupEnd = i + 1 < kHtmlBar.size() && std::string_view(kHtmlBar[i + 1].name) == "-";
-        strip_->addButton(tb, groupEnd);
-        c_.commands.addView(a);
+    views.addButtons(HtmlBarRows(), [this](QToolButton *b, bool groupEnd) { strip_->addButton(b, groupEnd); });
+    for (const RightPress &r : kHtmlBarRightPress) {
+        QToolButton *b = button(q(r.button));
+        rightCommands_.insert(b, q(r.command));
+        b->installEventFilter(this);
     }
 }
 
@@ -136,8 +72,8 @@ void HtmlBarController::wire()
         if (e.name)
             view = q(e.name);
         else
-            for (const HtmlMenuRow &row : HtmlMenuRows())
-                if (row.caption == e.caption && row.kind == HtmlMenuRow::Item)
+            for (const ViewRow &row : HtmlMenuRows())
+                if (row.caption == e.caption && !(row.flags & (MF_Submenu | MF_Separator)))
                     view = q(row.name);
         // The skeletons of bthCss and bthJava are right-button presses, not commands of their own.
         if (view.isEmpty() || view == QLatin1String("bthCss") || view == QLatin1String("bthJava"))
@@ -145,23 +81,18 @@ void HtmlBarController::wire()
         cmd.define(view, [this, &e] { runQuick(e); }, writable);
     }
     // The counted items that ask for their count belong to the generator controller.
-    for (const HtmlMenuRow &row : HtmlMenuRows())
-        if (row.list >= 0 && row.count > 0) {
-            const ListKind kind = kListMenus[static_cast<std::size_t>(row.list)].kind;
-            const int count = row.count;
-            cmd.define(q(row.name), [this, kind, count] { ListClick(kind, count); }, writable);
+    for (const CountItem &item : HtmlCountItems())
+        if (item.count > 0) {
+            const ListKind kind = kListMenus[static_cast<std::size_t>(item.list)].kind;
+            const int count = item.count;
+            cmd.define(q(item.name), [this, kind, count] { ListClick(kind, count); }, writable);
         }
 
-    for (const HtmlBarButton &b : kHtmlBar) {
-        if (b.menu && std::string_view(b.menu) != "mnpClrs") {
-            const QString name = q(b.name), m = q(b.menu);
+    for (const ViewRow &b : HtmlBarRows())
+        if (!b.dropDown.empty() && b.dropDown != "mnpClrs") {
+            const QString name = q(b.name), m = q(b.dropDown);
             cmd.define(name, [this, name, m] { dropDown(name, m); }, writable);
         }
-        if (b.left) {
-            const QString left = q(b.left);
-            cmd.define(q(b.name), [this, left] { c_.commands.trigger(left); }, writable);
-        }
-    }
     Settings &s = c_.settings;
     // The Break button inserts a break and shows Auto-break as its check.
     cmd.defineCheck(QStringLiteral("tbhBreak"), [&s] { return s.autoBreak; }, [this] { BreakClick(); }, writable);

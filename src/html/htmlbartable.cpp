@@ -7,49 +7,72 @@
 
 namespace tavro {
 
+namespace {
+
+constexpr unsigned Sep = MF_Separator;
+constexpr unsigned Chk = MF_Checkable;
+
+} // namespace
+
 // clang-format off
-const std::vector<HtmlBarButton> kHtmlBar = {
-    // name, hint, icon, drop-down, right button, left button
-    {"bthBrowser", nullptr, "browser", nullptr, "mnuSBNExternal", nullptr},
-    {"-", nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"bthFont", nullptr, "font", nullptr, "mnuCusFont", nullptr},
-    {"bthBold", nullptr, "bold", nullptr, nullptr, nullptr},
-    {"bthItalic", nullptr, "italic", nullptr, nullptr, nullptr},
-    {"bthULine", nullptr, "underline", nullptr, nullptr, nullptr},
-    {"bthHeading", kHeadingHint, "heading", "mnpHeading", nullptr, nullptr},
-    {"tbhFnt", kFontPopupHint, "fontrelated", "mnpFnt", nullptr, nullptr},
-    {"-", nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"tbhColors", "(R) Color...|Insert color name or value", "colors", "mnpClrs", "mnu216", nullptr},
-    {"tbhPara", nullptr, "paragraph", nullptr, nullptr, nullptr},
-    {"tbhBreak", kBreakHintOff, "break", nullptr, "mnuAutobr", nullptr},
-    {"tbhNbsp", nullptr, "nbsp", nullptr, nullptr, nullptr},
-    {"-", nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"bthTbl", "(R) Table...|Generate a table", "table", nullptr, "mnuCusTable", nullptr},
-    {"tbhFrame", "(R) FrameSet...|Generate a set of frames", "frameset", nullptr, "mnuCusFrameset", nullptr},
-    {"bthCenter", nullptr, "center", nullptr, nullptr, nullptr},
-    {"bthRight", nullptr, "right", nullptr, nullptr, nullptr},
-    {"bthList", "(R) List...|Insert tags for a list of aligned lines", "list", "mnpLists", "mnuCusLists", nullptr},
-    {"-", nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"bthHR", nullptr, "ruler", nullptr, nullptr, nullptr},
-    {"bthRem", nullptr, "comment", nullptr, nullptr, nullptr},
-    {"bthSChr", kSpecialCharsHint, "specialchars", "mnpSchrs", nullptr, nullptr},
-    {"-", nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"bthAnchor", nullptr, "anchor", nullptr, "mnuCusAnchor", nullptr},
-    {"bthImg", "Image...|Insert an image", "image", nullptr, nullptr, nullptr},
-    {"tbhLoc", "Insert Location ( Src )...|Insert a file name with its relative full path", "location", nullptr, nullptr, nullptr},
-    {"bthCss", "(R) External Style Sheet...|Create link to an external Style Sheet ( Right click inserts just the element )",
-     "css", nullptr, "bthCss", "mnuInsCss"},
-    {"bthJava", "(R) JavaScript...|Insert an external java script file ( Right-click inserts tags for Java Script )",
-     "javascript", nullptr, "bthJava", "mnuInsJs"},
-    {"-", nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"tbhFrm", "(R) Form...|Generate a form or insert form element", "form", nullptr, "mnuCusForm", nullptr},
-    {"tbsFrmEle", "(R) Controls...|Insert tags representing controls on a form", "controls", "mnpFrmele", "mnuCusInput", nullptr},
-    {"bthJApp", nullptr, "applet", nullptr, nullptr, nullptr},
-    {"tbhImgMap", nullptr, "imagemap", nullptr, nullptr, nullptr},
-    {"-", nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"btnDiv", nullptr, "div", nullptr, nullptr, nullptr},
-    {"btnSpan", nullptr, "span", nullptr, nullptr, nullptr},
-    {"btnPhp", nullptr, "php", nullptr, nullptr, nullptr},
+// A button with no hint here takes the hint of the tag command or quick element of its name.
+const ViewRow kButtons[] = {
+    // parent, name, text (its name), key, hint, flags, image, group, command, icon, drop-down
+    {"tbrHtml", "bthBrowser", "", "", "", 0, -1, "", "mnuSBNDefault", "browser"},
+    {"tbrHtml", "", "", "", "", Sep},
+    {"tbrHtml", "bthFont", "", "", "", 0, -1, "", "", "font"},
+    {"tbrHtml", "bthBold", "", "", "", 0, -1, "", "", "bold"},
+    {"tbrHtml", "bthItalic", "", "", "", 0, -1, "", "", "italic"},
+    {"tbrHtml", "bthULine", "", "", "", 0, -1, "", "", "underline"},
+    {"tbrHtml", "bthHeading", "", "", kHeadingHint, 0, -1, "", "", "heading", "mnpHeading"},
+    {"tbrHtml", "tbhFnt", "", "", kFontPopupHint, 0, -1, "", "", "fontrelated", "mnpFnt"},
+    {"tbrHtml", "", "", "", "", Sep},
+    {"tbrHtml", "tbhColors", "", "", "(R) Color...|Insert color name or value", 0, -1, "", "", "colors", "mnpClrs"},
+    {"tbrHtml", "tbhPara", "", "", "", 0, -1, "", "", "paragraph"},
+    {"tbrHtml", "tbhBreak", "", "", kBreakHintOff, Chk, -1, "", "", "break"},
+    {"tbrHtml", "tbhNbsp", "", "", "", 0, -1, "", "", "nbsp"},
+    {"tbrHtml", "", "", "", "", Sep},
+    {"tbrHtml", "bthTbl", "", "", "(R) Table...|Generate a table", 0, -1, "", "", "table"},
+    {"tbrHtml", "tbhFrame", "", "", "(R) FrameSet...|Generate a set of frames", 0, -1, "", "", "frameset"},
+    {"tbrHtml", "bthCenter", "", "", "", 0, -1, "", "", "center"},
+    {"tbrHtml", "bthRight", "", "", "", 0, -1, "", "", "right"},
+    {"tbrHtml", "bthList", "", "", "(R) List...|Insert tags for a list of aligned lines", 0, -1, "", "", "list", "mnpLists"},
+    {"tbrHtml", "", "", "", "", Sep},
+    {"tbrHtml", "bthHR", "", "", "", 0, -1, "", "", "ruler"},
+    {"tbrHtml", "bthRem", "", "", "", 0, -1, "", "", "comment"},
+    {"tbrHtml", "bthSChr", "", "", kSpecialCharsHint, 0, -1, "", "", "specialchars", "mnpSchrs"},
+    {"tbrHtml", "", "", "", "", Sep},
+    {"tbrHtml", "bthAnchor", "", "", "", 0, -1, "", "", "anchor"},
+    {"tbrHtml", "bthImg", "", "", "Image...|Insert an image", 0, -1, "", "mnuInsImg", "image"},
+    {"tbrHtml", "tbhLoc", "", "", "Insert Location ( Src )...|Insert a file name with its relative full path", 0, -1, "", "mnuInsLoc", "location"},
+    {"tbrHtml", "bthCss", "", "", "(R) External Style Sheet...|Create link to an external Style Sheet ( Right click inserts just the element )",
+     0, -1, "", "mnuInsCss", "css"},
+    {"tbrHtml", "bthJava", "", "", "(R) JavaScript...|Insert an external java script file ( Right-click inserts tags for Java Script )",
+     0, -1, "", "mnuInsJs", "javascript"},
+    {"tbrHtml", "", "", "", "", Sep},
+    {"tbrHtml", "tbhFrm", "", "", "(R) Form...|Generate a form or insert form element", 0, -1, "", "", "form"},
+    {"tbrHtml", "tbsFrmEle", "", "", "(R) Controls...|Insert tags representing controls on a form", 0, -1, "", "", "controls", "mnpFrmele"},
+    {"tbrHtml", "bthJApp", "", "", "", 0, -1, "", "", "applet"},
+    {"tbrHtml", "tbhImgMap", "", "", "", 0, -1, "", "", "imagemap"},
+    {"tbrHtml", "", "", "", "", Sep},
+    {"tbrHtml", "btnDiv", "", "", "", 0, -1, "", "", "div"},
+    {"tbrHtml", "btnSpan", "", "", "", 0, -1, "", "", "span"},
+    {"tbrHtml", "btnPhp", "", "", "", 0, -1, "", "", "php"},
+};
+
+const std::vector<RightPress> kHtmlBarRightPress = {
+    {"bthBrowser", "mnuSBNExternal"},
+    {"bthFont", "mnuCusFont"},
+    {"tbhColors", "mnu216"},
+    {"tbhBreak", "mnuAutobr"},
+    {"bthTbl", "mnuCusTable"},
+    {"tbhFrame", "mnuCusFrameset"},
+    {"bthList", "mnuCusLists"},
+    {"bthAnchor", "mnuCusAnchor"},
+    {"bthCss", "bthCss"},
+    {"bthJava", "bthJava"},
+    {"tbhFrm", "mnuCusForm"},
+    {"tbsFrmEle", "mnuCusInput"},
 };
 // clang-format on
 
@@ -68,45 +91,75 @@ std::string CountCaption(int count, const char *element)
 
 namespace {
 
-void addCounts(std::vector<HtmlMenuRow> &rows, const std::string &parent, const std::string &prefix, int list,
-               std::span<const int> counts, const char *element)
+struct MenuRows {
+    std::vector<ViewRow> rows;
+    std::vector<CountItem> counts;
+};
+
+void addItem(MenuRows &m, const std::string &parent, const std::string &name, const std::string &caption,
+             const std::string &hint = {}, const std::string &command = {})
 {
-    const ListMenu &m = kListMenus[static_cast<std::size_t>(list)];
-    rows.push_back({parent, m.decideName, kDecideCaption, "", HtmlMenuRow::Item, list, 0});
-    rows.push_back({parent, "", "", "", HtmlMenuRow::Separator});
-    for (int n : counts)
-        rows.push_back({parent, prefix + std::to_string(n), CountCaption(n, element), "", HtmlMenuRow::Item, list, n});
+    m.rows.push_back({parent, name, caption, "", hint, 0, -1, "", command});
 }
 
-std::vector<HtmlMenuRow> buildRows()
+void addSubmenu(MenuRows &m, const std::string &parent, const std::string &name, const std::string &caption,
+                const std::string &hint = {})
 {
-    std::vector<HtmlMenuRow> rows;
-    using R = HtmlMenuRow;
+    m.rows.push_back({parent, name, caption, "", hint, MF_Submenu});
+}
+
+void addSeparator(MenuRows &m, const std::string &parent, const std::string &name = {})
+{
+    m.rows.push_back({parent, name, "", "", "", MF_Separator});
+}
+
+void addCounts(MenuRows &m, const std::string &parent, const std::string &prefix, int list,
+               std::span<const int> counts, const char *element)
+{
+    const ListMenu &menu = kListMenus[static_cast<std::size_t>(list)];
+    addItem(m, parent, menu.decideName, kDecideCaption);
+    m.counts.push_back({menu.decideName, list, 0});
+    addSeparator(m, parent);
+    for (int n : counts) {
+        addItem(m, parent, prefix + std::to_string(n), CountCaption(n, element));
+        m.counts.push_back({prefix + std::to_string(n), list, n});
+    }
+}
+
+MenuRows buildRows()
+{
+    MenuRows m;
     for (const QuickElement &e : kQuickElements)
         if (e.name && std::string_view(e.name).starts_with("mnpH"))
-            rows.push_back({"mnpHeading", e.name, e.caption, e.hint, R::Item});
+            addItem(m, "mnpHeading", e.name, e.caption, e.hint);
 
-    rows.push_back({"mnpFnt", "mnpFntPlus", kFontSizePlusCaption, kFontSizePlusHint, R::Submenu});
-    rows.push_back({"mnpFnt", "mnpFntMinus", kFontSizeMinusCaption, kFontSizeMinusHint, R::Submenu});
+    addSubmenu(m, "mnpFnt", "mnpFntPlus", kFontSizePlusCaption, kFontSizePlusHint);
+    addSubmenu(m, "mnpFnt", "mnpFntMinus", kFontSizeMinusCaption, kFontSizeMinusHint);
     for (const QuickElement &e : kQuickElements) {
         const std::string_view name = e.name ? e.name : "";
         if (name.starts_with("mnuP") || name.starts_with("mnuM"))
-            rows.push_back({name.starts_with("mnuP") ? "mnpFntPlus" : "mnpFntMinus", e.name, e.caption, "", R::Item});
+            addItem(m, name.starts_with("mnuP") ? "mnpFntPlus" : "mnpFntMinus", e.name, e.caption);
     }
-    rows.push_back({"mnpFnt", "N_Fnt", "", "", R::Separator});
+    addSeparator(m, "mnpFnt", "N_Fnt");
+    // Bold, italic and underline in this menu are the bar buttons' commands.
+    const std::pair<const char *, const char *> buttonCommands[] = {{"B1", "bthBold"}, {"I1", "bthItalic"}, {"U1", "bthULine"}};
     for (const char *item : {"PRE1", "B1", "BIG1", "Emphasis1", "I1", "Strong1", "STRIKE1", "STRIKE2", "SMALL1", "TT1", "U1"}) {
         const TagCommand *c = FindTagCommand(item);
-        rows.push_back({"mnpFnt", item, c->caption, c->itemHint, R::Item});
+        std::string command;
+        for (const auto &[view, id] : buttonCommands)
+            if (std::string_view(item) == view)
+                command = id;
+        addItem(m, "mnpFnt", item, c->caption, c->itemHint, command);
     }
 
     const char *listNames[] = {"mnpOL", "mnpUL", "mnpDL"};
     for (int i = 0; i < 3; ++i) {
-        const ListMenu &m = kListMenus[static_cast<std::size_t>(i)];
-        rows.push_back({"mnpLists", listNames[i], m.caption, m.hint ? m.hint : "", R::Submenu});
-        if (m.kind == ListKind::Definition)
-            addCounts(rows, listNames[i], listNames[i], i, kDtCounts, "<DT>");
+        const ListMenu &menu = kListMenus[static_cast<std::size_t>(i)];
+        addSubmenu(m, "mnpLists", listNames[i], menu.caption, menu.hint ? menu.hint : "");
+        if (menu.kind == ListKind::Definition)
+            addCounts(m, listNames[i], listNames[i], i, kDtCounts, "<DT>");
         else
-            addCounts(rows, listNames[i], listNames[i], i, kLiCounts, "<LI>");
+            addCounts(m, listNames[i], listNames[i], i, kLiCounts, "<LI>");
     }
 
     // The form-control menu: its items by caption, with the Select submenu and separators between groups.
@@ -118,27 +171,55 @@ std::vector<HtmlMenuRow> buildRows()
     };
     for (const auto &[name, caption] : controls) {
         if (std::string_view(name) == "-") {
-            rows.push_back({"mnpFrmele", "", "", "", R::Separator});
+            addSeparator(m, "mnpFrmele");
         } else if (!caption) {
-            rows.push_back({"mnpFrmele", name, kListMenus[3].caption, "", R::Submenu});
-            addCounts(rows, name, "mnpOpt", 3, kOptionCounts, "OPTIONs");
+            addSubmenu(m, "mnpFrmele", name, kListMenus[3].caption);
+            addCounts(m, name, "mnpOpt", 3, kOptionCounts, "OPTIONs");
         } else {
-            rows.push_back({"mnpFrmele", name, caption, FindQuickElement(caption)->hint, R::Item});
+            addItem(m, "mnpFrmele", name, caption, FindQuickElement(caption)->hint);
         }
     }
 
     int schr = 0;
     for (const QuickElement &e : kQuickElements)
         if (!e.name && e.caption && std::string_view(e.caption).starts_with("&&"))
-            rows.push_back({"mnpSchrs", "mnpSchr" + std::to_string(++schr), e.caption, "", R::Item});
+            addItem(m, "mnpSchrs", "mnpSchr" + std::to_string(++schr), e.caption);
+    return m;
+}
+
+const MenuRows &menuRows()
+{
+    static const MenuRows rows = buildRows();
+    return rows;
+}
+
+std::vector<ViewRow> buildButtons()
+{
+    std::vector<ViewRow> rows(std::begin(kButtons), std::end(kButtons));
+    for (ViewRow &row : rows) {
+        if (row.flags & MF_Separator)
+            continue;
+        row.caption = row.name;
+        if (!row.hint.empty())
+            continue;
+        if (const TagCommand *t = FindTagCommand(row.name))
+            row.hint = t->buttonHint ? t->buttonHint : "";
+        if (row.hint.empty())
+            if (const QuickElement *e = FindQuickElement(row.name))
+                row.hint = e->hint ? e->hint : "";
+    }
     return rows;
 }
 
 } // namespace
 
-const std::vector<HtmlMenuRow> &HtmlMenuRows()
+const std::vector<ViewRow> &HtmlMenuRows() { return menuRows().rows; }
+
+const std::vector<CountItem> &HtmlCountItems() { return menuRows().counts; }
+
+const std::vector<ViewRow> &HtmlBarRows()
 {
-    static const std::vector<HtmlMenuRow> rows = buildRows();
+    static const std::vector<ViewRow> rows = buildButtons();
     return rows;
 }
 

@@ -21,10 +21,6 @@
 
 namespace tavro {
 
-namespace {
-QString q(const char *s) { return QString::fromLatin1(s); }
-} // namespace
-
 PreviewController::PreviewController(const Context &ctx, DocumentController &document, HtmlBarController &htmlBar,
                                      QObject *parent)
     : QObject(parent), c_(ctx), document_(document), htmlBar_(htmlBar)

@@ -1,5 +1,7 @@
 #include "html/tfrmtbldia.h"
 
+#include "core/qtstrings.h"
+
 #include "html/logic/colors.h"
 #include "platform/desktop.h"
 
@@ -18,16 +20,6 @@ namespace tavro {
 namespace {
 
 constexpr int kGridBorder = 2; // the diagram's single border; the palette has none
-
-QString q(const std::string &s) { return QString::fromStdString(s); }
-
-// A "short|long" hint on a control.
-void setActionHint(QWidget *w, const QString &hint)
-{
-    const int bar = hint.indexOf(QLatin1Char('|'));
-    w->setToolTip(bar < 0 ? hint : hint.left(bar));
-    w->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
-}
 
 QRect workAreaOf(const QWidget *w)
 {

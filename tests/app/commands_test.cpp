@@ -8,6 +8,7 @@
 #include "document/filecontroller.h"
 #include "document/logic/filemessages.h"
 #include "document/tmyr.h"
+#include "html/logic/preview.h"
 #include "support/scriptedprompter.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <span>
 
 using namespace tavro;
 using tavro::test::ScriptedPrompter;
@@ -51,35 +53,25 @@ void write(const QString &path, const std::string &bytes)
     out.write(bytes.data(), std::streamsize(bytes.size()));
 }
 
-bool named(const char *n) { return n && *n && std::string(n) != "-"; }
-
 } // namespace
 
 TEST(Commands, EveryTableNameIsAViewOfACommandAndEveryCommandHasAView)
 {
     Window w;
     CommandRegistry &cmd = w.form.commands();
-    std::set<QString> ids;
-    auto check = [&](const char *name) {
-        const QString view = QString::fromLatin1(name);
-        ASSERT_NE(cmd.find(view), nullptr) << name;
+    // A row shows the command its command column names (a main-menu item's), or its own.
+    auto check = [&](const ViewRow &row) {
+        const QString view = QString::fromStdString(row.name);
+        ASSERT_NE(cmd.find(view), nullptr) << row.name;
         const QString id = cmd.commandOf(view);
-        EXPECT_TRUE(cmd.views(id).contains(cmd.action(view))) << name;
-        ids.insert(id);
+        EXPECT_EQ(id.toStdString(), row.command.empty() ? row.name : row.command) << row.name;
+        EXPECT_TRUE(cmd.views(id).contains(cmd.action(view))) << row.name;
     };
-    for (int i = 0; i < kMainMenuCount; ++i)
-        if (named(kMainMenu[i].name) && !(kMainMenu[i].flags & (MF_Submenu | MF_Separator)))
-            check(kMainMenu[i].name);
-    for (int i = 0; i < kPopupMenuCount; ++i)
-        if (named(kPopupMenu[i].name) && !(kPopupMenu[i].flags & (MF_Submenu | MF_Separator)))
-            check(kPopupMenu[i].name);
-    for (int i = 0; i < kMainToolBarCount; ++i)
-        if (named(kMainToolBar[i].name))
-            check(kMainToolBar[i].name);
-    // A shared view names a command that a main-menu item shows.
-    for (int i = 0; i < kSharedViewCount; ++i)
-        EXPECT_EQ(cmd.commandOf(QString::fromLatin1(kSharedViews[i].view)), QString::fromLatin1(kSharedViews[i].command))
-            << kSharedViews[i].view;
+    for (auto rows : {std::span(kMainMenu, kMainMenuCount), std::span(kPopupMenu, kPopupMenuCount),
+                      std::span(kMainToolBar, kMainToolBarCount)})
+        for (const ViewRow &row : rows)
+            if (!row.name.empty() && !(row.flags & (MF_Submenu | MF_Separator)))
+                check(row);
     for (const QString &id : cmd.commandIds())
         EXPECT_FALSE(cmd.views(id).isEmpty()) << id.toStdString();
 
@@ -203,4 +195,77 @@ TEST(Commands, DeleteRightAfterACommandLineOpenAsksAboutThatFile)
         EXPECT_TRUE(p.allAnswered());
     }
     EXPECT_TRUE(QFile::exists(file));
+}
+
+// A command's key is the command's: it runs it exactly once from a fresh window, however many
+// menus show it (the main menu and the context menu share Ctrl+Z and Ctrl+T) and whether or
+// not its submenu was ever opened (F9 sits in a disabled one, Ctrl+H in another). The keys win
+// over the editor's own bindings (Ctrl+T would swap lines there).
+TEST(Commands, EveryKeyRunsItsCommandOnceFromAFreshWindow)
+{
+    Window w;
+    CommandRegistry &cmd = w.form.commands();
+    const struct {
+        const char *key, *command, *views;
+    } shown[] = {
+        {"Ctrl+Z", "Undo1", "Undo1 Undo2"}, {"Ctrl+T", "mnuTrail", "mnuTrail mnpTrail"},
+        {"F4", "mnuReload", "mnuReload mnpReload"}, {"F9", "mnuSBNDefault", "mnuSBNDefault"},
+        {"Ctrl+H", "mnuNorm", "mnuNorm"}, {"Shift+Ins", "mnuPasterich", "mnuPasterich"},
+    };
+    for (const auto &c : shown) {
+        const QKeySequence key(QString::fromLatin1(c.key));
+        EXPECT_EQ(cmd.key(QString::fromLatin1(c.command)), key) << c.command;
+        for (const QString &view : QString::fromLatin1(c.views).split(QLatin1Char(' ')))
+            EXPECT_EQ(cmd.action(view)->shortcut(), key) << "menu item " << view.toStdString() << " shows no " << c.key;
+    }
+    EXPECT_TRUE(cmd.action(QStringLiteral("btnUndo"))->shortcut().isEmpty()) << "a button shows no key";
+
+    std::map<QString, int> runs;
+    QStringList keyed;
+    for (const QString &id : cmd.commandIds())
+        if (!cmd.key(id).isEmpty()) {
+            keyed << id;
+            cmd.define(id, [&runs, id] { ++runs[id]; });
+        }
+    for (const auto &c : shown)
+        EXPECT_TRUE(keyed.contains(QString::fromLatin1(c.command))) << c.command;
+    cmd.refresh();
+    w.ed().loadBytes("one\ntwo\n");
+    w.ed().setCaret(5);
+    for (const QString &id : keyed) {
+        const QKeyCombination k = cmd.key(id)[0];
+        const int before = runs[id];
+        w.key(k.key(), k.keyboardModifiers());
+        EXPECT_EQ(runs[id] - before, 1) << cmd.key(id).toString().toStdString() << " ran " << id.toStdString() << " "
+                                         << runs[id] - before << " times";
+    }
+    int total = 0;
+    for (const auto &[id, n] : runs)
+        total += n;
+    EXPECT_EQ(total, keyed.size());
+    EXPECT_EQ(w.ed().text(), "one\ntwo\n") << "the editor acted on a key of ours";
+}
+
+// The View in Browser keys live in a submenu nobody has opened, and the document became
+// browsable after the window was built: the keys still reach the preview.
+TEST(Commands, PreviewKeysWorkBeforeTheirSubmenuWasEverOpened)
+{
+    QTemporaryDir dir;
+    const QString page = dir.path() + QStringLiteral("/page.htm");
+    write(page, "<P>x</P>");
+    Window w({page});
+    ASSERT_EQ(w.form.doc().FileName, page.toStdString());
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Tavro 1.22", kNotAssociatedText, Answer::Ok);
+        w.key(Qt::Key_F9, Qt::NoModifier);
+        EXPECT_TRUE(p.allAnswered()) << "F9 did not reach the default-browser preview";
+    }
+    {
+        ScriptedPrompter p;
+        p.expectMessage(kNoExternalBrowserCaption, kNoExternalBrowserQuestion, Answer::No);
+        QTest::keyClick(&w.form, Qt::Key_F10);
+        QApplication::processEvents();
+        EXPECT_TRUE(p.allAnswered()) << "F10 did not reach the external-browser preview";
+    }
 }

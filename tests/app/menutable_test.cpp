@@ -16,19 +16,19 @@ using namespace tavro;
 
 namespace {
 
-std::span<const MenuItemDef> mainMenu() { return {kMainMenu, std::size_t(kMainMenuCount)}; }
-std::span<const MenuItemDef> popupMenu() { return {kPopupMenu, std::size_t(kPopupMenuCount)}; }
-std::span<const ToolButtonDef> toolBar() { return {kMainToolBar, std::size_t(kMainToolBarCount)}; }
+std::span<const ViewRow> mainMenu() { return {kMainMenu, std::size_t(kMainMenuCount)}; }
+std::span<const ViewRow> popupMenu() { return {kPopupMenu, std::size_t(kPopupMenuCount)}; }
+std::span<const ViewRow> toolBar() { return {kMainToolBar, std::size_t(kMainToolBarCount)}; }
 
 bool has(unsigned flags, MenuFlag f) { return (flags & f) != 0; }
 
 // Checks that the window can build the menu in one pass: every parent is a submenu
 // row seen earlier, and every submenu gets at least one item.
-void expectBuildableInOrder(std::span<const MenuItemDef> rows, const std::string &root)
+void expectBuildableInOrder(std::span<const ViewRow> rows, const std::string &root)
 {
     std::set<std::string> openSubmenus{root};
     std::map<std::string, int> childCount;
-    for (const MenuItemDef &r : rows) {
+    for (const ViewRow &r : rows) {
         EXPECT_TRUE(openSubmenus.count(r.parent)) << r.name << " comes before its parent '" << r.parent << "'";
         ++childCount[r.parent];
         if (has(r.flags, MF_Submenu)) {
@@ -36,19 +36,22 @@ void expectBuildableInOrder(std::span<const MenuItemDef> rows, const std::string
             openSubmenus.insert(r.name);
         }
         if (has(r.flags, MF_Separator)) {
-            EXPECT_STREQ(r.caption, "") << r.name;
-            EXPECT_STREQ(r.shortcut, "") << r.name;
+            EXPECT_EQ(r.caption, "") << r.name;
+            EXPECT_EQ(r.key, "") << r.name;
         } else {
-            EXPECT_STRNE(r.caption, "") << r.name << " has no caption";
+            EXPECT_NE(r.caption, "") << r.name << " has no caption";
         }
     }
-    for (const MenuItemDef &r : rows)
+    for (const ViewRow &r : rows)
         if (has(r.flags, MF_Submenu)) {
             EXPECT_GT(childCount[r.name], 0) << "submenu " << r.name << " is empty";
         }
 }
 
-QKeySequence parse(const char *text) { return QKeySequence::fromString(QString::fromLatin1(text), QKeySequence::PortableText); }
+QKeySequence parse(const std::string &text)
+{
+    return QKeySequence::fromString(QString::fromStdString(text), QKeySequence::PortableText);
+}
 
 } // namespace
 
@@ -56,7 +59,7 @@ TEST(MenuTable, ObjectNamesAreUniqueAcrossMainAndPopupMenus)
 {
     std::set<std::string> seen;
     for (auto rows : {mainMenu(), popupMenu()})
-        for (const MenuItemDef &r : rows) {
+        for (const ViewRow &r : rows) {
             if (has(r.flags, MF_Separator) && r.name[0] == '\0')
                 continue;
             EXPECT_NE(r.name[0], '\0') << "item '" << r.caption << "' has no object name";
@@ -65,8 +68,8 @@ TEST(MenuTable, ObjectNamesAreUniqueAcrossMainAndPopupMenus)
     EXPECT_FALSE(seen.count("PopupMenu1")) << "an item reuses the popup menu's own name";
 
     std::set<std::string> buttons;
-    for (const ToolButtonDef &b : toolBar())
-        if (std::string(b.name) != "-") {
+    for (const ViewRow &b : toolBar())
+        if (!has(b.flags, MF_Separator)) {
             EXPECT_TRUE(buttons.insert(b.name).second) << "duplicate button " << b.name;
         }
 }
@@ -76,7 +79,7 @@ TEST(MenuTable, MenusCanBeBuiltTopDown)
     expectBuildableInOrder(mainMenu(), "");
     expectBuildableInOrder(popupMenu(), "PopupMenu1");
     // The bar itself holds only submenus.
-    for (const MenuItemDef &r : mainMenu())
+    for (const ViewRow &r : mainMenu())
         if (r.parent[0] == '\0') {
             EXPECT_TRUE(has(r.flags, MF_Submenu)) << r.name << " sits on the menu bar without a submenu";
         }
@@ -85,34 +88,34 @@ TEST(MenuTable, MenusCanBeBuiltTopDown)
 TEST(MenuTable, ShortcutsAreSingleValidKeySequences)
 {
     for (auto rows : {mainMenu(), popupMenu()})
-        for (const MenuItemDef &r : rows) {
-            if (r.shortcut[0] == '\0')
+        for (const ViewRow &r : rows) {
+            if (r.key.empty())
                 continue;
-            const QKeySequence ks = parse(r.shortcut);
-            EXPECT_EQ(ks.count(), 1) << r.name << ": '" << r.shortcut << "'";
+            const QKeySequence ks = parse(r.key);
+            EXPECT_EQ(ks.count(), 1) << r.name << ": '" << r.key << "'";
             // A misspelt modifier or key name does not survive the round trip.
-            EXPECT_EQ(ks.toString(QKeySequence::PortableText).toStdString(), r.shortcut) << r.name;
+            EXPECT_EQ(ks.toString(QKeySequence::PortableText).toStdString(), r.key) << r.name;
         }
 }
 
 // Items disabled or hidden in the form are enabled later, so every main-menu item counts.
-// The popup repeats the Edit menu's shortcuts on purpose and is left out.
+// The popup's items show the keys of their main-menu commands and carry none themselves.
 TEST(MenuTable, MainMenuShortcutsDoNotClash)
 {
     std::map<QKeySequence, std::string> owner;
-    for (const MenuItemDef &r : mainMenu()) {
-        if (r.shortcut[0] == '\0')
+    for (const ViewRow &r : mainMenu()) {
+        if (r.key.empty())
             continue;
-        auto [it, fresh] = owner.emplace(parse(r.shortcut), r.name);
-        EXPECT_TRUE(fresh) << r.name << " and " << it->second << " both use " << r.shortcut;
+        auto [it, fresh] = owner.emplace(parse(r.key), r.name);
+        EXPECT_TRUE(fresh) << r.name << " and " << it->second << " both use " << r.key;
     }
     // The window handles Alt+A, Alt+Z and Alt+G itself; a menu must not take them first.
     for (const char *windowKey : {"Alt+A", "Alt+Z", "Alt+G"})
         EXPECT_FALSE(owner.count(parse(windowKey))) << windowKey << " is taken by " << owner[parse(windowKey)];
-    for (const MenuItemDef &r : mainMenu()) {
+    for (const ViewRow &r : mainMenu()) {
         if (r.parent[0] != '\0')
             continue;
-        const QKeySequence mnemonic = QKeySequence::mnemonic(QString::fromLatin1(r.caption));
+        const QKeySequence mnemonic = QKeySequence::mnemonic(QString::fromStdString(r.caption));
         for (const char *windowKey : {"Alt+A", "Alt+Z", "Alt+G"})
             EXPECT_NE(mnemonic, parse(windowKey)) << "menu " << r.name << " opens on " << windowKey;
     }
@@ -123,7 +126,7 @@ TEST(MenuTable, RadioGroupsAreWellFormed)
     std::map<std::string, std::string> groupParent;
     std::map<std::string, int> checkedInGroup;
     for (auto rows : {mainMenu(), popupMenu()})
-        for (const MenuItemDef &r : rows) {
+        for (const ViewRow &r : rows) {
             const bool radio = has(r.flags, MF_Radio);
             EXPECT_EQ(radio, r.group[0] != '\0') << r.name << ": radio flag and group name disagree";
             if (has(r.flags, MF_Checked)) {
@@ -142,11 +145,11 @@ TEST(MenuTable, RadioGroupsAreWellFormed)
 
 TEST(MenuTable, HintsHaveAtMostOneShortLongDivider)
 {
-    auto bars = [](const char *s) { return std::count(s, s + std::strlen(s), '|'); };
+    auto bars = [](const std::string &s) { return std::count(s.begin(), s.end(), '|'); };
     for (auto rows : {mainMenu(), popupMenu()})
-        for (const MenuItemDef &r : rows)
+        for (const ViewRow &r : rows)
             EXPECT_LE(bars(r.hint), 1) << r.name;
-    for (const ToolButtonDef &b : toolBar())
+    for (const ViewRow &b : toolBar())
         EXPECT_LE(bars(b.hint), 1) << b.name;
 }
 
@@ -154,19 +157,19 @@ TEST(MainToolBar, SeparatorsAndImagesAreUsable)
 {
     const auto bar = toolBar();
     ASSERT_FALSE(bar.empty());
-    EXPECT_STRNE(bar.front().name, "-");
-    EXPECT_STRNE(bar.back().name, "-");
+    EXPECT_FALSE(has(bar.front().flags, MF_Separator));
+    EXPECT_FALSE(has(bar.back().flags, MF_Separator));
 
     // Reload, Paste and Delete File switch to these images at run time.
     const std::set<int> swappedIn{16, 22, 24};
     std::map<int, std::string> imageOwner;
     for (std::size_t i = 0; i < bar.size(); ++i) {
-        const ToolButtonDef &b = bar[i];
-        if (std::string(b.name) == "-") {
-            EXPECT_STRNE(bar[i - 1].name, "-") << "two separators in a row at " << i;
+        const ViewRow &b = bar[i];
+        if (has(b.flags, MF_Separator)) {
+            EXPECT_FALSE(has(bar[i - 1].flags, MF_Separator)) << "two separators in a row at " << i;
             continue;
         }
-        EXPECT_STRNE(b.text, "") << b.name;
+        EXPECT_NE(b.caption, "") << b.name;
         EXPECT_GE(b.image, 0) << b.name;
         EXPECT_FALSE(swappedIn.count(b.image)) << b.name << " uses an image another button switches to";
         auto [it, fresh] = imageOwner.emplace(b.image, b.name);

@@ -37,10 +37,10 @@ struct Window : ShownWindow {
 TEST(HtmlBar, ButtonsInOrderWithHintsIconsAndMenus)
 {
     Window w;
-    for (const HtmlBarButton &b : kHtmlBar) {
-        if (std::string_view(b.name) == "-")
+    for (const ViewRow &b : HtmlBarRows()) {
+        if (b.flags & MF_Separator)
             continue;
-        QToolButton *tb = w.bar().button(QString::fromLatin1(b.name));
+        QToolButton *tb = w.bar().button(QString::fromStdString(b.name));
         ASSERT_NE(tb, nullptr) << b.name;
         EXPECT_FALSE(tb->icon().isNull()) << b.name;
         EXPECT_FALSE(tb->toolTip().isEmpty()) << b.name;
