@@ -2,11 +2,65 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QIconEngine>
+#include <QPainter>
 #include <QStyle>
+
+#include <memory>
+#include <optional>
 
 namespace tavro {
 
 namespace {
+
+class LazyIconEngine final : public QIconEngine {
+public:
+    explicit LazyIconEngine(std::function<QIcon()> make) : make_(std::make_shared<Made>(std::move(make))) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine *clone() const override { return new LazyIconEngine(*this); }
+
+private:
+    // Copies of the icon share what was made.
+    struct Made {
+        explicit Made(std::function<QIcon()> f) : make(std::move(f)) {}
+        std::function<QIcon()> make;
+        std::optional<QIcon> icon;
+    };
+    const QIcon &icon()
+    {
+        if (!make_->icon)
+            make_->icon = make_->make();
+        return *make_->icon;
+    }
+    std::shared_ptr<Made> make_;
+};
+
+// Qt's own icons decode every size they have from their files: each is made once.
+QIcon standardIcon(QStyle::StandardPixmap which)
+{
+    static QHash<int, QIcon> made;
+    auto it = made.find(int(which));
+    if (it == made.end())
+        it = made.insert(int(which), QApplication::style()->standardIcon(which));
+    return *it;
+}
+
 struct IconDef {
     const char *theme;
     QStyle::StandardPixmap fallback;
@@ -50,14 +104,21 @@ const QHash<QString, IconDef> &byName()
 QIcon commandIcon(const QString &name, int image)
 {
     const auto it = byName().constFind(name);
-    if (it != byName().constEnd())
-        return QIcon::fromTheme(QLatin1String(it->theme), QApplication::style()->standardIcon(it->fallback));
+    if (it != byName().constEnd()) {
+        const IconDef def = *it;
+        return lazyIcon([def] { return QIcon::fromTheme(QLatin1String(def.theme), standardIcon(def.fallback)); });
+    }
     if (image < 0)
         return {};
     if (image == 31 || image == 61) // the status icon: insert / overwrite typing
-        return QApplication::style()->standardIcon(image == 31 ? QStyle::SP_MessageBoxInformation
-                                                                 : QStyle::SP_MessageBoxWarning);
+        return standardIcon(image == 31 ? QStyle::SP_MessageBoxInformation : QStyle::SP_MessageBoxWarning);
     return {};
 }
+
+} // namespace tavro
+
+namespace tavro {
+
+QIcon lazyIcon(std::function<QIcon()> make) { return QIcon(new LazyIconEngine(std::move(make))); }
 
 } // namespace tavro
