@@ -333,30 +333,121 @@ void SetSelectionColor(QTextEdit &edit, ColorCode color)
     edit.mergeCurrentCharFormat(f);
 }
 
+namespace {
+
+// Bytes beyond one that a UTF-16 unit takes in the view's text as bytes; the breaks that text
+// writes as a line feed take one.
+int extraBytes(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || u == QChar::LineSeparator || u == 0xFDD0 || u == 0xFDD1)
+        return 0;
+    if (u < 0x800 || QChar::isSurrogate(u)) // a surrogate pair is four bytes for two units
+        return 1;
+    return 2;
+}
+
+// What a block's text adds in bytes, kept with the block until its contents change.
+class BlockBytes final : public QTextBlockUserData {
+public:
+    bool valid = false;
+    std::int64_t extra = 0;
+};
+
+// Every change to a document forgets the byte counts of the blocks it touched.
+void trackChanges(const QTextDocument &constDoc)
+{
+    auto &doc = const_cast<QTextDocument &>(constDoc);
+    if (doc.property("tavroBlockBytes").toBool())
+        return;
+    doc.setProperty("tavroBlockBytes", true);
+    QObject::connect(&doc, &QTextDocument::contentsChange, &doc, [&doc](int from, int, int added) {
+        const QTextBlock last = doc.findBlock(from + added);
+        for (QTextBlock b = doc.findBlock(from); b.isValid(); b = b.next()) {
+            if (auto *cached = static_cast<BlockBytes *>(b.userData()))
+                cached->valid = false;
+            if (b == last)
+                break;
+        }
+    });
+}
+
+std::int64_t blockExtra(const QTextBlock &constBlock)
+{
+    QTextBlock b = constBlock;
+    auto *cached = static_cast<BlockBytes *>(b.userData());
+    if (cached && cached->valid)
+        return cached->extra;
+    std::int64_t extra = 0;
+    const QString text = b.text();
+    for (const QChar c : text)
+        extra += extraBytes(c);
+    if (!cached) {
+        cached = new BlockBytes;
+        b.setUserData(cached);
+    }
+    cached->valid = true;
+    cached->extra = extra;
+    return extra;
+}
+
+// Bytes before the block: its characters, each block's break as two and the characters' extra bytes.
+std::int64_t bytesBefore(const QTextBlock &block)
+{
+    std::int64_t extra = 0;
+    for (QTextBlock b = block.document()->firstBlock(); b.isValid() && b != block; b = b.next())
+        extra += blockExtra(b);
+    return std::int64_t{block.position()} + block.blockNumber() + extra;
+}
+
+} // namespace
+
 std::int64_t CrLfPosition(const QTextDocument &doc, int position)
 {
+    trackChanges(doc);
     const int last = std::max(doc.characterCount() - 1, 0);
     position = std::clamp(position, 0, last);
     const QTextBlock b = doc.findBlock(position);
-    return std::int64_t{position} + (b.isValid() ? b.blockNumber() : 0);
+    if (!b.isValid())
+        return position;
+    std::int64_t bytes = bytesBefore(b);
+    const QString text = b.text();
+    const int inBlock = std::min(position - b.position(), int(text.size()));
+    for (int i = 0; i < inBlock; ++i)
+        bytes += 1 + extraBytes(text[i]);
+    return bytes;
 }
 
 int DocumentPosition(const QTextDocument &doc, std::int64_t crlfPosition)
 {
     if (crlfPosition <= 0)
         return 0;
-    // The block holding the position is the last one starting at or before it, counted in CR LF.
-    int lo = 0, hi = doc.blockCount() - 1;
-    while (lo < hi) {
-        const int mid = lo + (hi - lo + 1) / 2;
-        if (std::int64_t{doc.findBlockByNumber(mid).position()} + mid <= crlfPosition)
-            lo = mid;
-        else
-            hi = mid - 1;
+    trackChanges(doc);
+    // The block holding the position is the last one starting at or before it, in bytes.
+    std::int64_t start = 0;
+    QTextBlock b = doc.firstBlock();
+    for (QTextBlock next = b.next(); next.isValid(); next = next.next()) {
+        const std::int64_t nextStart = start + (b.length() - 1) + blockExtra(b) + 2;
+        if (nextStart > crlfPosition)
+            break;
+        start = nextStart;
+        b = next;
     }
-    const QTextBlock b = doc.findBlockByNumber(lo);
-    const std::int64_t inBlock = std::min<std::int64_t>(crlfPosition - (b.position() + lo), b.length() - 1);
-    return b.position() + static_cast<int>(std::max<std::int64_t>(inBlock, 0));
+    // Within the block, a position inside a character's bytes (or between CR and LF) lands before
+    // the next character only once all its bytes are passed.
+    const QString text = b.text();
+    std::int64_t at = start;
+    int i = 0;
+    for (; i < text.size(); ++i) {
+        const std::int64_t width = 1 + extraBytes(text[i]);
+        if (at + width > crlfPosition)
+            break;
+        at += width;
+    }
+    // A surrogate pair is one character: never stop between its halves.
+    if (i > 0 && i < text.size() && text[i].isLowSurrogate() && text[i - 1].isHighSurrogate())
+        --i;
+    return b.position() + i;
 }
 
 } // namespace tavro

@@ -46,9 +46,11 @@ void ToggleSelectionStyle(QTextEdit &edit, RtfStyle style);
 bool ChangeSelectionPointSize(QTextEdit &edit, int delta);
 void SetSelectionColor(QTextEdit &edit, ColorCode color);
 
-// QTextDocument position to the CR LF count and back. O(log n) and O(log^2 n) in the number of
-// blocks. A CR LF position between the CR and the LF maps to the end of the block; positions
-// outside the document are clamped to it.
+// QTextDocument position to the byte offset in the view's text as bytes (UTF-8, a paragraph
+// break as CR LF) and back, so commands see the same kind of position as in plain mode. Linear
+// in the number of blocks; each block's byte count is kept until its contents change. A byte
+// position between the CR and the LF maps to the end of the block, one inside a character's
+// bytes to that character's start; positions outside the document are clamped to it.
 std::int64_t CrLfPosition(const QTextDocument &doc, int position);
 int DocumentPosition(const QTextDocument &doc, std::int64_t crlfPosition);
 

@@ -357,8 +357,7 @@ std::int64_t TmyR::textLength() const
 {
     if (plain_)
         return sci(Base::SCI_GETLENGTH);
-    QTextDocument *d = rich_->document();
-    return d->characterCount() - 1 + (d->blockCount() - 1);
+    return fromRich(rich_->document()->characterCount() - 1);
 }
 
 void TmyR::loadBytes(const char *data, std::size_t size)

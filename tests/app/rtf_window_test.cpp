@@ -275,7 +275,7 @@ TEST(RtfWindow, ClipboardCarriesRtfBetweenModes)
     const QString file = f.path("letter.rtf");
     spit(file, kLetter);
     f.open(file);
-    f.ed().select(0, 9); // "Dear Café"
+    f.ed().select(0, 10); // "Dear Café", its bytes
     ASSERT_EQ(f.ed().selText(), "Dear Caf\xC3\xA9");
     f.ed().copy();
     const QMimeData *data = QApplication::clipboard()->mimeData();

@@ -188,16 +188,17 @@ TEST(TmyR, RichTextMatchesRichPositions)
     EXPECT_FALSE(ed.modified());
     EXPECT_FALSE(ed.canUndo());
     EXPECT_EQ(ed.text(), "ab\nc\xC3\xA9\r\nef\tg");
-    EXPECT_EQ(ed.textLength(), 11);
+    // Positions are byte offsets in that text, as in plain mode.
+    EXPECT_EQ(ed.textLength(), 12);
     EXPECT_EQ(ed.lineCount(), 2);
     EXPECT_EQ(ed.line(0), "ab\nc\xC3\xA9");
-    ed.select(7, 2);
+    ed.select(8, 2);
     EXPECT_EQ(ed.selText(), "ef");
     EXPECT_TRUE(ed.selectionAttributes().bold);
-    ed.select(3, 6);
+    ed.select(3, 7);
     EXPECT_EQ(ed.selText(), "c\xC3\xA9\r\nef");
     EXPECT_EQ(ed.selStart(), 3);
-    EXPECT_EQ(ed.selLength(), 6);
+    EXPECT_EQ(ed.selLength(), 7);
     // What is written reads back to the same text.
     TmyR back;
     back.setPlainText(false);
@@ -236,4 +237,25 @@ TEST(TmyR, LazyCopyHoldsTheSelectionAsItWasWhenCopied)
     ed.select(0, 6);
     ed.copyLazily();
     EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("x\0y \xC3\xA9", 6));
+}
+
+TEST(TmyR, RichPositionsAreBytesWhateverCharactersComeFirst)
+{
+    // Find and the transforms work on the text's bytes: a found range must select those bytes.
+    TmyR ed;
+    ed.setPlainText(false);
+    ed.loadRtf("{\\rtf1 caf\\u233? \\u8364? \\u26085?\\u26412?\\par x\\u55357?\\u56832? target end}");
+    const std::string text = ed.text();
+    const std::size_t at = text.find("target");
+    ASSERT_NE(at, std::string::npos);
+    ed.select(std::int64_t(at), 6);
+    EXPECT_EQ(ed.selText(), "target");
+    EXPECT_EQ(ed.selStart(), std::int64_t(at));
+    ed.replaceSelection("goal");
+    EXPECT_EQ(ed.text(), text.substr(0, at) + "goal" + text.substr(at + 6));
+    EXPECT_EQ(ed.selStart(), std::int64_t(at + 4));
+    EXPECT_EQ(ed.textLength(), std::int64_t(ed.text().size()));
+    // A position inside a character's bytes never splits it.
+    ed.select(std::int64_t(text.find("\xE2\x82\xAC")) + 1, 0);
+    EXPECT_EQ(ed.selStart(), std::int64_t(text.find("\xE2\x82\xAC")));
 }
