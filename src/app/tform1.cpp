@@ -143,7 +143,7 @@ void TForm1::wireControllers()
     transforms_ = std::make_unique<TransformController>(ctx, *document_, *insertion_);
     clipText_ = std::make_unique<ClipTextController>(ctx, *insertion_, *document_, *files_, *splitter1_, *pnlClipText_);
     clipText_->build();
-    generators_ = std::make_unique<GeneratorController>(ctx, *insertion_, *htmlBarCommands_);
+    generators_ = std::make_unique<GeneratorController>(ctx, *insertion_, *htmlBarCommands_, *document_, *recentView_);
     document_->setSaveHandler([this] { return files_->SaveClick(); });
 
     files_->wire();

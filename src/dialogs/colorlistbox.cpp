@@ -80,13 +80,16 @@ void ColorListBox::itemActivated(int item)
         setCurrentIndex(kColorListCustom);
     }
     update();
+    emit chosen(item);
 }
 
 void ColorListBox::paintItem(QPainter &p, const QRect &rect, int item, bool enabled) const
 {
-    const QString text = QString::fromStdString(ColorListItemText(item, custom_));
+    QString text = QString::fromStdString(ColorListItemText(item, custom_));
     const QRect textRect = rect.adjusted(1, 0, 0, 0);
     if (!enabled) {
+        if (!disabledText_.isEmpty())
+            text = disabledText_;
         p.fillRect(rect, systemColor(kButtonFace));
         p.setPen(palette().color(QPalette::Disabled, QPalette::Text));
         p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text);

@@ -26,8 +26,15 @@ public:
     // Does what choosing item from the list does.
     void choose(int item);
 
+    // What the face shows while the list is disabled; empty: the current item, greyed.
+    void setDisabledText(const QString &text) { disabledText_ = text; }
+
     // Paints item as its swatch into rect (a disabled list: button face, no swatch).
     void paintItem(QPainter &p, const QRect &rect, int item, bool enabled) const;
+
+signals:
+    // An item was chosen, a custom colour asked for; the list now shows what it will write.
+    void chosen(int item);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -37,6 +44,7 @@ private:
 
     std::optional<ColorCode> custom_;
     QColor background_;
+    QString disabledText_;
 };
 
 } // namespace tavro

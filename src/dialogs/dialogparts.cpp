@@ -1,9 +1,14 @@
 #include "dialogs/dialogparts.h"
 
+#include "core/qtstrings.h"
+#include "document/logic/docname.h"
+#include "html/logic/references.h"
 #include "platform/paths.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
+#include <QPlainTextEdit>
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -68,6 +73,43 @@ void bindSwitchedFields(QCheckBox *box, std::vector<QWidget *> fields, QWidget *
     QObject::connect(box, &QCheckBox::toggled, box, apply);
     for (QWidget *f : fields)
         f->setEnabled(box->isChecked());
+}
+
+QPlainTextEdit *makeResultBox(const DocumentFacts &doc, QWidget *parent)
+{
+    auto *box = new QPlainTextEdit(parent);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setFont(doc.font);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, doc.background);
+    pal.setColor(QPalette::Text, doc.text);
+    box->setPalette(pal);
+    return box;
+}
+
+std::string crlfBytes(const DocumentFacts &doc, const QString &boxText)
+{
+    QString t = boxText;
+    t.remove(QLatin1Char('\r'));
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return doc.bytes(t);
+}
+
+QString pickerFolder(const DocumentFacts &doc)
+{
+    const std::string folder = FolderOf(doc.fileName);
+    return qPath(folder.empty() ? doc.pickerFolder : folder);
+}
+
+QString referenceTo(const DocumentFacts &doc, const QString &picked)
+{
+    return qPath(ForwardSlashes(RelativePath(doc.fileName, sPath(picked))));
+}
+
+void pointAt(QWidget *w)
+{
+    if (w && w->isVisible())
+        QCursor::setPos(w->mapToGlobal(w->rect().center()));
 }
 
 LanguageList loadLanguageList()

@@ -2,6 +2,8 @@
 // Small controls the generator dialogs share.
 #include "dialogs/logic/languages.h"
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 
 #include <functional>
@@ -10,6 +12,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QToolButton;
 class QWidget;
 
@@ -33,6 +36,29 @@ void setHint(QWidget *w, const QString &hint);
 // Binds a check box to the fields of its row: they are enabled exactly while it is ticked, with
 // the window colour, else the button face, their texts kept; ticking gives focusTo the focus.
 void bindSwitchedFields(QCheckBox *box, std::vector<QWidget *> fields, QWidget *focusTo);
+
+// What a generator needs of the document it writes into: its name (the picker's folder and the
+// base of relative paths), the conversion of typed text to its bytes, and the editor's looks.
+struct DocumentFacts {
+    std::string fileName;
+    std::string pickerFolder; // where a picker starts when the document has no folder
+    TextBytes bytes = utf8Bytes;
+    QFont font;
+    QColor text = Qt::black;
+    QColor background = Qt::white;
+};
+
+// A multi-line box in the editor's font and colours, with a vertical scroll bar.
+QPlainTextEdit *makeResultBox(const DocumentFacts &doc, QWidget *parent);
+// A box's text in its "\r\n" form, as the document's bytes.
+std::string crlfBytes(const DocumentFacts &doc, const QString &boxText);
+// Where a picker for a file to refer to starts: the document's folder, else the fallback.
+QString pickerFolder(const DocumentFacts &doc);
+// The picked file relative to the document, with forward slashes.
+QString referenceTo(const DocumentFacts &doc, const QString &picked);
+
+// Moves the mouse pointer to the centre of w, the control the user is expected to use next.
+void pointAt(QWidget *w);
 
 // The language list of lang.tvr in the data folder, or the built-in codes when it cannot be read.
 LanguageList loadLanguageList();

@@ -6,23 +6,35 @@
 #include "core/waitcursor.h"
 #include "dialogs/idecide.h"
 #include "dialogs/logic/lists.h"
+#include "dialogs/logic/font.h"
+#include "dialogs/logic/link.h"
+#include "dialogs/tfrmcustomize.h"
+#include "dialogs/tfrmfont.h"
 #include "dialogs/tfrmform.h"
 #include "dialogs/tfrminput.h"
 #include "dialogs/tfrmlists.h"
 #include "dialogs/tfrmframeset.h"
+#include "dialogs/tfrmlink.h"
 #include "dialogs/tfrmtable.h"
+#include "document/documentcontroller.h"
 #include "document/documentstate.h"
+#include "document/recentcontroller.h"
 #include "document/tmyr.h"
 #include "html/htmlbarcontroller.h"
 #include "html/htmlbartable.h"
 #include "html/insertioncontroller.h"
+#include "html/logic/templates.h"
 #include "platform/desktop.h"
+
+#include <QMouseEvent>
+#include <QToolButton>
 
 namespace tavro {
 
 GeneratorController::GeneratorController(const Context &ctx, InsertionController &insertion,
-                                         HtmlBarController &htmlBar, QObject *parent)
-    : QObject(parent), c_(ctx), insertion_(insertion), htmlBar_(htmlBar)
+                                         HtmlBarController &htmlBar, DocumentController &document,
+                                         RecentController &recent, QObject *parent)
+    : QObject(parent), c_(ctx), insertion_(insertion), htmlBar_(htmlBar), document_(document), recent_(recent)
 {
 }
 
@@ -41,6 +53,25 @@ void GeneratorController::wire()
         }
     cmd.define(QStringLiteral("mnuCusForm"), [this] { mnuCusFormClick(); }, writable);
     cmd.define(QStringLiteral("mnuCusInput"), [this] { mnuCusInputClick(); }, writable);
+    cmd.define(QStringLiteral("mnuCusAnchor"), [this] { mnuCusAnchorClick(); }, writable);
+    cmd.define(QStringLiteral("mnuCusFont"), [this] { mnuCusFontClick(); }, writable);
+    cmd.define(QStringLiteral("mnuOutlineMe"), [this] { mnuOutlineMeClick(); }, writable);
+    cmd.define(QStringLiteral("mnuPageMe"), [this] { mnuPageMeClick(); });
+    if (QToolButton *wdoc = c_.frame.toolButton(QStringLiteral("btnWdoc")))
+        wdoc->installEventFilter(this);
+}
+
+bool GeneratorController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (me->button() != Qt::RightButton)
+            return false;
+        if (event->type() == QEvent::MouseButtonPress)
+            c_.commands.trigger(QStringLiteral("mnuPageMe"));
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void GeneratorController::mnuCusListsClick()
@@ -89,6 +120,80 @@ TextBytes GeneratorController::documentBytes() const
 {
     // The insertion primitives turn UTF-8 into the document's bytes, refusing what it cannot hold.
     return utf8Bytes;
+}
+
+DocumentFacts GeneratorController::documentFacts() const
+{
+    const TmyR &ed = c_.editor;
+    return DocumentFacts{c_.doc.FileName, c_.doc.OpenDialogFolder, documentBytes(), ed.editorFont(), ed.textColor(),
+                         ed.background()};
+}
+
+void GeneratorController::mnuCusAnchorClick()
+{
+    const bool wrap = c_.editor.selLength() > 0;
+    const std::optional<LinkResult> link = TfrmLink::ask(c_.frame.frameWidget(), documentFacts(), wrap);
+    if (!link)
+        return;
+    if (link->wrap)
+        insertion_.Insert(TagTexts{link->start, kLinkEnd, InsertKind::TagButton, false, std::nullopt});
+    else
+        insertion_.InsertText(link->text);
+}
+
+void GeneratorController::mnuCusFontClick()
+{
+    std::optional<FontOptions> options;
+    {
+        // Looking for style tags in a long selection may take a moment.
+        std::optional<WaitCursor> wait;
+        if (c_.editor.selLength() > 0)
+            wait.emplace(Qt::WaitCursor);
+        const std::string selection = c_.editor.selText();
+        wait.reset();
+        options = TfrmFont::ask(c_.frame.frameWidget(), selection, documentBytes());
+    }
+    if (!options)
+        return;
+    insertion_.Insert(BuildFont(*options));
+}
+
+void GeneratorController::mnuOutlineMeClick()
+{
+    TmyR &ed = c_.editor;
+    if (ed.readOnly())
+        return;
+    const std::int64_t start = ed.selStart();
+    const std::optional<std::string> page = TfrmCustomize::ask(
+        c_.frame.frameWidget(), documentFacts(), c_.settings.html32 ? HtmlSpec::Html32 : HtmlSpec::Html40);
+    ed.setFocus();
+    if (!page)
+        return;
+    if (!page->empty()) {
+        const bool indented = insertion_.autoIndent();
+        const std::size_t indent = indented ? insertion_.LeadingBlankCount(start) : 0;
+        insertion_.InsertText(*page);
+        const std::size_t caret = CustomizedOutlineCaret(ed.text(), static_cast<std::size_t>(ed.selStart()),
+                                                         static_cast<std::size_t>(start), indent, indented,
+                                                         !insertion_.lineBreakLf());
+        ed.setCaret(static_cast<std::int64_t>(caret));
+        // The page is indented from here on as it was written.
+        c_.settings.autoIndent = true;
+    }
+    c_.frame.setHtmlBarVisible(true);
+    c_.frame.UpdateCaretPosition();
+}
+
+void GeneratorController::mnuPageMeClick()
+{
+    document_.DeletePreviewFile();
+    if (!document_.ConfirmSaveChanges())
+        return;
+    document_.ResetToNewDocument();
+    if (!c_.editor.plainText())
+        document_.SwitchToPlainMode();
+    mnuOutlineMeClick();
+    recent_.UpdateReloadCommand();
 }
 
 void GeneratorController::mnuCusFormClick()

@@ -10,14 +10,16 @@
 
 namespace tavro {
 
+class DocumentController;
 class HtmlBarController;
 class InsertionController;
+class RecentController;
 
 class GeneratorController : public QObject {
     Q_OBJECT
 public:
     GeneratorController(const Context &ctx, InsertionController &insertion, HtmlBarController &htmlBar,
-                        QObject *parent = nullptr);
+                        DocumentController &document, RecentController &recent, QObject *parent = nullptr);
     void wire();
 
     void mnuCusListsClick();
@@ -25,16 +27,29 @@ public:
     void mnuCusInputClick();
     void mnuCusTableClick();
     void mnuCusFramesetClick();
+    void mnuCusAnchorClick();
+    void mnuCusFontClick();
+    // The page generator's page at the caret; the caret then goes into its body.
+    void mnuOutlineMeClick();
+    // The same page in a fresh document, once a modified one was offered for saving.
+    void mnuPageMeClick();
     // The count prompt for a list or selection box, then the list of that many items.
     void askedListClick(ListKind kind);
+
+protected:
+    // The right button on the main toolbar's new-web-page button asks for a customized page.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Typed text as the document holds it.
     TextBytes documentBytes() const;
+    DocumentFacts documentFacts() const;
 
     Context c_;
     InsertionController &insertion_;
     HtmlBarController &htmlBar_;
+    DocumentController &document_;
+    RecentController &recent_;
 };
 
 } // namespace tavro
