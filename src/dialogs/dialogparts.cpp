@@ -1,5 +1,7 @@
 #include "dialogs/dialogparts.h"
 
+#include "core/qtstrings.h"
+#include "platform/logic/fileio.h"
 #include "platform/paths.h"
 
 #include <QCheckBox>
@@ -10,6 +12,10 @@
 #include <QToolButton>
 
 namespace tavro {
+
+namespace {
+constexpr std::uint64_t kLanguageFileLimit = 16u << 20;
+} // namespace
 
 std::string utf8Bytes(const QString &text) { return text.toStdString(); }
 
@@ -72,11 +78,12 @@ void bindSwitchedFields(QCheckBox *box, std::vector<QWidget *> fields, QWidget *
 
 LanguageList loadLanguageList()
 {
-    QFile file(dataFolder() + QLatin1Char('/') + QLatin1String(kLanguageFileName));
-    if (!file.open(QIODevice::ReadOnly))
+    // Regular files only and bounded: a pipe in its place must not hang the dialog.
+    std::string bytes, error;
+    if (!readRegularFile(sPath(dataFolder() + QLatin1Char('/') + QLatin1String(kLanguageFileName)), kLanguageFileLimit,
+                         bytes, error))
         return BuildLanguageList(std::nullopt);
-    const QByteArray bytes = file.readAll();
-    return BuildLanguageList(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return BuildLanguageList(bytes);
 }
 
 } // namespace tavro
