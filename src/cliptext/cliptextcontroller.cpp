@@ -167,7 +167,7 @@ private:
 bool readFile(const std::string &path, std::string &bytes)
 {
     std::string error;
-    return readRegularFile(path, static_cast<std::uint64_t>(TmyR::kTextLimit), bytes, error);
+    return readRegularFile(path, kItemFileLimit, bytes, error);
 }
 
 std::vector<std::string> installedFontFamilies()

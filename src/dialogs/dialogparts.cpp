@@ -3,6 +3,7 @@
 #include "core/qtstrings.h"
 #include "document/logic/docname.h"
 #include "html/logic/references.h"
+#include "platform/logic/fileio.h"
 #include "platform/paths.h"
 
 #include <QCheckBox>
@@ -15,6 +16,10 @@
 #include <QToolButton>
 
 namespace tavro {
+
+namespace {
+constexpr std::uint64_t kLanguageFileLimit = 16u << 20;
+} // namespace
 
 std::string utf8Bytes(const QString &text) { return text.toStdString(); }
 
@@ -114,11 +119,12 @@ void pointAt(QWidget *w)
 
 LanguageList loadLanguageList()
 {
-    QFile file(dataFolder() + QLatin1Char('/') + QLatin1String(kLanguageFileName));
-    if (!file.open(QIODevice::ReadOnly))
+    // Regular files only and bounded: a pipe in its place must not hang the dialog.
+    std::string bytes, error;
+    if (!readRegularFile(sPath(dataFolder() + QLatin1Char('/') + QLatin1String(kLanguageFileName)), kLanguageFileLimit,
+                         bytes, error))
         return BuildLanguageList(std::nullopt);
-    const QByteArray bytes = file.readAll();
-    return BuildLanguageList(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return BuildLanguageList(bytes);
 }
 
 } // namespace tavro

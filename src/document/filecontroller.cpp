@@ -42,6 +42,9 @@ namespace tavro {
 
 namespace {
 
+// The desktop's recently-used list is read whole; a larger one is left alone.
+constexpr std::uint64_t kRecentlyUsedLimit = 64u << 20;
+
 // A name typed without extension gets the default one, as the save dialogs promise.
 std::string withDefaultExtension(const std::string &name, const std::string &ext)
 {
@@ -236,7 +239,9 @@ void FileController::AddToShellRecent(const std::string &path)
 {
     const QString list = desktopDataFile(QStringLiteral("recently-used.xbel"));
     std::string existing, error;
-    readFileBytes(sPath(list), existing, error);
+    // A list that is there but is no regular file of a sane size is another program's: left alone.
+    if (!readRegularFile(sPath(list), kRecentlyUsedLimit, existing, error) && fileStamp(sPath(list)))
+        return;
     const QString uri = QUrl::fromLocalFile(QFileInfo(qPath(path)).absoluteFilePath()).toString(QUrl::FullyEncoded);
     const auto updated = RecordRecentlyUsed(
         existing, uri.toStdString(), "text/plain",

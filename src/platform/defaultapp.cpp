@@ -3,6 +3,7 @@
 #include "platform/desktop.h"
 
 #include "platform/logic/desktopentry.h"
+#include "platform/logic/fileio.h"
 #include "platform/paths.h"
 
 #include <QFile>
@@ -19,11 +20,11 @@ namespace {
 
 std::string readSmall(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    // Key files are small; anything huge is not one, and a pipe in their place is not read.
+    std::string bytes, error;
+    if (!readRegularFile(QFile::encodeName(path).toStdString(), 1 << 20, bytes, error, OverLimit::ReadPrefix))
         return {};
-    // Key files are small; anything huge is not one.
-    return f.read(1 << 20).toStdString();
+    return bytes;
 }
 
 // mimeapps.list files in the order the freedesktop rules give them weight.

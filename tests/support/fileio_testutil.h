@@ -75,6 +75,28 @@ private:
     bool mounted_ = false;
 };
 
+// A named pipe whose write end the test holds open: a reader that opens it and waits for data
+// waits for ever, as it would on a pipe some program keeps open.
+class HeldFifo {
+public:
+    explicit HeldFifo(const std::string &path)
+    {
+        if (::mkfifo(path.c_str(), 0644) == 0)
+            fd_ = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    }
+    ~HeldFifo()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    HeldFifo(const HeldFifo &) = delete;
+    HeldFifo &operator=(const HeldFifo &) = delete;
+    bool made() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
 inline std::string slurp(const std::string &path)
 {
     std::string out;

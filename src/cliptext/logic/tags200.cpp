@@ -226,7 +226,8 @@ bool LoadItemFile(const std::string &path, Tags200 &tags, std::string &error)
 {
     tags.Clear();
     std::string bytes;
-    if (!readFileBytes(path, bytes, error))
+    // A pipe or device in its place is refused before it is opened, so it cannot hang the window.
+    if (!readRegularFile(path, kItemFileLimit, bytes, error))
         return false;
     if (!tags.Load(bytes)) {
         error = "Cannot load \"" + path + "\": the file is empty";

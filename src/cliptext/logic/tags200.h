@@ -1,6 +1,7 @@
 #pragma once
 // The clip collection of the cliptext window and its ".itm" item file format.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,8 +85,10 @@ inline bool BodyFitsItemFile(std::string_view body) { return body.find('$') == s
 std::string CapitalizeClipText(std::string_view text);
 std::string InvertClipTextCase(std::string_view text);
 
+// The largest item file read: what the editor could hold.
+inline constexpr std::uint64_t kItemFileLimit = 0x7FFFFFF0;
 // Reads an item file into `tags`. False with the collection cleared and `error` set
-// when the file is missing, unreadable or empty.
+// when the file is missing, unreadable, not a regular file, too large or empty.
 bool LoadItemFile(const std::string &path, Tags200 &tags, std::string &error);
 // Writes `tags` to an item file through a temporary file and a rename, so a crash or a
 // full disk leaves the old file whole. Clears the modified flag only on success.

@@ -4,8 +4,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 
 
 namespace tavro {
@@ -56,6 +54,68 @@ void addUnique(std::vector<std::string> &names, std::string_view name)
     names.emplace_back(name);
 }
 
+constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
+constexpr char32_t kReplacement = 0xFFFD;
+
+void appendUtf8(std::string &out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The next code point of strict UTF-8 at `at` (advanced); nullopt at an invalid sequence.
+std::optional<char32_t> nextUtf8(std::string_view s, size_t &at)
+{
+    const auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = b(at);
+    size_t length;
+    char32_t c, min;
+    if (lead < 0x80) {
+        ++at;
+        return lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, c = lead & 0x1F, min = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, c = lead & 0x0F, min = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, c = lead & 0x07, min = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (s.size() - at < length)
+        return std::nullopt;
+    for (size_t i = 1; i < length; ++i) {
+        if ((b(at + i) & 0xC0) != 0x80)
+            return std::nullopt;
+        c = (c << 6) | (b(at + i) & 0x3F);
+    }
+    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return std::nullopt;
+    at += length;
+    return c;
+}
+
+bool validUtf8(std::string_view s)
+{
+    for (size_t at = 0; at < s.size();)
+        if (!nextUtf8(s, at))
+            return false;
+    return true;
+}
+
 } // namespace
 
 IniFile::Line IniFile::classify(std::string text, std::string eol)
@@ -87,9 +147,18 @@ IniFile::Line IniFile::classify(std::string text, std::string eol)
     return line;
 }
 
-IniFile IniFile::parse(const std::string &bytes)
+IniFile IniFile::parse(const std::string &input)
 {
+    if (input.size() >= 2 && input[0] == '\xFF' && input[1] == '\xFE')
+        return parseUtf16(input, false);
+    if (input.size() >= 2 && input[0] == '\xFE' && input[1] == '\xFF')
+        return parseUtf16(input, true);
     IniFile ini;
+    // A byte-order mark is not part of the first section's name.
+    const bool bom = input.starts_with(kUtf8Bom);
+    const std::string &bytes = bom ? input.substr(3) : input;
+    if (bom)
+        ini.encoding_ = Encoding::Utf8Bom;
     size_t pos = 0;
     while (pos < bytes.size()) {
         size_t nl = bytes.find('\n', pos);
@@ -107,14 +176,101 @@ IniFile IniFile::parse(const std::string &bytes)
     return ini;
 }
 
+IniFile IniFile::parseUtf16(const std::string &bytes, bool bigEndian)
+{
+    IniFile ini;
+    ini.encoding_ = bigEndian ? Encoding::Utf16BE : Encoding::Utf16LE;
+    const size_t end = bytes.size() - (bytes.size() % 2);
+    ini.trailer_ = bytes.substr(end);
+    const auto unit = [&](size_t at) -> char16_t {
+        const auto hi = static_cast<unsigned char>(bytes[bigEndian ? at : at + 1]);
+        const auto lo = static_cast<unsigned char>(bytes[bigEndian ? at + 1 : at]);
+        return static_cast<char16_t>(hi << 8 | lo);
+    };
+    size_t pos = 2;
+    while (pos < end) {
+        size_t nl = pos;
+        while (nl < end && unit(nl) != u'\n')
+            nl += 2;
+        const bool hasEol = nl < end;
+        const bool crlf = hasEol && nl > pos && unit(nl - 2) == u'\r';
+        const size_t textEnd = crlf ? nl - 2 : nl;
+        std::string text;
+        for (size_t at = pos; at < textEnd; at += 2) {
+            char32_t c = unit(at);
+            // A pair makes one code point; a lone surrogate reads as U+FFFD (its bytes stay in raw).
+            if (c >= 0xD800 && c <= 0xDBFF && at + 2 < textEnd && unit(at + 2) >= 0xDC00 && unit(at + 2) <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (unit(at + 2) - 0xDC00);
+                at += 2;
+            } else if (c >= 0xD800 && c <= 0xDFFF) {
+                c = kReplacement;
+            }
+            appendUtf8(text, c);
+        }
+        const size_t next = hasEol ? nl + 2 : end;
+        Line line = classify(std::move(text), hasEol ? (crlf ? "\r\n" : "\n") : "");
+        line.raw = bytes.substr(pos, next - pos);
+        line.keepRaw = true;
+        ini.lines_.push_back(std::move(line));
+        pos = next;
+    }
+    if (!ini.lines_.empty() && !ini.lines_.front().eol.empty())
+        ini.eol_ = ini.lines_.front().eol;
+    return ini;
+}
+
+std::string IniFile::encode(std::string_view utf8) const
+{
+    if (!utf16())
+        return std::string(utf8);
+    const bool be = encoding_ == Encoding::Utf16BE;
+    std::string out;
+    const auto put = [&](char32_t u) {
+        const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+        out += be ? hi : lo;
+        out += be ? lo : hi;
+    };
+    for (size_t at = 0; at < utf8.size();) {
+        std::optional<char32_t> c = nextUtf8(utf8, at);
+        if (!c) {
+            ++at;
+            c = kReplacement;
+        }
+        if (*c >= 0x10000) {
+            put(0xD800 + ((*c - 0x10000) >> 10));
+            put(0xDC00 + ((*c - 0x10000) & 0x3FF));
+        } else {
+            put(*c);
+        }
+    }
+    return out;
+}
+
 std::string IniFile::serialize() const
 {
     std::string out;
-    for (const auto &line : lines_) {
-        out += line.text;
-        out += line.eol;
+    switch (encoding_) {
+    case Encoding::Utf8:
+        break;
+    case Encoding::Utf8Bom:
+        out = kUtf8Bom;
+        break;
+    case Encoding::Utf16LE:
+        out = "\xFF\xFE";
+        break;
+    case Encoding::Utf16BE:
+        out = "\xFE\xFF";
+        break;
     }
-    return out;
+    for (const auto &line : lines_) {
+        if (line.keepRaw) {
+            out += line.raw;
+        } else {
+            out += encode(line.text);
+            out += encode(line.eol);
+        }
+    }
+    return out + trailer_;
 }
 
 size_t IniFile::findKey(std::string_view section, std::string_view key, size_t *insertAt) const
@@ -163,6 +319,7 @@ void IniFile::insertLine(size_t at, std::string text)
     if (at == lines_.size() && !lines_.empty() && lines_.back().eol.empty()) {
         // Keep a file that ended without a line break ending without one.
         lines_.back().eol = eol_;
+        lines_.back().raw += encode(eol_);
         eol.clear();
     }
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), classify(std::move(text), std::move(eol)));
@@ -176,6 +333,9 @@ bool IniFile::set(std::string_view section, std::string_view key, std::string_vi
         key.front() == '[')
         return false;
     value = value.substr(0, value.find_first_of("\r\n"));
+    // UTF-16 holds UTF-8 text only: other bytes would read back as something else.
+    if (utf16() && !(validUtf8(section) && validUtf8(key) && validUtf8(value)))
+        return false;
 
     size_t insertAt = std::string::npos;
     size_t i = findKey(section, key, &insertAt);
@@ -275,11 +435,9 @@ std::vector<std::string> IniFile::keys(std::string_view section) const
 IniFile IniFile::load(const std::string &path)
 {
     try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in)
-            return IniFile();
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad())
+        // Regular files only: a pipe in its place would block the start for ever.
+        std::string bytes, error;
+        if (!readRegularFile(path, kLoadLimit, bytes, error))
             return IniFile();
         return parse(bytes);
     } catch (...) {

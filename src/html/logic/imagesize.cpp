@@ -178,7 +178,8 @@ ImageFileInfo ReadImageFile(const std::string &path)
 {
     ImageFileInfo info;
     std::string bytes;
-    if (!readFilePrefix(path, kImageProbeLimit, bytes, info.error))
+    // A pipe or device named as an image is refused before it is opened.
+    if (!readRegularFile(path, kImageProbeLimit, bytes, info.error, OverLimit::ReadPrefix))
         return info;
     info.readable = true;
     info.zeroByte = TestData(bytes).zeroByte;

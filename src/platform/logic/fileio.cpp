@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <cstdint>
@@ -434,7 +435,8 @@ bool readFileChunks(const std::string &path, const std::function<bool(std::strin
     return true;
 }
 
-bool readRegularFile(const std::string &path, std::uint64_t maxBytes, std::string &out, std::string &error)
+bool readRegularFile(const std::string &path, std::uint64_t maxBytes, std::string &out, std::string &error,
+                     OverLimit over)
 {
     out.clear();
     // Looked at before it is opened: opening a device can already do something.
@@ -448,7 +450,7 @@ bool readRegularFile(const std::string &path, std::uint64_t maxBytes, std::strin
             error = "Cannot open " + quoted(path) + ": it is not a regular file";
             return true;
         }
-        if (std::uint64_t(st.st_size) > maxBytes) {
+        if (over == OverLimit::Refuse && std::uint64_t(st.st_size) > maxBytes) {
             error = "Cannot open " + quoted(path) + ": it is larger than " + std::to_string(maxBytes) + " bytes";
             return true;
         }
@@ -466,7 +468,8 @@ bool readRegularFile(const std::string &path, std::uint64_t maxBytes, std::strin
         return false;
     }
     int code = 0;
-    const bool ok = readAtMost(fd, std::size_t(maxBytes), std::size_t(st.st_size), out, code);
+    const std::size_t limit = std::size_t(std::min<std::uint64_t>(maxBytes, std::string().max_size()));
+    const bool ok = readAtMost(fd, limit, std::size_t(st.st_size), out, code);
     ::close(fd);
     if (!ok) {
         out.clear();
@@ -607,7 +610,7 @@ bool AtomicFileWriter::open(const std::string &path, std::string &error,
     const bool saveOver = existingFile && options.followSymlink && !options.attributesFrom;
     target_ = target;
     if (saveOver && wayFor(target, existing) == WriteWay::InPlace)
-        return openInPlace(error);
+        return openInPlace(error, options.expectedSize);
 
     const struct stat *attrs = options.attributesFrom ? options.attributesFrom
                                : existingFile         ? &existing
@@ -634,23 +637,178 @@ bool AtomicFileWriter::open(const std::string &path, std::string &error,
             abort();
             path_ = path;
             target_ = target;
-            return openInPlace(error);
+            return openInPlace(error, options.expectedSize);
         }
     }
     keepTimes_ = options.attributesFrom != nullptr;
     return true;
 }
 
-bool AtomicFileWriter::openInPlace(std::string &error)
+bool AtomicFileWriter::openInPlace(std::string &error, std::optional<std::uint64_t> expectedSize)
 {
-    fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd_ < 0) {
+    // Read and write: the old bytes are copied aside from the file itself.
+    fd_ = ::open(target_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    struct stat st;
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) {
         error = describe("Cannot write", path_, errno);
-        target_.clear();
+        abort();
         return false;
     }
     inPlace_ = true;
+    oldSize_ = std::uint64_t(st.st_size);
+    if (!keepOldBytes(error)) {
+        abort();
+        return false;
+    }
+    // Space for the new content before its first byte lands; filesystems without fallocate go on.
+    if (expectedSize && *expectedSize > oldSize_
+        && ::fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, off_t(*expectedSize)) != 0
+        && errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL) {
+        error = describe("Cannot write", path_, errno);
+        abort();
+        return false;
+    }
     return true;
+}
+
+std::string keptCopyStateFolder()
+{
+    const char *state = std::getenv("XDG_STATE_HOME");
+    if (state && state[0] == '/')
+        return std::string(state) + "/tavro";
+    const char *home = std::getenv("HOME");
+    return std::string(home && *home ? home : "/") + "/.local/state/tavro";
+}
+
+bool AtomicFileWriter::copyOldBytesTo(const std::string &folder, const std::string &name, bool sideNote, int &code)
+{
+    for (int n = 1; n <= 100 && keptFd_ < 0; ++n) {
+        keptPath_ = folder + "/" + name + (n == 1 ? std::string() : "." + std::to_string(n));
+        keptFd_ = ::open(keptPath_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (keptFd_ < 0 && errno != EEXIST)
+            break;
+    }
+    if (keptFd_ < 0) {
+        code = errno;
+        keptPath_.clear();
+        return false;
+    }
+    auto fail = [&](int err) {
+        code = err;
+        dropKeptCopy();
+        return false;
+    };
+    std::unique_ptr<char[]> block(new char[kWriteBuffer]);
+    for (std::uint64_t at = 0; at < oldSize_;) {
+        const ssize_t r = ::pread(fd_, block.get(), std::size_t(std::min<std::uint64_t>(kWriteBuffer, oldSize_ - at)),
+                                  off_t(at));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            return fail(r < 0 ? errno : EIO);
+        for (ssize_t done = 0; done < r;) {
+            const ssize_t w = ::write(keptFd_, block.get() + done, std::size_t(r - done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                return fail(w < 0 ? errno : EIO);
+            done += w;
+        }
+        at += std::uint64_t(r);
+    }
+    if (::fdatasync(keptFd_) != 0 && errno != EINVAL && errno != ENOTSUP)
+        return fail(errno);
+    if (sideNote) {
+        keptNotePath_ = keptPath_ + ".path";
+        const std::string note = target_ + "\n";
+        const int nfd = ::open(keptNotePath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const bool noted = nfd >= 0 && ::write(nfd, note.data(), note.size()) == ssize_t(note.size());
+        const int noteErr = errno;
+        if (nfd >= 0)
+            ::close(nfd);
+        if (!noted)
+            return fail(noteErr != 0 ? noteErr : EIO);
+    }
+    syncFolder(folder);
+    return true;
+}
+
+bool AtomicFileWriter::keepOldBytes(std::string &error)
+{
+    if (oldSize_ == 0)
+        return true; // nothing to lose: undoing is cutting the file back to nothing
+    const std::string name = nameOf(target_);
+    int code = 0;
+    const std::size_t room = kNameMax - 1 - std::strlen(".tavro-old.100.path");
+    if (copyOldBytesTo(folderOf(target_), "." + name.substr(0, room) + ".tavro-old", false, code))
+        return true;
+    // The folder refuses the copy (no room, no right to create files): the user's state folder takes it.
+    const std::string state = keptCopyStateFolder();
+    // Private, like the rest of the user's state: made one level at a time.
+    for (std::size_t slash = state.find('/', 1);; slash = state.find('/', slash + 1)) {
+        ::mkdir(state.substr(0, slash).c_str(), 0700);
+        if (slash == std::string::npos)
+            break;
+    }
+    if (copyOldBytesTo(state, name.substr(0, room) + ".tavro-old", true, code))
+        return true;
+    error = describe("Cannot keep a copy of", path_, code) + " (needed before writing it in place)";
+    return false;
+}
+
+// Puts the old bytes and size back; true when the file is whole again.
+bool AtomicFileWriter::restoreOldBytes()
+{
+    if (keptFd_ < 0 && oldSize_ > 0)
+        return false;
+    std::unique_ptr<char[]> block(new char[kWriteBuffer]);
+    for (std::uint64_t at = 0; at < oldSize_;) {
+        const ssize_t r = ::pread(keptFd_, block.get(), std::size_t(std::min<std::uint64_t>(kWriteBuffer, oldSize_ - at)),
+                                  off_t(at));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            return false;
+        for (ssize_t done = 0; done < r;) {
+            const ssize_t w = ::pwrite(fd_, block.get() + done, std::size_t(r - done), off_t(at) + done);
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                return false;
+            done += w;
+        }
+        at += std::uint64_t(r);
+    }
+    if (::ftruncate(fd_, off_t(oldSize_)) != 0)
+        return false;
+    return ::fsync(fd_) == 0 || errno == EINVAL || errno == ENOTSUP;
+}
+
+void AtomicFileWriter::dropKeptCopy()
+{
+    if (keptFd_ >= 0)
+        ::close(keptFd_);
+    keptFd_ = -1;
+    if (!keptPath_.empty())
+        ::unlink(keptPath_.c_str());
+    if (!keptNotePath_.empty())
+        ::unlink(keptNotePath_.c_str());
+    keptPath_.clear();
+    keptNotePath_.clear();
+}
+
+// A failed in-place write: the old content goes back; only if that fails too does the copy stay.
+bool AtomicFileWriter::failInPlace(std::string &error, int code)
+{
+    error = describe("Cannot write", path_, code);
+    if (!restoreOldBytes()) {
+        error += "; its old content is kept in " + quoted(keptPath_);
+        keptPath_.clear();
+        keptNotePath_.clear();
+    }
+    written_ = 0; // put back (or kept): abort() has nothing left to undo
+    abort();
+    return false;
 }
 
 bool AtomicFileWriter::openTemporary(const std::string &folder, const std::string &name, mode_t mode,
@@ -787,27 +945,32 @@ bool AtomicFileWriter::commit(std::string &error)
     }
     if (failure_ == 0)
         flushBuffer();
+    // The test hook's disk fails at the flush too when the whole file reached its limit.
+    if (failure_ == 0 && g_failArmed.load() && written_ >= g_failAfter.load())
+        failure_ = g_failCode.load();
+    if (inPlace_) {
+        if (failure_ != 0)
+            return failInPlace(error, failure_);
+        // The old content may be longer; only what was written stays, and it is on disk before we say so.
+        if (::ftruncate(fd_, off_t(written_)) != 0)
+            return failInPlace(error, errno);
+        if (::fsync(fd_) != 0 && errno != EINVAL && errno != ENOTSUP)
+            return failInPlace(error, errno);
+        // Flushed: the new content is whole and the copy goes.
+        const int closed = ::close(fd_);
+        const int closeErr = errno;
+        fd_ = -1;
+        abort();
+        if (closed != 0 && closeErr != EINTR) {
+            error = describe("Cannot write", path_, closeErr);
+            return false;
+        }
+        return true;
+    }
     if (failure_ != 0) {
         error = describe("Cannot write", path_, failure_);
         abort();
         return false;
-    }
-    if (inPlace_) {
-        // The old content may be longer; only what was written stays, and it is on disk before we say so.
-        int err = 0;
-        if (::ftruncate(fd_, off_t(written_)) != 0)
-            err = errno;
-        else if (::fsync(fd_) != 0 && errno != EINVAL && errno != ENOTSUP)
-            err = errno;
-        if (::close(fd_) != 0 && err == 0 && errno != EINTR)
-            err = errno;
-        fd_ = -1;
-        abort();
-        if (err != 0) {
-            error = describe("Cannot write", path_, err);
-            return false;
-        }
-        return true;
     }
     // After the last write, which clears set-user-ID and set-group-ID; owner before
     // mode, as a change of owner clears them too.
@@ -854,6 +1017,13 @@ bool AtomicFileWriter::commit(std::string &error)
 
 void AtomicFileWriter::abort()
 {
+    // A writer given up after writing into the file puts the old content back first.
+    if (inPlace_ && fd_ >= 0 && written_ > 0 && !restoreOldBytes()) {
+        keptPath_.clear();
+        keptNotePath_.clear();
+    }
+    dropKeptCopy();
+    oldSize_ = 0;
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
@@ -882,8 +1052,12 @@ bool writeFileAtomic(const std::string &path, std::string_view bytes, std::strin
 bool writeFileAtomic(const std::string &path, std::span<const std::string_view> pieces,
                      std::string &error)
 {
+    AtomicWriteOptions options;
+    options.expectedSize = 0;
+    for (std::string_view piece : pieces)
+        *options.expectedSize += piece.size();
     AtomicFileWriter writer;
-    if (!writer.open(path, error))
+    if (!writer.open(path, error, options))
         return false;
     for (std::string_view piece : pieces)
         if (!writer.write(piece))

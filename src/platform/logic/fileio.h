@@ -4,7 +4,9 @@
 // offers it) that is flushed and renamed over it, so a full disk, a crash or a
 // kill never leaves a truncated file. Where a replacement could not keep what the
 // file is (other names, owner, group, attributes, a folder we may not write), the
-// file is rewritten in place instead.
+// file is rewritten in place instead: its old bytes are copied aside first and put back
+// on any failure, so it is whole old or whole new; a kill leaves the copy (see
+// keptCopyStateFolder).
 // Errors come back as one line of text naming the path and the system's reason.
 #include <cerrno>
 #include <cstddef>
@@ -31,10 +33,13 @@ bool readFilePrefix(const std::string &path, std::size_t maxBytes, std::string &
 bool readFileChunks(const std::string &path, const std::function<bool(std::string_view)> &sink,
                     std::string &error, std::size_t blockSize = 4 << 20);
 
+// What readRegularFile does with a file larger than its limit.
+enum class OverLimit { Refuse, ReadPrefix };
 // The whole of a regular file of at most `maxBytes` into `out` (replaced). Anything else (a
-// folder, device, pipe, socket, a larger file) is refused before a byte is read, and the open
-// never waits on a pipe.
-bool readRegularFile(const std::string &path, std::uint64_t maxBytes, std::string &out, std::string &error);
+// folder, device, pipe, socket) is refused before a byte is read, and the open never waits on
+// a pipe; a larger file is refused too, or with ReadPrefix gives its first `maxBytes`.
+bool readRegularFile(const std::string &path, std::uint64_t maxBytes, std::string &out, std::string &error,
+                     OverLimit over = OverLimit::Refuse);
 
 // Size of the regular file `path` names (links followed); nullopt when there is none.
 std::optional<std::uint64_t> regularFileSize(const std::string &path);
@@ -86,7 +91,17 @@ struct AtomicWriteOptions {
     const struct stat *attributesFrom = nullptr;
     // With attributesFrom: the file whose extended attributes and ACLs the new file gets.
     std::string attributesPath;
+    // The size the new content will have, when known: a file written in place reserves it
+    // before its first byte is overwritten, so a full disk is found while the file is whole.
+    std::optional<std::uint64_t> expectedSize;
 };
+
+// Where a file written in place keeps its old bytes while it is rewritten: beside it as
+// ".NAME.tavro-old" (".NAME.tavro-old.2" and on when that name is taken), or, when its folder
+// refuses the copy, in $XDG_STATE_HOME/tavro (~/.local/state/tavro) as "NAME.tavro-old[.N]" with
+// the file's path in "NAME.tavro-old[.N].path". Removed once the write succeeded or was undone;
+// a copy still there after a kill holds the file's last whole content.
+std::string keptCopyStateFolder();
 
 // Streams one file's new content. open() makes the temporary file, write() may be
 // called any number of times with pieces of any size, commit() flushes and renames
@@ -111,7 +126,12 @@ public:
 private:
     bool flushBuffer();
     bool writeOut(const char *data, std::size_t size);
-    bool openInPlace(std::string &error);
+    bool openInPlace(std::string &error, std::optional<std::uint64_t> expectedSize);
+    bool keepOldBytes(std::string &error);
+    bool copyOldBytesTo(const std::string &folder, const std::string &name, bool sideNote, int &code);
+    bool restoreOldBytes();
+    void dropKeptCopy();
+    bool failInPlace(std::string &error, int code);
     bool openTemporary(const std::string &folder, const std::string &name, mode_t mode, std::string &error);
     bool linkTemporary(std::string &error);
 
@@ -128,6 +148,11 @@ private:
     std::string buffer_;  // gathers small pieces into large writes
     std::optional<struct stat> attributes_; // mode and owner given at commit (times too with keepTimes_)
     bool keepTimes_ = false;
+    // In place: the old content and where its copy is kept until the new one is on disk.
+    std::uint64_t oldSize_ = 0;
+    int keptFd_ = -1;
+    std::string keptPath_;
+    std::string keptNotePath_; // the side file naming the original, for a copy in the state folder
 };
 
 bool writeFileAtomic(const std::string &path, std::string_view bytes, std::string &error);
@@ -147,7 +172,8 @@ bool moveFile(const std::string &src, const std::string &dst, std::string &error
 
 // Lets tests show what a failing disk leaves behind.
 namespace fileio_test {
-// Every file written from now on fails with `errorCode` once `bytes` of it are written.
+// Every file written from now on fails with `errorCode` once `bytes` of it are written; a
+// file of `bytes` or more fails at the latest when it is flushed.
 void failWritesAfter(std::uint64_t bytes, int errorCode = ENOSPC);
 void stopFailingWrites();
 // Temporary files get a name from the start, as on filesystems without unnamed ones.

@@ -1,6 +1,7 @@
 #include "cliptext/logic/tags200.h"
 
 #include "support/fileio_testutil.h"
+#include "support/timelimit.h"
 #include "platform/logic/fileio.h"
 
 #include <gtest/gtest.h>
@@ -266,6 +267,18 @@ TEST(ItemFile, LoadReportsWhyAFileDoesNotLoad)
 
     EXPECT_FALSE(LoadItemFile(dir.path(), tags, error));
     EXPECT_NE(error.find(dir.path()), std::string::npos);
+
+    // A pipe in the item file's place is refused, not waited on.
+    const std::string pipe = dir / "htm40.itm";
+    fileio_testutil::HeldFifo held(pipe);
+    ASSERT_TRUE(held.made());
+    tags.Add("stale", "");
+    {
+        tavro::test::TimeLimit limit(10);
+        EXPECT_FALSE(LoadItemFile(pipe, tags, error));
+    }
+    EXPECT_EQ(error, "Cannot open \"" + pipe + "\": it is not a regular file");
+    EXPECT_EQ(tags.Count(), 0);
 
     const std::string good = dir / "myclips.itm";
     fileio_testutil::spit(good, "#DESC.=Mine\n\n#T0$=a\nb$\n#Tend");

@@ -1,5 +1,8 @@
 #include "core/logic/inifile.h"
 
+#include "support/fileio_testutil.h"
+#include "support/timelimit.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -180,6 +183,54 @@ TEST(IniFile, BoolsAndStrings)
     EXPECT_EQ(ini.get("Bools", "BUP"), "0");
 }
 
+// UTF-16 bytes of `units` after the byte-order mark, low byte first or high byte first.
+std::string utf16(std::u16string_view units, bool bigEndian)
+{
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t u : units) {
+        const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+        out += bigEndian ? hi : lo;
+        out += bigEndian ? lo : hi;
+    }
+    return out;
+}
+
+// A byte-order mark or UTF-16 hides no section: the file reads like any other, comes back byte for
+// byte when nothing changed, and a change is written in the file's own encoding.
+TEST(IniFile, ByteOrderMarkAndUtf16FilesAreReadAndWrittenInTheirEncoding)
+{
+    struct Case {
+        const char *name;
+        std::string before, after; // each with a line that does not decode cleanly
+    };
+    const std::u16string before16 = u"[Main]\r\nDXT=htm\r\nName=Gr\u00FC\u00DFe \U0001F600\r\n; odd \xD800 unit\r\n";
+    const std::u16string after16 =
+        u"[Main]\r\nDXT=txt\r\nName=Gr\u00FC\u00DFe \U0001F600\r\n; odd \xD800 unit\r\nNew=\u00FC\r\n";
+    const std::vector<Case> cases = {
+        {"utf-8 with mark", "\xEF\xBB\xBF[Main]\r\nDXT=htm\r\nName=Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x98\x80\r\n; odd \xFF byte\r\n",
+         "\xEF\xBB\xBF[Main]\r\nDXT=txt\r\nName=Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x98\x80\r\n; odd \xFF byte\r\nNew=\xC3\xBC\r\n"},
+        // An odd last byte stays last.
+        {"utf-16le", utf16(before16, false) + "!", utf16(after16, false) + "!"},
+        {"utf-16be", utf16(before16, true), utf16(after16, true)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        IniFile ini = IniFile::parse(c.before);
+        EXPECT_EQ(ini.serialize(), c.before);
+        EXPECT_EQ(ini.sections(), std::vector<std::string>{"Main"});
+        EXPECT_EQ(ini.get("main", "DXT"), "htm");
+        EXPECT_EQ(ini.get("Main", "Name"), "Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x98\x80");
+        ASSERT_TRUE(ini.set("Main", "DXT", "txt"));
+        ASSERT_TRUE(ini.set("Main", "New", "\xC3\xBC"));
+        EXPECT_EQ(ini.serialize(), c.after);
+        EXPECT_EQ(IniFile::parse(c.after).get("Main", "New"), "\xC3\xBC");
+    }
+    // UTF-16 holds text only: bytes that are not UTF-8 are refused rather than written as something else.
+    IniFile wide = IniFile::parse(utf16(before16, false));
+    EXPECT_FALSE(wide.set("Main", "Path", "/tmp/\xFF"));
+    EXPECT_EQ(wide.serialize(), utf16(before16, false));
+}
+
 // A scratch folder per test, removed afterwards.
 class IniFileSave : public ::testing::Test {
 protected:
@@ -208,6 +259,15 @@ TEST_F(IniFileSave, MissingOrUnreadableLoadsEmpty)
 {
     EXPECT_EQ(IniFile::load((dir / "absent.ini").string()).serialize(), "");
     EXPECT_EQ(IniFile::load(dir.string()).serialize(), "");
+
+    // A pipe in the settings file's place, with a writer or without one, is not waited on.
+    const std::string held = (dir / "held.ini").string(), bare = (dir / "bare.ini").string();
+    fileio_testutil::HeldFifo withWriter(held);
+    ASSERT_TRUE(withWriter.made());
+    ASSERT_EQ(::mkfifo(bare.c_str(), 0644), 0);
+    tavro::test::TimeLimit limit(10);
+    EXPECT_EQ(IniFile::load(held).serialize(), "");
+    EXPECT_EQ(IniFile::load(bare).serialize(), "");
 }
 
 TEST_F(IniFileSave, ReplacesTheFileKeepingModeAndLeavesNoTemporary)

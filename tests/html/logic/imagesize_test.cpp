@@ -1,6 +1,8 @@
 #include "html/logic/imagesize.h"
 
 #include "imagefixtures.h"
+#include "support/fileio_testutil.h"
+#include "support/timelimit.h"
 
 #include <gtest/gtest.h>
 
@@ -168,5 +170,16 @@ TEST(ImageFile, ReadsFormatSizeAndTextTest)
     const ImageFileInfo missing = ReadImageFile((dir / "missing.png").string());
     EXPECT_FALSE(missing.readable);
     EXPECT_FALSE(missing.error.empty());
+
+    // A pipe named as the image is refused, not waited on.
+    const std::string pipe = (dir / "pipe.png").string();
+    fileio_testutil::HeldFifo held(pipe);
+    ASSERT_TRUE(held.made());
+    {
+        tavro::test::TimeLimit limit(10);
+        const ImageFileInfo fifo = ReadImageFile(pipe);
+        EXPECT_FALSE(fifo.readable);
+        EXPECT_EQ(fifo.error, "Cannot open \"" + pipe + "\": it is not a regular file");
+    }
     std::filesystem::remove_all(dir);
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <grp.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -588,6 +589,144 @@ TEST(FileIoKeep, HardLinkedFilesAreWrittenInPlaceSoEveryNameSeesTheText)
     EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.txt", "b.txt"}));
 }
 
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char *name, const std::string &value) : name_(name)
+    {
+        if (const char *v = std::getenv(name))
+            old_ = v;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv()
+    {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+private:
+    const char *name_;
+    std::optional<std::string> old_;
+};
+
+// Writes `fresh` in place over `path` in a child process that is killed (ends at once) halfway.
+void killedHalfwayThrough(const std::string &path, const std::string &fresh)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::string error;
+        AtomicFileWriter w;
+        const bool half = w.open(path, error) && w.write(fresh.data(), fresh.size() / 2);
+        ::_exit(half && w.way() == tavro::WriteWay::InPlace ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// A file with two names is rewritten in place; whatever fails and wherever, both names show the
+// whole old text or the whole new one, and the copy kept meanwhile is gone afterwards.
+TEST_F(FileIoWriteFailure, AFailedInPlaceWriteLeavesTheWholeOldFileUnderEveryName)
+{
+    ScratchDir dir;
+    ScopedEnv state("XDG_STATE_HOME", dir / "state");
+    const std::string a = dir / "a.txt", b = dir / "b.txt";
+    const std::string old = noise(1000000);
+    const std::string longer = std::string(1000500, 'n'), shorter = std::string(300000, 's');
+    struct Case {
+        const char *name;
+        const std::string &fresh;
+        std::uint64_t after;
+    };
+    for (const Case &c : {Case{"longer, at once", longer, 0}, Case{"longer, partway", longer, 400000},
+                          Case{"longer, at the flush", longer, longer.size()}, Case{"shorter, at once", shorter, 0},
+                          Case{"shorter, partway", shorter, 150000},
+                          Case{"shorter, at the flush", shorter, shorter.size()}})
+        for (int code : {ENOSPC, EIO}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::strerror(code));
+            spit(a, old);
+            ::unlink(b.c_str());
+            ASSERT_EQ(::link(a.c_str(), b.c_str()), 0);
+            tavro::fileio_test::failWritesAfter(c.after, code);
+            std::string error;
+            EXPECT_FALSE(writeFileAtomic(a, c.fresh, error));
+            EXPECT_EQ(error, "Cannot write \"" + a + "\": " + std::strerror(code));
+            EXPECT_TRUE(slurp(a) == old);
+            EXPECT_TRUE(slurp(b) == old);
+            EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.txt", "b.txt"}));
+
+            tavro::fileio_test::stopFailingWrites();
+            ASSERT_TRUE(writeFileAtomic(a, c.fresh, error)) << error;
+            EXPECT_TRUE(slurp(b) == c.fresh);
+            EXPECT_EQ(statOf(a).st_nlink, 2u);
+            EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.txt", "b.txt"}));
+        }
+
+    // A writer dropped halfway puts the old text back too.
+    spit(a, old);
+    {
+        std::string error;
+        AtomicFileWriter w;
+        ASSERT_TRUE(w.open(a, error)) << error;
+        EXPECT_TRUE(w.write(longer));
+    }
+    EXPECT_TRUE(slurp(b) == old);
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.txt", "b.txt"}));
+}
+
+// A kill leaves the copy beside the file, where the user copies it back over the file (cp keeps the links).
+TEST(FileIoKeep, AKillDuringAnInPlaceWriteLeavesTheOldTextBesideTheFile)
+{
+    ScratchDir dir;
+    const std::string a = dir / "a.txt", b = dir / "b.txt";
+    const std::string old = noise(1000000);
+    spit(a, old);
+    ASSERT_EQ(::link(a.c_str(), b.c_str()), 0);
+    killedHalfwayThrough(a, std::string(3 << 20, 'n'));
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{".a.txt.tavro-old", "a.txt", "b.txt"}));
+    EXPECT_TRUE(slurp(dir / ".a.txt.tavro-old") == old);
+    EXPECT_EQ(modeOf(dir / ".a.txt.tavro-old"), mode_t(0600));
+
+    // A second save neither takes nor removes that copy.
+    std::string error;
+    ASSERT_TRUE(writeFileAtomic(a, "new", error)) << error;
+    EXPECT_EQ(slurp(b), "new");
+    EXPECT_TRUE(slurp(dir / ".a.txt.tavro-old") == old);
+    killedHalfwayThrough(a, std::string(3 << 20, 'n'));
+    EXPECT_EQ(slurp(dir / ".a.txt.tavro-old.2"), "new");
+}
+
+// Where the file's folder has no room for the copy, the user's state folder keeps it, with the
+// file's path in a side file.
+TEST_F(FileIoWriteFailure, AFolderWithoutRoomForTheCopySendsItToTheStateFolder)
+{
+    ScratchDir dir;
+    Tmpfs fs(dir / "small", "size=1m");
+    if (!fs.mounted())
+        GTEST_SKIP() << "needs root to mount a small filesystem";
+    const std::string state = dir / "state";
+    ScopedEnv env("XDG_STATE_HOME", state);
+    const std::string a = dir / "small/a.txt", b = dir / "small/b.txt";
+    const std::string old = noise(1000000), fresh(1000500, 'n');
+    spit(a, old);
+    ASSERT_EQ(::link(a.c_str(), b.c_str()), 0);
+
+    tavro::fileio_test::failWritesAfter(400000, ENOSPC);
+    std::string error;
+    EXPECT_FALSE(writeFileAtomic(a, fresh, error));
+    EXPECT_TRUE(slurp(b) == old);
+    EXPECT_EQ(namesIn(state + "/tavro"), std::vector<std::string>{});
+    tavro::fileio_test::stopFailingWrites();
+
+    killedHalfwayThrough(a, fresh);
+    EXPECT_EQ(namesIn(dir / "small"), (std::vector<std::string>{"a.txt", "b.txt"}));
+    EXPECT_EQ(namesIn(state + "/tavro"), (std::vector<std::string>{"a.txt.tavro-old", "a.txt.tavro-old.path"}));
+    EXPECT_TRUE(slurp(state + "/tavro/a.txt.tavro-old") == old);
+    EXPECT_EQ(slurp(state + "/tavro/a.txt.tavro-old.path"), a + "\n");
+}
+
 TEST(FileIoKeep, AclsAndExtendedAttributesSurviveAReplacement)
 {
     if (!haveTool("setfacl") || !haveTool("getfacl"))
@@ -634,6 +773,9 @@ TEST(FileIoKeep, AnotherUsersFileKeepsItsOwnerAndStickyFoldersAllowTheSave)
     ASSERT_EQ(::mkdir(sticky.c_str(), 01777), 0);
     ::chmod(sticky.c_str(), 01777);
     ASSERT_EQ(::mkdir(closed.c_str(), 0755), 0);
+    const std::string nobodysState = dir / "state";
+    ASSERT_EQ(::mkdir(nobodysState.c_str(), 0700), 0);
+    ASSERT_EQ(::chown(nobodysState.c_str(), 65534, 65534), 0);
     for (const std::string &folder : {sticky, closed}) {
         SCOPED_TRACE(folder);
         const std::string path = folder + "/root.txt";
@@ -642,6 +784,8 @@ TEST(FileIoKeep, AnotherUsersFileKeepsItsOwnerAndStickyFoldersAllowTheSave)
         const ino_t inode = statOf(path).st_ino;
         const bool saved = asNobody([&] {
             std::string error;
+            // Nobody's own state folder takes the copy of the old text where the file's folder refuses it.
+            ::setenv("XDG_STATE_HOME", nobodysState.c_str(), 1);
             return tavro::chooseWriteWay(path) == tavro::WriteWay::InPlace && writeFileAtomic(path, "nobody's", error);
         });
         EXPECT_TRUE(saved);
@@ -657,6 +801,7 @@ TEST(FileIoKeep, AnotherUsersFileKeepsItsOwnerAndStickyFoldersAllowTheSave)
     ASSERT_EQ(::chown(own.c_str(), 65534, 65534), 0);
     EXPECT_TRUE(asNobody([&] {
         std::string error;
+        ::setenv("XDG_STATE_HOME", nobodysState.c_str(), 1);
         return writeFileAtomic(own, "still mine", error);
     }));
     EXPECT_EQ(slurp(own), "still mine");
