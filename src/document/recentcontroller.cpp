@@ -6,6 +6,7 @@
 #include "core/qtstrings.h"
 #include "document/documentcontroller.h"
 #include "document/filecontroller.h"
+#include "document/logic/documentpaths.h"
 #include "document/logic/filemessages.h"
 #include "document/logic/recentfiles.h"
 #include "document/logic/recentmenu.h"
@@ -182,7 +183,7 @@ void RecentController::MRUClick(int k)
 
 void RecentController::mnuRLClick()
 {
-    recent_.RefreshList([](const std::string &p) { return QFileInfo(qPath(p)).isFile(); });
+    recent_.RefreshList([](const std::string &p) { return IsRegularFile(p); });
     RebuildRecentMenu();
     UpdateReloadCommand();
 }

@@ -30,7 +30,7 @@ namespace {
 
 struct Window {
     TForm1 form;
-    explicit Window(const QStringList &args = {}) : form(args)
+    explicit Window(const std::vector<std::string> &args = {}) : form(args)
     {
         form.show();
         form.activateWindow();
@@ -193,7 +193,7 @@ TEST(Commands, DeleteRightAfterACommandLineOpenAsksAboutThatFile)
     QTemporaryDir dir;
     const QString file = dir.path() + QStringLiteral("/notes.txt");
     write(file, "text");
-    Window w({file});
+    Window w({file.toStdString()});
     ASSERT_EQ(w.form.doc().FileName, file.toStdString());
     {
         ScriptedPrompter p;

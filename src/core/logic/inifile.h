@@ -27,6 +27,9 @@ public:
     // Returns false (and changes nothing) when the section or key cannot be written as a
     // line that reads back as the same name. A value is cut at its first line break.
     bool set(std::string_view section, std::string_view key, std::string_view value);
+    // True when get() gives value back exactly as set: no line break, no blank at either end,
+    // not wrapped in a pair of quotes.
+    static bool keeps(std::string_view value);
 
     bool readBool(std::string_view section, std::string_view key, bool def) const;
     int readInt(std::string_view section, std::string_view key, int def) const;
