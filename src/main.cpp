@@ -3,7 +3,6 @@
 #include "document/logic/documentpaths.h"
 
 #include <QApplication>
-#include <QFile>
 
 #include <string>
 #include <sys/stat.h>
@@ -25,12 +24,11 @@ int main(int argc, char **argv)
 
     QApplication app(qtArgc, qtArgv.data());
     QApplication::setApplicationName(QStringLiteral("Tavro 1.22"));
-    QStringList paths;
-    for (const std::string &f : files)
-        paths << QFile::decodeName(QByteArray::fromStdString(f));
+    // Names stay bytes: decoding a name that is not UTF-8 would lose it.
+    std::vector<std::string> paths = files;
     // What the toolkit did not take stays a file, as it was before.
     for (int i = 1; i < qtArgc; ++i)
-        paths << QFile::decodeName(qtArgv[std::size_t(i)]);
+        paths.emplace_back(qtArgv[std::size_t(i)]);
     tavro::ShownReporter reporter;
     tavro::TForm1 window(paths);
     if (qEnvironmentVariableIsSet("TAVRO_REPORT_SHOWN"))

@@ -158,7 +158,10 @@ void SettingsController::SaveSettings()
     gather();
     // The file keeps the document's name as the next start's side file; this run's stays.
     Settings out = c_.settings;
-    out.sideFile = c_.doc.FileName != kUntitled && HasDrivePart(c_.doc.FileName) ? c_.doc.FileName : std::string();
+    // A name the file cannot hold as it is is left out rather than stored cut.
+    out.sideFile = c_.doc.FileName != kUntitled && HasDrivePart(c_.doc.FileName) && IniFile::keeps(c_.doc.FileName)
+        ? c_.doc.FileName
+        : std::string();
     if (out.defaultExtension.empty())
         out.defaultExtension = "txt";
     WriteSettings(ini, out);

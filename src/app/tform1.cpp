@@ -50,7 +50,7 @@ constexpr int kMinWidth = 421;
 constexpr int kMinHeight = 187;
 } // namespace
 
-TForm1::TForm1(const QStringList &args, QWidget *parent) : QMainWindow(parent), args_(args)
+TForm1::TForm1(const std::vector<std::string> &args, QWidget *parent) : QMainWindow(parent), args_(args)
 {
     setObjectName(QStringLiteral("TForm1"));
     setPromptParent(this);
@@ -373,7 +373,7 @@ void TForm1::FormShow()
     setAcceptDrops(true);
     edit_->applyAutoClip();
     edit_->ClipboardChanged();
-    if (!args_.isEmpty())
+    if (!args_.empty())
         files_->OpenCommandLine(args_);
     recentView_->UpdateReloadCommand();
     if (!settings_.autoShowHtmlBar)

@@ -10,6 +10,8 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -43,7 +45,7 @@ class ViewController;
 class TForm1 : public QMainWindow, public WindowFrame {
     Q_OBJECT
 public:
-    explicit TForm1(const QStringList &args = {}, QWidget *parent = nullptr);
+    explicit TForm1(const std::vector<std::string> &args = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 
     TmyR *editor() const { return editor_; }
@@ -127,7 +129,7 @@ private:
     DocumentState doc_;
     Settings settings_;
     RecentFiles recent_;
-    QStringList args_;
+    std::vector<std::string> args_; // file names as the system gave them
     bool shown_ = false;
     QHash<QString, QMenu *> menus_;
     QToolBar *toolBar1_ = nullptr;

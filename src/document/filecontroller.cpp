@@ -136,11 +136,41 @@ bool FileController::eventFilter(QObject *watched, QEvent *event)
 
 // ---- The load flow ------------------------------------------------------------------------
 
-bool FileController::loadQuietly(const std::string &path, std::string &error)
+bool FileController::loadQuietly(const std::string &path, std::string &error, const RtfDocument *rich)
 {
     WaitCursor wait(Qt::WaitCursor);
     TmyR::QuietUpdate quiet(c_.editor);
+    if (rich) {
+        c_.editor.loadRich(*rich);
+        return true;
+    }
     return c_.editor.loadFile(path, error);
+}
+
+std::optional<RtfDocument> FileController::readForRichView(const std::string &path, const char *caption)
+{
+    std::optional<RtfDocument> model;
+    {
+        WaitCursor wait(Qt::WaitCursor);
+        std::string bytes, error;
+        try {
+            if (readFileBytes(path, bytes, error))
+                model = ReadRtf(bytes);
+        } catch (const std::bad_alloc &) {
+        } catch (const std::length_error &) {
+        }
+    }
+    // Unreadable: the plain load that follows says why.
+    if (!model)
+        return model;
+    // The view lays a paragraph out in one piece, without end for a long enough one.
+    const RtfParagraphExtent longest = LongestParagraph(*model);
+    if (FitsRichView(longest))
+        return model;
+    centerMousePointer();
+    prompter().message(QString::fromLatin1(caption), qText(TooLongForRichViewText(path, longest)), MsgIcon::Warning,
+                       MsgButtons::Ok);
+    return std::nullopt;
 }
 
 void FileController::prepareMode(bool rtfFile, bool forcePlain, bool direct)
@@ -195,12 +225,15 @@ FileController::LoadResult FileController::Load(const LoadRequest &r, std::strin
         }
     }
     saveRefused_ = false;
-    prepareMode(test.rtf, c_.doc.IsBinary, r.entry == LoadEntry::CommandLine);
     // Taken before reading: a change made while the file is read shows as a change later.
     const auto stamp = fileStamp(r.path);
+    std::optional<RtfDocument> rich;
+    if (c_.settings.autoConvertRtf && test.rtf && !c_.doc.IsBinary)
+        rich = readForRichView(r.path, LoadCaption(r.entry));
+    prepareMode(rich.has_value(), c_.doc.IsBinary, r.entry == LoadEntry::CommandLine);
     bool loaded = false;
     try {
-        loaded = loadQuietly(r.path, error);
+        loaded = loadQuietly(r.path, error, rich ? &*rich : nullptr);
     } catch (const std::bad_alloc &) {
         error = OutOfMemoryText("open", r.path);
     } catch (const std::length_error &) {
@@ -242,9 +275,12 @@ void FileController::AddToShellRecent(const std::string &path)
     // A list that is there but is no regular file of a sane size is another program's: left alone.
     if (!readRegularFile(sPath(list), kRecentlyUsedLimit, existing, error) && fileStamp(sPath(list)))
         return;
-    const QString uri = QUrl::fromLocalFile(QFileInfo(qPath(path)).absoluteFilePath()).toString(QUrl::FullyEncoded);
+    // A name that is not UTF-8 goes in as its bytes, percent-encoded: decoded, it would name another file.
+    const std::string uri = sPath(qPath(path)) == path
+        ? QUrl::fromLocalFile(QFileInfo(qPath(path)).absoluteFilePath()).toString(QUrl::FullyEncoded).toStdString()
+        : "file://" + QByteArray::fromStdString(ToLongPathName(path)).toPercentEncoding("/").toStdString();
     const auto updated = RecordRecentlyUsed(
-        existing, uri.toStdString(), "text/plain",
+        existing, uri, "text/plain",
         QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString(), "Tavro", "'tavro %u'");
     if (!updated)
         return; // another program's list we cannot read: left as it is
@@ -318,11 +354,11 @@ bool FileController::OpenDocument(const std::string &path)
     return true;
 }
 
-void FileController::OpenCommandLine(const QStringList &args)
+void FileController::OpenCommandLine(const std::vector<std::string> &args)
 {
-    if (args.isEmpty())
+    if (args.empty())
         return;
-    const std::string first = sPath(args.front());
+    const std::string &first = args.front();
     const std::string longName = ToLongPathName(first);
     std::string error;
     LoadRequest r;
@@ -345,8 +381,8 @@ void FileController::OpenCommandLine(const QStringList &args)
         break;
     }
     // Each further file gets a window of its own, started directly with the path as one argument.
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const std::string path = ToLongPathName(sPath(args[i]));
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string path = ToLongPathName(args[i]);
         if (!launchDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("--"), qPath(path)}))
             errorBox(kCommandLineErrorCaption, CannotStartWindowText(path));
     }
@@ -623,7 +659,7 @@ std::optional<std::string> FileController::finalSaveName(const FileDialogResult 
     const std::string typed = sPath(chosen.fileName);
     const std::string name = withDefaultExtension(typed, c_.settings.defaultExtension);
     // The dialog asked about the name as typed; the file written is this one.
-    if (name != typed && QFileInfo::exists(qPath(name))) {
+    if (name != typed && PathExists(name)) {
         centerMousePointer();
         if (prompter().message(QString::fromLatin1(caption), qText(ReplaceExistingQuestion(name)), MsgIcon::Warning,
                                MsgButtons::YesNo)
@@ -647,8 +683,8 @@ bool FileController::SaveClick()
     const std::string name = c_.doc.FileName;
     const bool onDisk = document_.DocumentOnDiskNow();
     // A file deleted while it was open is written to its own name again.
-    const bool gone = !onDisk && name != kUntitled && HasDrivePart(name) && !QFileInfo::exists(qPath(name))
-        && QFileInfo(qPath(FolderOf(name))).isDir();
+    const bool gone = !onDisk && name != kUntitled && HasDrivePart(name) && !PathExists(name)
+        && IsFolder(FolderOf(name));
     if (onDisk || gone) {
         if (onDisk) {
             const DiskAnswer answer = askAboutDiskChange(true);
@@ -662,7 +698,7 @@ bool FileController::SaveClick()
         r.rtf = !c_.editor.plainText();
         // A replacement needs room for the whole new file beside the old one; writing in place, the growth.
         if (onDisk && chooseWriteWay(name) == WriteWay::InPlace)
-            r.existing = QFileInfo(qPath(name)).size();
+            r.existing = static_cast<std::int64_t>(regularFileSize(name).value_or(0));
         r.backup = onDisk && c_.settings.createBackup;
         if (saveWith(r) != SaveOutcome::Written)
             return false;
@@ -758,7 +794,7 @@ void FileController::mnuMVFClick()
         }
     }
     const std::string old = c_.doc.FileName;
-    if (!QFileInfo(qPath(old)).isFile())
+    if (!IsRegularFile(old))
         return;
     SaveRequest r;
     r.what = SaveRequest::What::TheFile;
@@ -789,12 +825,15 @@ void FileController::reloadWritten(const std::string &path, bool rich)
         TmyR::QuietUpdate quiet(c_.editor);
         c_.editor.clearLines();
     }
+    std::optional<RtfDocument> model;
     if (rich)
+        model = readForRichView(path, kAppTitle);
+    if (model)
         document_.SwitchToRichMode();
     else
         document_.SwitchToPlainMode();
     std::string error;
-    if (!loadQuietly(path, error)) {
+    if (!loadQuietly(path, error, model ? &*model : nullptr)) {
         makeUntitledAfterFailure();
         return;
     }

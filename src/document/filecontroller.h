@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tavro {
 
@@ -90,7 +91,8 @@ public:
     // Opens path as the Open dialog would after the file was picked (also used by benchmarks).
     bool OpenDocument(const std::string &path);
     // Opens the first command-line path here and each further one in a new window of its own.
-    void OpenCommandLine(const QStringList &args);
+    // File names as the system gave them (bytes, not necessarily UTF-8).
+    void OpenCommandLine(const std::vector<std::string> &args);
     void FilesDropped(const QStringList &paths);
     void ApplyLogStamp();
     void AddToShellRecent(const std::string &path);
@@ -108,7 +110,11 @@ private:
     // The name a save dialog's answer writes (the default extension added); nullopt when the
     // user would not replace the file that name belongs to.
     std::optional<std::string> finalSaveName(const FileDialogResult &chosen, const char *caption);
-    bool loadQuietly(const std::string &path, std::string &error);
+    // rich: the reader's document to show in RTF mode instead of reading the file.
+    bool loadQuietly(const std::string &path, std::string &error, const RtfDocument *rich = nullptr);
+    // The RTF file read for the RTF view; nothing when it cannot be read, or after telling the
+    // user when the view could not lay out its longest paragraph.
+    std::optional<RtfDocument> readForRichView(const std::string &path, const char *caption);
     void prepareMode(bool rtfFile, bool forcePlain, bool direct);
     void makeUntitledAfterFailure();
     void quickOpen();

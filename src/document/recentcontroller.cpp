@@ -7,6 +7,7 @@
 #include "core/viewbuilder.h"
 #include "document/documentcontroller.h"
 #include "document/filecontroller.h"
+#include "document/logic/documentpaths.h"
 #include "document/logic/filemessages.h"
 #include "document/logic/recentfiles.h"
 #include "document/logic/recentmenu.h"
@@ -180,7 +181,7 @@ void RecentController::MRUClick(int k)
 
 void RecentController::mnuRLClick()
 {
-    recent_.RefreshList([](const std::string &p) { return QFileInfo(qPath(p)).isFile(); });
+    recent_.RefreshList([](const std::string &p) { return IsRegularFile(p); });
     RebuildRecentMenu();
     UpdateReloadCommand();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/logic/fileio.h"
 #include "document/logic/rtfplain.h"
+#include "document/logic/rtfreader.h"
 #include "document/logic/utf8.h"
 #include "document/rtfdocument.h"
 
@@ -439,6 +440,11 @@ bool TmyR::loadFile(const std::string &path, std::string &error)
 
 void TmyR::loadRtf(const std::string &rtf)
 {
+    loadRich(ReadRtf(rtf));
+}
+
+void TmyR::loadRich(const RtfDocument &model)
+{
     QTextEdit *r = richEditor();
     QTextDocument *old = r->document();
     // The view deletes only the document it made itself; the ones made here are ours to delete.
@@ -448,7 +454,7 @@ void TmyR::loadRtf(const std::string &rtf)
     auto *fresh = new QTextDocument(r);
     fresh->setDefaultFont(old->defaultFont());
     fresh->setDefaultTextOption(old->defaultTextOption());
-    ReadRtfInto(*fresh, rtf);
+    ModelIntoDocument(*fresh, model);
     {
         const QSignalBlocker block(r);
         r->setDocument(fresh);

@@ -57,6 +57,8 @@ public:
     // RTF mode: replaces the content with what the RTF gives (read as far as it can be read),
     // like loadBytes without an undo step and not modified.
     void loadRtf(const std::string &rtf);
+    // RTF mode: the same with the reader's document.
+    void loadRich(const RtfDocument &model);
     // The document as RTF: the RTF view's text and formatting, or in plain mode the text in
     // the editor font.
     std::string rtf() const;

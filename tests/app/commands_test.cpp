@@ -32,7 +32,7 @@ namespace {
 
 struct Window {
     TForm1 form;
-    explicit Window(const QStringList &args = {}) : form(args)
+    explicit Window(const std::vector<std::string> &args = {}) : form(args)
     {
         form.show();
         form.activateWindow();
@@ -185,7 +185,7 @@ TEST(Commands, DeleteRightAfterACommandLineOpenAsksAboutThatFile)
     QTemporaryDir dir;
     const QString file = dir.path() + QStringLiteral("/notes.txt");
     write(file, "text");
-    Window w({file});
+    Window w({file.toStdString()});
     ASSERT_EQ(w.form.doc().FileName, file.toStdString());
     {
         ScriptedPrompter p;
@@ -253,7 +253,7 @@ TEST(Commands, PreviewKeysWorkBeforeTheirSubmenuWasEverOpened)
     QTemporaryDir dir;
     const QString page = dir.path() + QStringLiteral("/page.htm");
     write(page, "<P>x</P>");
-    Window w({page});
+    Window w({page.toStdString()});
     ASSERT_EQ(w.form.doc().FileName, page.toStdString());
     {
         ScriptedPrompter p;

@@ -177,7 +177,7 @@ TEST(FilesMended, ACommandLinePathThroughALinkNamesTheFileItOpened)
     ASSERT_TRUE(QFile::link(f.path("w/sub"), f.path("lnk")));
     spit(f.path("w/x.txt"), "the file opened");
     spit(f.path("x.txt"), "another file");
-    f.files().OpenCommandLine({f.path("lnk/../x.txt")});
+    f.files().OpenCommandLine({f.path("lnk/../x.txt").toStdString()});
     EXPECT_EQ(f.ed().text(), "the file opened");
     EXPECT_EQ(f.form.doc().FileName, f.path("w/x.txt").toStdString());
     f.typeAtEnd(" and saved");
@@ -216,7 +216,7 @@ TEST(FilesMended, DevicesPipesAndHugeFilesAreRefusedBeforeReading)
     {
         ScriptedPrompter p;
         p.expectMessage("Sent to -> Tavro", refusal(QStringLiteral("/dev/zero"), "open", LoadProblem::Device), Answer::Ok);
-        f.files().OpenCommandLine({QStringLiteral("/dev/zero")});
+        f.files().OpenCommandLine({"/dev/zero"});
     }
     {
         ScriptedPrompter p;

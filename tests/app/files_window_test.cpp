@@ -10,6 +10,8 @@
 #include "platform/logic/fileio.h"
 #include "document/tmyr.h"
 #include "platform/desktop.h"
+#include "platform/paths.h"
+#include "core/qtstrings.h"
 #include "support/filebytes.h"
 #include "support/scriptedprompter.h"
 #include "support/shownwindow.h"
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sys/mount.h>
@@ -34,7 +37,9 @@ using namespace tavro;
 using tavro::test::FilesWindow;
 using tavro::test::ScriptedPrompter;
 using tavro::test::slurp;
+using tavro::test::slurpBytes;
 using tavro::test::spit;
+using tavro::test::spitBytes;
 
 namespace {
 
@@ -293,7 +298,7 @@ TEST(FilesWindow, CommandLineOpensTheFirstPathHereAndEachFurtherOneInAWindowOfIt
     {
         ScriptedPrompter p;
         p.expectMessage("Sent to -> Tavro", QStringLiteral("Error opening %1 !").arg(missing), Answer::Ok);
-        f.form.files().OpenCommandLine({missing});
+        f.form.files().OpenCommandLine({missing.toStdString()});
     }
     EXPECT_EQ(f.form.doc().FileName, "Untitled");
     EXPECT_EQ(f.ed().text(), "");
@@ -309,13 +314,49 @@ TEST(FilesWindow, CommandLineOpensTheFirstPathHereAndEachFurtherOneInAWindowOfIt
     // A relative path is made whole here: the new window may start in another folder.
     const QString was = QDir::currentPath();
     QDir::setCurrent(f.dir.path());
-    f.form.files().OpenCommandLine({missing, QStringLiteral("-second.txt"), f.path("third")});
+    f.form.files().OpenCommandLine({missing.toStdString(), "-second.txt", f.path("third").toStdString()});
     QDir::setCurrent(was);
     EXPECT_EQ(f.form.doc().FileName, missing.toStdString());
     EXPECT_EQ(f.ed().text(), "found");
     ASSERT_EQ(started.size(), 2u);
     EXPECT_EQ(started[0], (QStringList{QStringLiteral("--"), second}));
     EXPECT_EQ(started[1], (QStringList{QStringLiteral("--"), f.path("third")}));
+}
+
+// A name is bytes: one that is not UTF-8 opens from the command line, saves to itself (no second
+// file appears) and is remembered as it is. A name with a line break opens too, but stays out of
+// the recent list and the settings file, which could only hold it cut.
+TEST(FilesWindow, NamesAreBytesAndOnlyThoseTheSettingsHoldAreRemembered)
+{
+    Fixture f;
+    namespace fs = std::filesystem;
+    const std::string folder = f.dir.path().toStdString();
+    const std::string odd = folder + "/\xff\xfe\xe9.txt";
+    spitBytes(odd, "old");
+    f.form.files().OpenCommandLine({odd});
+    EXPECT_EQ(f.form.doc().FileName, odd);
+    EXPECT_EQ(f.ed().text(), "old");
+    f.ed().setCaret(TmyR::kEnd);
+    f.ed().replaceSelection(" new");
+    ASSERT_TRUE(f.form.files().SaveClick());
+    EXPECT_EQ(slurpBytes(odd), "old new");
+    std::vector<std::string> names;
+    for (const fs::directory_entry &e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"\xff\xfe\xe9.txt"});
+    EXPECT_EQ(f.form.recentFiles().At(0), odd);
+
+    const std::string broken = folder + "/two\nlines.txt";
+    spitBytes(broken, "two");
+    f.form.files().OpenCommandLine({broken});
+    EXPECT_EQ(f.form.doc().FileName, broken);
+    EXPECT_EQ(f.ed().text(), "two");
+    EXPECT_EQ(f.form.recentFiles().At(0), odd);
+    EXPECT_EQ(f.form.recentFiles().FindRecentFile(broken), -1);
+    f.form.action(QStringLiteral("mnuSaveSettingsNow"))->trigger();
+    const std::string ini = slurpBytes(sPath(settingsFilePath()));
+    EXPECT_EQ(ini.find("two"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("=" + odd + "\r\n"), std::string::npos) << ini;
 }
 
 TEST(FilesWindow, LogFileGetsADateStampAndIsModified)

@@ -10,6 +10,7 @@
 #include "support/filebytes.h"
 #include "support/scriptedprompter.h"
 #include "support/shownwindow.h"
+#include "support/timelimit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -217,7 +218,7 @@ TEST(RtfWindow, CommandLineEntersRtfModeDirectly)
     const PlainColors before = f.form.doc().SavedPlainColors;
     const QString file = f.path("letter.rtf");
     spit(file, kLetter);
-    f.form.files().OpenCommandLine({file});
+    f.form.files().OpenCommandLine({file.toStdString()});
     EXPECT_FALSE(f.ed().plainText());
     EXPECT_EQ(f.ed().text(), kLetterText);
     EXPECT_EQ(f.form.panelText(8).toStdString(), "RTF");
@@ -226,6 +227,69 @@ TEST(RtfWindow, CommandLineEntersRtfModeDirectly)
     EXPECT_EQ(f.form.doc().SavedPlainColors.background, before.background);
     EXPECT_EQ(f.form.doc().SavedPlainColors.text, before.text);
     EXPECT_FALSE(f.ed().modified());
+}
+
+// A paragraph the RTF view could not lay out in reasonable time (it lays out one paragraph in
+// one piece, and an unbroken one in quadratic time) is refused at once with a message: the file
+// opens as plain text and saves unchanged. One just within the bounds still opens in RTF mode.
+TEST(RtfWindow, ParagraphTooLongForTheViewOpensItsSourceAsPlainText)
+{
+    const tavro::test::TimeLimit limit(60);
+    auto words = [](int n) {
+        std::string w;
+        for (int i = 0; i < n; ++i)
+            w += "word ";
+        return w;
+    };
+    struct Case {
+        const char *name;
+        std::string text;
+        bool commandLine;
+        const char *message; // empty: opens in RTF mode
+    };
+    const Case cases[] = {
+        {"bomb.rtf", std::string(3 << 20, 'a'), true,
+         "\" has a paragraph of 3145728 characters; the RTF view shows paragraphs of up to 200000.\n\n"
+         "The file is opened as plain text."},
+        {"words.rtf", words(40001), false,
+         "\" has a paragraph of 200005 characters; the RTF view shows paragraphs of up to 200000.\n\n"
+         "The file is opened as plain text."},
+        {"unbroken.rtf", "short words " + std::string(30001, 'b') + " end", false,
+         "\" has 30001 characters without a space in one paragraph; the RTF view shows up to 30000.\n\n"
+         "The file is opened as plain text."},
+        {"within.rtf", words(30000) + std::string(30000, 'b') + " end", true, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        f.form.settings().autoConvertRtf = true;
+        const QString file = f.path(c.name);
+        const std::string source = "{\\rtf1\\ansi " + c.text + "}";
+        spit(file, source);
+        const bool refused = *c.message != '\0';
+        ScriptedPrompter p;
+        if (!c.commandLine)
+            p.expectOpen(file);
+        if (refused)
+            p.expectMessage(c.commandLine ? "Sent to -> Tavro" : "Open - Tavro",
+                            QLatin1Char('"') + file + QString::fromLatin1(c.message), Answer::Ok);
+        if (c.commandLine)
+            f.form.files().OpenCommandLine({file.toStdString()});
+        else
+            f.form.files().OpenClick();
+        EXPECT_TRUE(p.allAnswered());
+        EXPECT_EQ(f.form.doc().FileName, file.toStdString());
+        EXPECT_EQ(f.ed().plainText(), refused);
+        // Compared whole but not printed: megabytes of text.
+        EXPECT_TRUE(f.ed().text() == (refused ? source : c.text));
+        EXPECT_EQ(f.form.panelText(8).toStdString(), refused ? "" : "RTF");
+        EXPECT_FALSE(f.ed().modified());
+        if (refused) {
+            f.ed().setModified(true);
+            ASSERT_TRUE(f.form.files().SaveClick());
+            EXPECT_TRUE(slurp(file) == source);
+        }
+    }
 }
 
 // Set Font in RTF mode starts from the selection and changes only the selection.

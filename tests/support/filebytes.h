@@ -8,16 +8,20 @@
 
 namespace tavro::test {
 
-inline std::string slurp(const QString &path)
+// Named by the bytes of the path, which need not be UTF-8.
+inline std::string slurpBytes(const std::string &path)
 {
-    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline void spit(const QString &path, const std::string &bytes)
+inline void spitBytes(const std::string &path, const std::string &bytes)
 {
-    std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), std::streamsize(bytes.size()));
 }
+
+inline std::string slurp(const QString &path) { return slurpBytes(path.toStdString()); }
+inline void spit(const QString &path, const std::string &bytes) { spitBytes(path.toStdString(), bytes); }
 
 } // namespace tavro::test

@@ -313,6 +313,15 @@ std::optional<std::string> IniFile::get(std::string_view section, std::string_vi
     return std::string(v);
 }
 
+bool IniFile::keeps(std::string_view value)
+{
+    if (value.find_first_of("\r\n") != std::string_view::npos)
+        return false;
+    if (!value.empty() && (isBlank(value.front()) || isBlank(value.back())))
+        return false;
+    return !(value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front());
+}
+
 void IniFile::insertLine(size_t at, std::string text)
 {
     std::string eol = eol_;

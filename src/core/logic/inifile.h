@@ -33,6 +33,9 @@ public:
     // line that reads back as the same name, or when in a UTF-16 file a name or the value is
     // not UTF-8. A value is cut at its first line break.
     bool set(std::string_view section, std::string_view key, std::string_view value);
+    // True when get() gives value back exactly as set: no line break, no blank at either end,
+    // not wrapped in a pair of quotes.
+    static bool keeps(std::string_view value);
 
     bool readBool(std::string_view section, std::string_view key, bool def) const;
     int readInt(std::string_view section, std::string_view key, int def) const;

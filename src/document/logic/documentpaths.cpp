@@ -57,6 +57,24 @@ std::string resolveFolder(const std::string &folder)
 
 } // namespace
 
+bool PathExists(const std::string &path)
+{
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+bool IsFolder(const std::string &path)
+{
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
+
+bool IsRegularFile(const std::string &path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
 std::string ToLongPathName(std::string_view path, std::string_view currentDir)
 {
     if (path.empty())

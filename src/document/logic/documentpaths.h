@@ -17,6 +17,12 @@ std::string StripExtension(std::string_view path);
 // The backup copy lies beside the file: ".bak" appended to the whole name (page.htm.bak).
 std::string BackupFileName(std::string_view path);
 
+// What the file system says of a name, asked with its bytes: Qt's file names lose bytes that
+// are not UTF-8. Links are followed.
+bool PathExists(const std::string &path);
+bool IsFolder(const std::string &path);
+bool IsRegularFile(const std::string &path);
+
 // The absolute form of path, relative to currentDir, as the file system resolves it: the
 // canonical path of its folder (links and ".." resolved the way opening the file would) and
 // the name as given, so a file that is a link keeps its own name. Below the deepest folder

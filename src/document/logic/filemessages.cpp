@@ -79,6 +79,16 @@ std::string DeletedOnDiskText(std::string_view path)
 
 std::string ErrorOpeningText(std::string_view path) { return "Error opening " + std::string(path) + " !"; }
 
+std::string TooLongForRichViewText(std::string_view path, const RtfParagraphExtent &longest)
+{
+    const std::string what = longest.characters > kRichViewMaxParagraph
+        ? "a paragraph of " + std::to_string(longest.characters) + " characters; the RTF view shows paragraphs of up to "
+            + std::to_string(kRichViewMaxParagraph) + "."
+        : std::to_string(longest.unbroken) + " characters without a space in one paragraph; the RTF view shows up to "
+            + std::to_string(kRichViewMaxUnbroken) + ".";
+    return "\"" + std::string(path) + "\" has " + what + "\n\nThe file is opened as plain text.";
+}
+
 std::string CannotReloadText(std::string_view path)
 {
     return "Cannot reload the file :\n\n\"" + std::string(path) + "\"";

@@ -3,6 +3,7 @@
 // questions, failure messages and captions. The window and the tests use these, never copies.
 // Space shortage texts are in diskspace.h, recent-file menu texts in recentmenu.h.
 #include "document/logic/docname.h"
+#include "document/logic/rtfmodel.h"
 #include "platform/logic/fileio.h"
 
 #include <string>
@@ -35,6 +36,10 @@ std::string CannotStartWindowText(std::string_view path);
 // A failed load of the command-line path (error icon); path is the long form.
 inline constexpr char kCommandLineErrorCaption[] = "Sent to -> Tavro";
 std::string ErrorOpeningText(std::string_view path);
+
+// An RTF file whose paragraphs the RTF view cannot lay out in reasonable time opens as plain
+// text after this message (warning icon, the entry's caption).
+std::string TooLongForRichViewText(std::string_view path, const RtfParagraphExtent &longest);
 
 // --- Insert File -------------------------------------------------------------------------
 

@@ -1,5 +1,7 @@
 #include "document/logic/recentfiles.h"
 
+#include "core/logic/inifile.h"
+
 #include <algorithm>
 
 namespace tavro {
@@ -60,6 +62,9 @@ void RecentFiles::RemoveRecentEntry(int i)
 
 void RecentFiles::AddRecentFile(const std::string &path)
 {
+    // Kept in the list, a name the settings file cannot hold would come back cut: another file.
+    if (!IniFile::keeps(path))
+        return;
     const int old = FindRecentFile(path);
     entries_.insert(entries_.begin(), path);
     if (old != -1)

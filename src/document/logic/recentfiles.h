@@ -31,7 +31,8 @@ public:
     // Removes entry i; the later entries move up and the last becomes empty, so the size
     // stays. -1 (and any index outside the list) removes nothing.
     void RemoveRecentEntry(int i);
-    // Puts path first, once; the list does not grow past 21 entries.
+    // Puts path first, once; the list does not grow past 21 entries. A path the settings file
+    // cannot hold as it is (a line break in it, say) is left out.
     void AddRecentFile(const std::string &path);
 
     // After menu item k (0-based) opened successfully: its entry moves to the top.

@@ -1,5 +1,6 @@
 #include "document/logic/rtfmodel.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tavro {
@@ -39,6 +40,24 @@ int FontIndex(RtfDocument &doc, std::string_view name)
             return static_cast<int>(i);
     doc.fonts.push_back(cut);
     return static_cast<int>(doc.fonts.size()) - 1;
+}
+
+RtfParagraphExtent LongestParagraph(const RtfDocument &doc)
+{
+    RtfParagraphExtent longest;
+    for (const RtfParagraph &p : doc.paragraphs) {
+        std::size_t characters = 0, unbroken = 0;
+        for (const RtfRun &r : p.runs)
+            for (const char c : r.text) {
+                if ((static_cast<unsigned char>(c) & 0xC0) == 0x80)
+                    continue; // a UTF-8 continuation byte: the same character
+                ++characters;
+                unbroken = c == ' ' || c == '\t' || c == '\n' ? 0 : unbroken + 1;
+                longest.unbroken = std::max(longest.unbroken, unbroken);
+            }
+        longest.characters = std::max(longest.characters, characters);
+    }
+    return longest;
 }
 
 } // namespace tavro

@@ -65,4 +65,23 @@ int FontIndex(RtfDocument &doc, std::string_view name);
 // A face name cut to kRtfMaxFontName bytes at a character boundary.
 std::string CutFontName(std::string_view name);
 
+// The longest paragraph and the longest stretch without a space, tab or line break, in
+// characters, over the whole document: what a view's layout time grows with.
+struct RtfParagraphExtent {
+    std::size_t characters = 0;
+    std::size_t unbroken = 0;
+    bool operator==(const RtfParagraphExtent &) const = default;
+};
+RtfParagraphExtent LongestParagraph(const RtfDocument &doc);
+
+// What the RTF view (QTextDocument) lays out in about a second, at 800 pixels wide on this kind
+// of machine: its time grows linearly with a paragraph's length but quadratically with a
+// stretch it cannot break at a space.
+inline constexpr std::size_t kRichViewMaxParagraph = 200000;
+inline constexpr std::size_t kRichViewMaxUnbroken = 30000;
+inline bool FitsRichView(const RtfParagraphExtent &e)
+{
+    return e.characters <= kRichViewMaxParagraph && e.unbroken <= kRichViewMaxUnbroken;
+}
+
 } // namespace tavro

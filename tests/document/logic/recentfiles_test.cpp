@@ -71,6 +71,27 @@ TEST(RecentFiles, AddingAKnownPathMovesItToTheTop)
     EXPECT_EQ(list.Size(), 20);
 }
 
+// The list lives in the settings file, one line a path: a path that would not read back the same
+// stays out; other bytes, UTF-8 or not, go in as they are.
+TEST(RecentFiles, OnlyPathsTheSettingsFileHoldsAreAdded)
+{
+    const struct {
+        std::string path;
+        bool added;
+    } cases[] = {
+        {"/home/a/notes.txt", true},      {"/home/a/\xff\xfe\xe9.txt", true}, {"/home/a/say \"hi\".txt", true},
+        {"/home/a/two\nlines.txt", false}, {"/home/a/cr\r.txt", false},       {"/home/a/trailing ", false},
+        {"/home/a/tab\t", false},
+    };
+    for (const auto &c : cases) {
+        RecentFiles r;
+        r.AddRecentFile("/home/a/first.txt");
+        r.AddRecentFile(c.path);
+        EXPECT_EQ(r.FindRecentFile(c.path) == 0, c.added) << c.path;
+        EXPECT_EQ(r.At(0), c.added ? c.path : "/home/a/first.txt") << c.path;
+    }
+}
+
 TEST(RecentFiles, TheTwentyFirstFileOpenedPushesTheFirstOut)
 {
     std::vector<std::string> someKeysEmpty(20);

@@ -284,6 +284,24 @@ TEST(RtfWriter, ReadModelsRoundTrip)
     }
 }
 
+// What the view's layout time grows with: characters (not bytes) per paragraph, and the longest
+// stretch without a space, tab or line break, which runs on across a change of format.
+TEST(RtfModel, LongestParagraphCountsCharactersAndUnbrokenStretches)
+{
+    const struct {
+        const char *rtf;
+        RtfParagraphExtent longest;
+    } cases[] = {
+        {"{\\rtf1 }", {0, 0}},
+        {"{\\rtf1 ab cd\\par abcdefg\\par x}", {7, 7}},
+        {"{\\rtf1 caf\\'e9 \\u8364?\\u8364?}", {7, 4}},
+        {"{\\rtf1 ab{\\b cd}ef gh}", {9, 6}},
+        {"{\\rtf1 abc\\tab de\\line fghij}", {12, 5}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LongestParagraph(ReadRtf(c.rtf)), c.longest) << c.rtf;
+}
+
 TEST(PlainTextToRtf, WritesTextInOneEscapedFont)
 {
     const std::string rtf = PlainTextToRtf("line {1}\r\nline\\2\n\tcaf\xC3\xA9\r", "Odd}Font", 11);
