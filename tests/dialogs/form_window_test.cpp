@@ -4,7 +4,7 @@
 #include "document/tmyr.h"
 #include "html/htmlbarcontroller.h"
 #include "support/modaldialog.h"
-#include "support/shownwindow.h"
+#include "support/markedwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,37 +18,10 @@
 using namespace tavro;
 using tavro::test::child;
 using tavro::test::onModal;
-using tavro::test::ShownWindow;
 
 namespace {
 
-struct Window : ShownWindow {
-    // text with "|" marking the caret, or "[" and "]" around the selection.
-    void load(std::string marked)
-    {
-        const auto open = marked.find_first_of("|[");
-        const auto start = static_cast<std::int64_t>(open);
-        marked.erase(open, 1);
-        std::int64_t end = start;
-        if (const auto close = marked.find(']'); close != std::string::npos) {
-            end = static_cast<std::int64_t>(close);
-            marked.erase(close, 1);
-        }
-        ed().loadBytes(marked);
-        ed().select(start, end - start);
-        QApplication::processEvents();
-    }
-    std::string marked()
-    {
-        std::string t = ed().text();
-        const auto s = static_cast<std::size_t>(ed().selStart());
-        const auto n = static_cast<std::size_t>(ed().selLength());
-        if (n == 0)
-            return t.insert(s, "|");
-        t.insert(s + n, "]");
-        return t.insert(s, "[");
-    }
-};
+using Window = tavro::test::MarkedWindow;
 
 // Picks an item of an event list as the user would.
 void choose(QComboBox *list, const char *item)
