@@ -297,6 +297,10 @@ TfrmCustomize::TfrmCustomize(DocumentFacts doc, HtmlSpec spec, QWidget *parent)
     btnDefault_->setObjectName(QStringLiteral("btnDefault"));
     btnDefault_->setFlat(true);
     setHint(btnDefault_, QStringLiteral("Set the color values to those default|"));
+    // Its place stays while it is hidden, so the controls below never move.
+    QSizePolicy keep = btnDefault_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    btnDefault_->setSizePolicy(keep);
     cg->addWidget(btnDefault_, 6, 0, 1, 4);
     top->addWidget(colors);
 
