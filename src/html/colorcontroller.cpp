@@ -96,16 +96,10 @@ void ColorController::wire()
     // A press on either button chooses what the menu acts on before the menu opens.
     if (QToolButton *b = htmlBar_.button(QStringLiteral("tbhColors")))
         b->installEventFilter(this);
-    QWidget *window = c_.frame.frameWidget();
-    for (QToolBar *bar : window->findChildren<QToolBar *>())
-        for (QAction *a : bar->actions())
-            if (a->objectName() == QLatin1String("btnSetColor"))
-                setColorButton_ = qobject_cast<QToolButton *>(bar->widgetForAction(a));
-    if (setColorButton_) {
-        setColorButton_->defaultAction()->setMenu(menu_);
-        setColorButton_->setPopupMode(QToolButton::InstantPopup);
-        setColorButton_->installEventFilter(this);
-    }
+    setColorButton_ = c_.frame.toolButton(QStringLiteral("btnSetColor"));
+    setColorButton_->defaultAction()->setMenu(menu_);
+    setColorButton_->setPopupMode(QToolButton::InstantPopup);
+    setColorButton_->installEventFilter(this);
 }
 
 bool ColorController::eventFilter(QObject *watched, QEvent *event)

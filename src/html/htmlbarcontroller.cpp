@@ -22,6 +22,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <stdexcept>
+
 namespace tavro {
 
 namespace {
@@ -35,7 +37,13 @@ HtmlBarController::HtmlBarController(const Context &ctx, InsertionController &in
 {
 }
 
-QToolButton *HtmlBarController::button(const QString &name) const { return strip_->findChild<QToolButton *>(name); }
+QToolButton *HtmlBarController::button(const QString &name) const
+{
+    auto *b = strip_->findChild<QToolButton *>(name);
+    if (!b)
+        throw std::logic_error("no HTML bar button: " + name.toStdString());
+    return b;
+}
 
 void HtmlBarController::build()
 {

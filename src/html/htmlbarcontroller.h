@@ -27,6 +27,7 @@ public:
     void build();
     void wire();
 
+    // The bar's button by object name; throws for a name it does not have.
     QToolButton *button(const QString &name) const;
     QMenu *menu(const QString &name) const { return menus_.value(name); }
 
