@@ -324,7 +324,7 @@ void FileController::OpenClick()
     if (!document_.ConfirmSaveChanges())
         return;
     if (const auto picked = prompter().openFile(req)) {
-        const std::string file = sPath(picked->fileName);
+        const std::string file = bytePath(picked->fileName);
         rememberFolderOf(file, true);
         std::string error;
         LoadRequest r;
@@ -393,7 +393,7 @@ void FileController::FilesDropped(const QStringList &paths)
     if (paths.isEmpty() || !document_.ConfirmSaveChanges())
         return;
     if (paths.size() == 1) {
-        const std::string file = sPath(paths.front());
+        const std::string file = bytePath(paths.front());
         std::string error;
         LoadRequest r;
         r.path = r.name = file;
@@ -404,7 +404,7 @@ void FileController::FilesDropped(const QStringList &paths)
     } else {
         const bool shortNames = c_.settings.shortNames;
         for (const QString &p : paths) {
-            std::string shown = sPath(p);
+            std::string shown = bytePath(p);
             if (shortNames)
                 shown = ToShortPathName(shown, sPath(QDir::homePath()));
             c_.editor.addLine(ForwardSlashes(shown), document_.LineBreak());
@@ -431,7 +431,7 @@ void FileController::mnuInsertfClick()
     const auto picked = prompter().openFile(req);
     if (!picked)
         return;
-    const std::string file = sPath(picked->fileName);
+    const std::string file = bytePath(picked->fileName);
     c_.settings.sideFile = file;
     const std::uint64_t room = static_cast<std::uint64_t>(TmyR::kTextLimit - c_.editor.textLength());
     const LoadCheck check = checkLoadable(file, room);
@@ -656,7 +656,7 @@ FileController::DiskAnswer FileController::askAboutDiskChange(bool beforeSave)
 
 std::optional<std::string> FileController::finalSaveName(const FileDialogResult &chosen, const char *caption)
 {
-    const std::string typed = sPath(chosen.fileName);
+    const std::string typed = bytePath(chosen.fileName);
     const std::string name = withDefaultExtension(typed, c_.settings.defaultExtension);
     // The dialog asked about the name as typed; the file written is this one.
     if (name != typed && PathExists(name)) {

@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tavro {
@@ -59,5 +62,34 @@ QString desktopFile(QStandardPaths::StandardLocation xdg, const QString &relativ
 
 QString desktopConfigFile(const QString &relative) { return desktopFile(QStandardPaths::GenericConfigLocation, relative); }
 QString desktopDataFile(const QString &relative) { return desktopFile(QStandardPaths::GenericDataLocation, relative); }
+
+std::string bytePath(const QString &shown)
+{
+    const QByteArray encoded = QFile::encodeName(shown);
+    const std::string direct(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+    struct stat st;
+    if (direct.empty() || lstat(direct.c_str(), &st) == 0)
+        return direct;
+    const QFileInfo info(shown);
+    const QString name = info.fileName();
+    if (name.isEmpty() || info.path() == shown)
+        return direct;
+    const std::string folder = bytePath(info.path());
+    DIR *dir = opendir(folder.c_str());
+    if (!dir)
+        return direct;
+    std::string found;
+    int matches = 0;
+    while (const dirent *e = readdir(dir))
+        if (QFile::decodeName(e->d_name) == name) {
+            found = e->d_name;
+            ++matches;
+        }
+    closedir(dir);
+    // Two entries that look alike cannot be told apart: the name stays as Qt gave it.
+    if (matches != 1)
+        return direct;
+    return (folder == "/" ? folder : folder + "/") + found;
+}
 
 } // namespace tavro

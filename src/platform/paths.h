@@ -2,6 +2,8 @@
 // Where Tavro keeps its settings, item files and language file.
 #include <QString>
 
+#include <string>
+
 namespace tavro {
 
 // Folder for the settings file: TAVRO_HOME, else beside the executable when writable, else XDG config.
@@ -14,5 +16,10 @@ QString settingsFilePath();
 // portable use), else in the XDG config or data folder itself.
 QString desktopConfigFile(const QString &relative);
 QString desktopDataFile(const QString &relative);
+
+// The file system's bytes of a name Qt gives (a file dialog, a drop). Qt decodes names, and a
+// name that is not valid in the locale's encoding comes back with replacement characters; the one
+// entry of its folder that decodes to it gives the bytes. Otherwise the name as Qt encodes it.
+std::string bytePath(const QString &shown);
 
 } // namespace tavro

@@ -346,6 +346,22 @@ TEST(FilesWindow, NamesAreBytesAndOnlyThoseTheSettingsHoldAreRemembered)
     EXPECT_EQ(names, std::vector<std::string>{"\xff\xfe\xe9.txt"});
     EXPECT_EQ(f.form.recentFiles().At(0), odd);
 
+    // From the Open dialog and a drop the name arrives decoded by Qt: the folder's entry gives its bytes.
+    const QString shown = QFile::decodeName(QByteArray::fromStdString(odd));
+    ASSERT_NE(QFile::encodeName(shown).toStdString(), odd) << "this locale keeps the bytes: nothing to test";
+    f.form.document().ResetToNewDocument();
+    {
+        ScriptedPrompter p;
+        p.expectOpen(shown);
+        f.form.files().OpenClick();
+    }
+    EXPECT_EQ(f.form.doc().FileName, odd);
+    EXPECT_EQ(f.ed().text(), "old new");
+    f.form.document().ResetToNewDocument();
+    f.form.files().FilesDropped({shown});
+    EXPECT_EQ(f.form.doc().FileName, odd);
+    EXPECT_EQ(f.ed().text(), "old new");
+
     const std::string broken = folder + "/two\nlines.txt";
     spitBytes(broken, "two");
     f.form.files().OpenCommandLine({broken});
