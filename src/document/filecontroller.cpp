@@ -383,7 +383,7 @@ void FileController::OpenCommandLine(const std::vector<std::string> &args)
     // Each further file gets a window of its own, started directly with the path as one argument.
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string path = ToLongPathName(args[i]);
-        if (!launchDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("--"), qPath(path)}))
+        if (!launchDetached(sPath(QCoreApplication::applicationFilePath()), {std::string("--"), path}))
             errorBox(kCommandLineErrorCaption, CannotStartWindowText(path));
     }
 }

@@ -11,6 +11,11 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #ifdef TAVRO_HAVE_X11
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -189,6 +194,52 @@ bool launchDetached(const QString &program, const QStringList &args)
     if (g_launcher)
         return g_launcher(program, args);
     return QProcess::startDetached(program, args);
+}
+
+bool launchDetached(const std::string &program, const std::vector<std::string> &args)
+{
+    QStringList decoded;
+    bool sameBytes = QFile::encodeName(QFile::decodeName(QByteArray::fromStdString(program))).toStdString() == program;
+    for (const std::string &a : args) {
+        decoded << QFile::decodeName(QByteArray::fromStdString(a));
+        sameBytes = sameBytes && QFile::encodeName(decoded.back()).toStdString() == a;
+    }
+    if (g_launcher || sameBytes)
+        return launchDetached(QFile::decodeName(QByteArray::fromStdString(program)), decoded);
+    // Started as a grandchild so that it never waits on us; the pipe closes on a successful exec.
+    std::vector<std::string> all{program};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char *> argv;
+    for (std::string &a : all)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return false;
+    const pid_t child = fork();
+    if (child < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return false;
+    }
+    if (child == 0) {
+        close(fds[0]);
+        setsid();
+        const pid_t grandchild = fork();
+        if (grandchild != 0)
+            _exit(grandchild < 0 ? 1 : 0);
+        execv(argv[0], argv.data());
+        const int error = errno;
+        [[maybe_unused]] const ssize_t n = write(fds[1], &error, sizeof error);
+        _exit(127);
+    }
+    close(fds[1]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    int error = 0;
+    const ssize_t n = read(fds[0], &error, sizeof error);
+    close(fds[0]);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && n == 0;
 }
 
 void setLauncher(Launcher launcher) { g_launcher = std::move(launcher); }

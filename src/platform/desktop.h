@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -38,6 +40,9 @@ void centerMousePointer();
 
 // Starts program with arguments, never through a shell.
 bool launchDetached(const QString &program, const QStringList &args);
+// The same with arguments as the file system's bytes: a file name that is not valid in the
+// locale's encoding reaches the program as itself (Qt would decode it on the way).
+bool launchDetached(const std::string &program, const std::vector<std::string> &args);
 // Tests see what would be started instead of starting it; an empty function restores starting.
 using Launcher = std::function<bool(const QString &program, const QStringList &args)>;
 void setLauncher(Launcher launcher);
