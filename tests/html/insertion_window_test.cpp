@@ -7,7 +7,7 @@
 #include "html/htmlbarcontroller.h"
 #include "html/insertioncontroller.h"
 #include "support/scriptedprompter.h"
-#include "support/shownwindow.h"
+#include "support/markedwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,45 +16,15 @@
 #include <gtest/gtest.h>
 
 using namespace tavro;
-using tavro::test::ShownWindow;
+using tavro::test::MarkedWindow;
 
 namespace {
 
-struct Window : ShownWindow {
+struct Window : MarkedWindow {
     void modes(bool lf, bool autoIndent)
     {
         form.setChecked(lf ? QStringLiteral("mnuLf") : QStringLiteral("mnuCrlf"), true);
         form.setChecked(QStringLiteral("mnuIndent"), autoIndent);
-    }
-    // text with "|" marking the caret, or "[" and "]" around the selection.
-    void load(std::string marked)
-    {
-        std::int64_t start = -1, end = -1;
-        for (std::size_t i = 0; i < marked.size(); ++i)
-            if (marked[i] == '|' || marked[i] == '[') {
-                start = end = static_cast<std::int64_t>(i);
-                marked.erase(i, 1);
-                break;
-            }
-        const auto close = marked.find(']');
-        if (close != std::string::npos) {
-            end = static_cast<std::int64_t>(close);
-            marked.erase(close, 1);
-        }
-        ed().loadBytes(marked);
-        ed().select(start, end - start);
-        QApplication::processEvents();
-    }
-    // The document with the caret or selection marked the same way.
-    std::string marked()
-    {
-        std::string t = ed().text();
-        const auto s = static_cast<std::size_t>(ed().selStart());
-        const auto n = static_cast<std::size_t>(ed().selLength());
-        if (n == 0)
-            return t.insert(s, "|");
-        t.insert(s + n, "]");
-        return t.insert(s, "[");
     }
 };
 
