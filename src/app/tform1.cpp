@@ -26,6 +26,8 @@
 #include "html/referencecontroller.h"
 #include "html/templatecontroller.h"
 #include "platform/desktop.h"
+#include "shell/optionscontroller.h"
+#include "shell/shortcutcontroller.h"
 #include "platform/prompter.h"
 
 
@@ -144,7 +146,10 @@ void TForm1::wireControllers()
     clipText_ = std::make_unique<ClipTextController>(ctx, *insertion_, *document_, *files_, *splitter1_, *pnlClipText_);
     clipText_->build();
     generators_ = std::make_unique<GeneratorController>(ctx, *insertion_, *htmlBarCommands_, *document_, *recentView_);
+    options_ = std::make_unique<OptionsController>(ctx);
+    shortcuts_ = std::make_unique<ShortcutController>(ctx);
     document_->setSaveHandler([this] { return files_->SaveClick(); });
+    preview_->setBrowserOptionsOpener([this] { options_->showOptions(1); });
 
     files_->wire();
     recentView_->wire(menu(QStringLiteral("mnuReOpen")), *files_);
@@ -161,6 +166,8 @@ void TForm1::wireControllers()
     preview_->wire();
     clipText_->wire();
     generators_->wire();
+    options_->wire();
+    shortcuts_->wire();
     // After any command the caret panels show where things stand.
     commands_->setAfterCommand([this] { UpdateCaretPosition(); });
 

@@ -29,6 +29,8 @@ class EditController;
 class FileController;
 class FindController;
 class GeneratorController;
+class OptionsController;
+class ShortcutController;
 class HtmlBarController;
 class InsertionController;
 class PreviewController;
@@ -70,6 +72,8 @@ public:
     PreviewController &preview() { return *preview_; }
     ClipTextController &clipText() { return *clipText_; }
     GeneratorController &generators() { return *generators_; }
+    OptionsController &options() { return *options_; }
+    ShortcutController &shortcuts() { return *shortcuts_; }
 
     // A command view (menu item, button) by object name; throws for an unknown name.
     QAction *action(const QString &name) const;
@@ -157,6 +161,8 @@ private:
     std::unique_ptr<PreviewController> preview_;
     std::unique_ptr<ClipTextController> clipText_;
     std::unique_ptr<GeneratorController> generators_;
+    std::unique_ptr<OptionsController> options_;
+    std::unique_ptr<ShortcutController> shortcuts_;
 };
 
 } // namespace tavro

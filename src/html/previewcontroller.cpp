@@ -119,8 +119,12 @@ void PreviewController::mnuSBNExternalClick()
         centerMousePointer();
         if (prompter().message(q(kNoExternalBrowserCaption), q(kNoExternalBrowserQuestion), MsgIcon::Question,
                                MsgButtons::YesNo)
-            == Answer::Yes)
-            c_.commands.trigger(QStringLiteral("mnuMore"));
+            == Answer::Yes) {
+            if (openBrowserOptions_)
+                openBrowserOptions_();
+            else
+                c_.commands.trigger(QStringLiteral("mnuMore"));
+        }
         return;
     }
     const bool onDisk = document_.DocumentOnDisk();

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 namespace tavro {
 
 class DocumentController;
@@ -21,6 +23,8 @@ public:
     bool browsable() const;
     void mnuSBNDefaultClick();
     void mnuSBNExternalClick();
+    // Opens the options dialog on its browser page; without one, Options > "&More..." runs.
+    void setBrowserOptionsOpener(std::function<void()> open) { openBrowserOptions_ = std::move(open); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -34,6 +38,7 @@ private:
     Context c_;
     DocumentController &document_;
     HtmlBarController &htmlBar_;
+    std::function<void()> openBrowserOptions_;
 };
 
 } // namespace tavro

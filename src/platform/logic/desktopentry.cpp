@@ -1,5 +1,7 @@
 #include "platform/logic/desktopentry.h"
 
+#include "platform/logic/keyfile.h"
+
 namespace tavro {
 
 namespace {
@@ -16,24 +18,7 @@ std::string_view trim(std::string_view s)
 // The value of key in group, from a key file (desktop entry or mimeapps.list).
 std::optional<std::string> keyValue(std::string_view file, std::string_view group, std::string_view key)
 {
-    bool inGroup = false;
-    while (!file.empty()) {
-        const std::size_t eol = file.find('\n');
-        const std::string_view line = trim(file.substr(0, eol));
-        file = eol == std::string_view::npos ? std::string_view() : file.substr(eol + 1);
-        if (line.empty() || line.front() == '#')
-            continue;
-        if (line.front() == '[') {
-            inGroup = line == "[" + std::string(group) + "]";
-            continue;
-        }
-        if (!inGroup)
-            continue;
-        const std::size_t eq = line.find('=');
-        if (eq != std::string_view::npos && trim(line.substr(0, eq)) == key)
-            return std::string(trim(line.substr(eq + 1)));
-    }
-    return std::nullopt;
+    return KeyFileLines::parse(file).get(group, key);
 }
 
 // The string escapes of a key file value: \s \n \t \r \\.
