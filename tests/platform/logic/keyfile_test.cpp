@@ -33,7 +33,7 @@ TEST(KeyFile, EditsTouchOnlyTheirLine)
         {"remove", "[G]\na=1\nk=x\nb=2\n", true, "[G]\na=1\nb=2\n"},
         {"remove the last line keeps the missing break", "[G]\na=1\nk=x", true, "[G]\na=1"},
         {"remove nothing", "[G]\na=1", true, "[G]\na=1"},
-        {"comment lines are never keys", "[G]\n#k=1\n", false, "[G]\n#k=1\nk=v\n"},
+        {"comment lines are never keys", "[G]\n#k=1\n", false, "[G]\nk=v\n#k=1\n"},
     };
     for (const Edit &c : cases) {
         KeyFileLines f = KeyFileLines::parse(c.before);
