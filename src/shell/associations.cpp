@@ -69,7 +69,7 @@ bool ensureDesktopEntry()
 void ensureMimePackage(const AssociationRow &row)
 {
     const std::string package = bundledFile("tavro-mime.xml");
-    if (package.find("type=\"" + std::string(row.mime) + "\"") == std::string::npos)
+    if (package.find("<mime-type type=\"" + std::string(row.mime) + "\"") == std::string::npos)
         return;
     const QString mime = dataHome() + QStringLiteral("/mime");
     const QString path = mime + QStringLiteral("/packages/tavro-mime.xml");

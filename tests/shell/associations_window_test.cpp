@@ -2,6 +2,7 @@
 // reads them (xdg-mime), in temporary XDG folders.
 #include "core/logic/inifile.h"
 #include "core/logic/settings.h"
+#include "core/qtstrings.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
 #include "shell/associations.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
