@@ -1,6 +1,7 @@
 #include "app/shownreporter.h"
 #include "app/tform1.h"
 #include "document/logic/documentpaths.h"
+#include "shell/tfrmsplash.h"
 
 #include <QApplication>
 
@@ -30,6 +31,9 @@ int main(int argc, char **argv)
     for (int i = 1; i < qtArgc; ++i)
         paths.emplace_back(qtArgv[std::size_t(i)]);
     tavro::ShownReporter reporter;
+    // Shown without waiting: it is painted with the window once the loop runs, and closes
+    // itself on its timer's first tick.
+    tavro::TfrmSplash::showAtStartup();
     tavro::TForm1 window(paths);
     if (qEnvironmentVariableIsSet("TAVRO_REPORT_SHOWN"))
         window.installEventFilter(&reporter);

@@ -1,6 +1,7 @@
 #include "app/tform1.h"
 
 #include "core/commands.h"
+#include "core/helprequest.h"
 #include "core/images.h"
 #include "core/menumnemonics.h"
 #include "app/menutable.h"
@@ -26,6 +27,9 @@
 #include "html/referencecontroller.h"
 #include "html/templatecontroller.h"
 #include "platform/desktop.h"
+#include "shell/help.h"
+#include "shell/helpcontroller.h"
+#include "shell/printcontroller.h"
 #include "platform/prompter.h"
 
 
@@ -54,6 +58,8 @@ TForm1::TForm1(const std::vector<std::string> &args, QWidget *parent) : QMainWin
 {
     setObjectName(QStringLiteral("TForm1"));
     setPromptParent(this);
+    // The dialogs' Help buttons and F1 open our help pages.
+    setHelpHandler(showHelpContext);
     setStatusTip(QStringLiteral("Ready for action"));
     setToolTip(QString());
     // Design place and client size; never smaller than the minimum.
@@ -144,6 +150,8 @@ void TForm1::wireControllers()
     clipText_ = std::make_unique<ClipTextController>(ctx, *insertion_, *document_, *files_, *splitter1_, *pnlClipText_);
     clipText_->build();
     generators_ = std::make_unique<GeneratorController>(ctx, *insertion_, *htmlBarCommands_, *document_, *recentView_);
+    help_ = std::make_unique<HelpController>(ctx);
+    print_ = std::make_unique<PrintController>(ctx);
     document_->setSaveHandler([this] { return files_->SaveClick(); });
 
     files_->wire();
@@ -161,6 +169,8 @@ void TForm1::wireControllers()
     preview_->wire();
     clipText_->wire();
     generators_->wire();
+    help_->wire();
+    print_->wire();
     // After any command the caret panels show where things stand.
     commands_->setAfterCommand([this] { UpdateCaretPosition(); });
 

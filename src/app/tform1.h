@@ -29,9 +29,11 @@ class EditController;
 class FileController;
 class FindController;
 class GeneratorController;
+class HelpController;
 class HtmlBarController;
 class InsertionController;
 class PreviewController;
+class PrintController;
 class RecentController;
 class ReferenceController;
 class SettingsController;
@@ -70,6 +72,8 @@ public:
     PreviewController &preview() { return *preview_; }
     ClipTextController &clipText() { return *clipText_; }
     GeneratorController &generators() { return *generators_; }
+    HelpController &help() { return *help_; }
+    PrintController &printing() { return *print_; }
 
     // A command view (menu item, button) by object name; throws for an unknown name.
     QAction *action(const QString &name) const;
@@ -157,6 +161,8 @@ private:
     std::unique_ptr<PreviewController> preview_;
     std::unique_ptr<ClipTextController> clipText_;
     std::unique_ptr<GeneratorController> generators_;
+    std::unique_ptr<HelpController> help_;
+    std::unique_ptr<PrintController> print_;
 };
 
 } // namespace tavro

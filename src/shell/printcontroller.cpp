@@ -1,0 +1,81 @@
+#include "shell/printcontroller.h"
+
+#include "core/commands.h"
+#include "core/qtstrings.h"
+#include "core/shownfont.h"
+#include "core/waitcursor.h"
+#include "document/documentstate.h"
+#include "document/tmyr.h"
+#include "platform/prompter.h"
+#include "shell/plainprint.h"
+
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace tavro {
+
+namespace {
+// A print shorter than this shows no progress window.
+constexpr int kProgressAfterMs = 1500;
+} // namespace
+
+PrintController::PrintController(const Context &ctx, QObject *parent) : QObject(parent), c_(ctx) {}
+PrintController::~PrintController() = default;
+
+void PrintController::wire()
+{
+    c_.commands.define(QStringLiteral("Print2"), [this] { Print2Click(); });
+    c_.commands.define(QStringLiteral("PrintSetup1"), [this] { PrintSetup1Click(); });
+}
+
+QPrinter &PrintController::printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void PrintController::Print2Click()
+{
+    QPrinter &p = printer();
+    p.setDocName(qPath(c_.doc.FileName));
+    if (!prompter().print(p))
+        return;
+    QString why;
+    if (!printDocument(p, why))
+        prompter().message(QStringLiteral("Print - Tavro"), why, MsgIcon::Error, MsgButtons::Ok);
+}
+
+void PrintController::PrintSetup1Click() { prompter().pageSetup(printer()); }
+
+bool PrintController::printDocument(QPrinter &printer, QString &why)
+{
+    printer.setDocName(qPath(c_.doc.FileName));
+    WaitCursor wait;
+    if (!c_.editor.plainText()) {
+        // Printing lays out a copy; text in the editor's own colour prints black, as the
+        // document printer's palette has it.
+        std::unique_ptr<QTextDocument> copy(c_.editor.richEditor()->document()->clone());
+        copy->print(&printer);
+        if (printer.printerState() == QPrinter::Error) {
+            why = printFailure(printer);
+            return false;
+        }
+        return true;
+    }
+    const QString text = c_.editor.textOf(c_.editor.textView());
+    // The window is repainted between pages and the user may stop a long print.
+    QProgressDialog progress(QStringLiteral("Printing..."), QStringLiteral("Cancel"), 0, 1000, c_.frame.frameWidget());
+    progress.setWindowTitle(QStringLiteral("Print - Tavro"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(kProgressAfterMs);
+    const double scale = text.isEmpty() ? 0.0 : 1000.0 / double(text.size());
+    return printPlainText(printer, text, shownFont(c_.editor.editorFont()), why, [&](qsizetype done) {
+        progress.setValue(int(double(done) * scale));
+        return !progress.wasCanceled();
+    });
+}
+
+} // namespace tavro
