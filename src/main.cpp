@@ -31,10 +31,10 @@ int main(int argc, char **argv)
     for (int i = 1; i < qtArgc; ++i)
         paths.emplace_back(qtArgv[std::size_t(i)]);
     tavro::ShownReporter reporter;
-    // Shown without waiting: it is painted with the window once the loop runs, and closes
-    // itself on its timer's first tick.
-    tavro::TfrmSplash::showAtStartup();
     tavro::TForm1 window(paths);
+    // The splash comes up the moment the window has painted, so it never delays it, and
+    // closes itself on its timer's first tick.
+    tavro::TfrmSplash::showAfterFirstPaint(&window);
     if (qEnvironmentVariableIsSet("TAVRO_REPORT_SHOWN"))
         window.installEventFilter(&reporter);
     window.show();

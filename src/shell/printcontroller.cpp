@@ -9,6 +9,7 @@
 #include "platform/prompter.h"
 #include "shell/plainprint.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QTextDocument>
@@ -40,7 +41,9 @@ QPrinter &PrintController::printer()
 void PrintController::Print2Click()
 {
     QPrinter &p = printer();
-    p.setDocName(qPath(c_.doc.FileName));
+    // Qt's dialog proposes the home folder and the job's title as the name of a PDF file: there
+    // the title is the document's name alone; printing titles the job with the whole path.
+    p.setDocName(QFileInfo(qPath(c_.doc.FileName)).fileName());
     if (!prompter().print(p))
         return;
     QString why;

@@ -59,6 +59,31 @@ protected:
     }
 };
 
+// Shows the splash once the window it watches has painted, then goes.
+class FirstPaint final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, [] { TfrmSplash::showAtStartup(); });
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+// Text in a colour over the picture, which shows through.
+void colourText(QLabel *label, const QColor &colour)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+}
+
 } // namespace
 
 TfrmSplash::TfrmSplash(bool atStartup, QWidget *parent)
@@ -79,7 +104,7 @@ TfrmSplash::TfrmSplash(bool atStartup, QWidget *parent)
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
-    Label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    colourText(Label1, Qt::white);
     Label1->move(10, 10);
     Label1->adjustSize();
 
@@ -95,7 +120,7 @@ TfrmSplash::TfrmSplash(bool atStartup, QWidget *parent)
     loading.setBold(true);
     loading.setItalic(true);
     lblLoading->setFont(loading);
-    lblLoading->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
+    colourText(lblLoading, Qt::red);
     lblLoading->move(10, 124);
     lblLoading->adjustSize();
     lblLoading->setVisible(atStartup);
@@ -119,6 +144,8 @@ TfrmSplash *TfrmSplash::showAtStartup()
     splash->show();
     return splash;
 }
+
+void TfrmSplash::showAfterFirstPaint(QWidget *window) { window->installEventFilter(new FirstPaint(window)); }
 
 void TfrmSplash::Timer1Timer()
 {

@@ -18,6 +18,9 @@ public:
 
     // Creates the start-up splash and shows it without waiting; it frees itself when closed.
     static TfrmSplash *showAtStartup();
+    // The same as soon as window has painted itself for the first time: the splash never
+    // holds up the main window.
+    static void showAfterFirstPaint(QWidget *window);
 
     QWidget *Image1 = nullptr;
     QLabel *Label1 = nullptr;

@@ -7,6 +7,7 @@
 #include "support/scriptedprompter.h"
 #include "support/shownwindow.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
@@ -35,7 +36,8 @@ struct PrintWindow : TempFolder, tavro::test::ShownWindow {
         });
         ASSERT_TRUE(run("Print2"));
         ASSERT_EQ(p.asked().size(), 1u);
-        EXPECT_EQ(p.asked()[0].text, QString::fromStdString(form.doc().FileName)) << "the job's title";
+        EXPECT_EQ(p.asked()[0].text, QFileInfo(QString::fromStdString(form.doc().FileName)).fileName())
+            << "the dialog proposes a PDF named after the document";
     }
 };
 
@@ -96,7 +98,8 @@ TEST(Print, PlainDocumentPrintsItsTextInBlackWithTheDocumentsName)
     w.ed().setBackground(QColor(0, 0, 128));
     w.print(w.pdf);
     EXPECT_EQ(words(pdfText(w.pdf)), words(QStringLiteral("First line of the report Second line: déjà vu Tabbed Last line")));
-    EXPECT_TRUE(pdfInfo(w.pdf).contains(QStringLiteral("report one.txt"))) << pdfInfo(w.pdf).toStdString();
+    EXPECT_TRUE(pdfInfo(w.pdf).contains(QStringLiteral("Title:           ") + w.path("report one.txt")))
+        << "the job is titled with the document's name: " << pdfInfo(w.pdf).toStdString();
     expectBlackOnWhite(w.pdf, w.dir.path());
 }
 
@@ -163,7 +166,7 @@ TEST(Print, RtfDocumentPrintsItsTextInBlack)
     const QString text = pdfText(w.pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Dear reader,"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("This is printed text."))) << text.toStdString();
-    EXPECT_TRUE(pdfInfo(w.pdf).contains(QStringLiteral("letter.rtf")));
+    EXPECT_TRUE(pdfInfo(w.pdf).contains(QStringLiteral("Title:           ") + w.path("letter.rtf")));
     expectBlackOnWhite(w.pdf, w.dir.path());
 }
 
