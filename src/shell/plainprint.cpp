@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -147,6 +149,48 @@ bool printPlainText(QPrinter &printer, const QString &text, const QFont &font, Q
         printer.abort();
     painter.end();
     if (pages.failed() || printer.printerState() == QPrinter::Error) {
+        why = printFailure(printer);
+        return false;
+    }
+    return true;
+}
+
+bool printRichText(QPrinter &printer, QTextDocument &document, QString &why, const PrintProgress &progress)
+{
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        why = printFailure(printer);
+        return false;
+    }
+    // Laid out for the printer, in pages of its size: a line never straddles two pages.
+    const QSizeF page = printer.pageRect(QPrinter::DevicePixel).size();
+    document.documentLayout()->setPaintDevice(&printer);
+    document.setPageSize(page);
+    const int pages = document.pageCount();
+    bool failed = false;
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0) {
+            if (progress && !progress(document.documentLayout()->hitTest(QPointF(0, page.height() * i), Qt::FuzzyHit))) {
+                printer.abort();
+                break;
+            }
+            if (!printer.newPage()) {
+                failed = true;
+                break;
+            }
+        }
+        painter.save();
+        const QRectF view(0, page.height() * i, page.width(), page.height());
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
+    painter.end();
+    if (failed || printer.printerState() == QPrinter::Error) {
         why = printFailure(printer);
         return false;
     }

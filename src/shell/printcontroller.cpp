@@ -57,28 +57,25 @@ bool PrintController::printDocument(QPrinter &printer, QString &why)
 {
     printer.setDocName(qPath(c_.doc.FileName));
     WaitCursor wait;
-    if (!c_.editor.plainText()) {
-        // Printing lays out a copy; text in the editor's own colour prints black, as the
-        // document printer's palette has it.
-        std::unique_ptr<QTextDocument> copy(c_.editor.richEditor()->document()->clone());
-        copy->print(&printer);
-        if (printer.printerState() == QPrinter::Error) {
-            why = printFailure(printer);
-            return false;
-        }
-        return true;
-    }
-    const QString text = c_.editor.textOf(c_.editor.textView());
     // The window is repainted between pages and the user may stop a long print.
     QProgressDialog progress(QStringLiteral("Printing..."), QStringLiteral("Cancel"), 0, 1000, c_.frame.frameWidget());
     progress.setWindowTitle(QStringLiteral("Print - Tavro"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(kProgressAfterMs);
-    const double scale = text.isEmpty() ? 0.0 : 1000.0 / double(text.size());
-    return printPlainText(printer, text, shownFont(c_.editor.editorFont()), why, [&](qsizetype done) {
+    double scale = 0;
+    const PrintProgress onPage = [&](qsizetype done) {
         progress.setValue(int(double(done) * scale));
         return !progress.wasCanceled();
-    });
+    };
+    if (!c_.editor.plainText()) {
+        // A copy is laid out for the paper, leaving the view as it is.
+        std::unique_ptr<QTextDocument> copy(c_.editor.richEditor()->document()->clone());
+        scale = copy->characterCount() > 0 ? 1000.0 / copy->characterCount() : 0.0;
+        return printRichText(printer, *copy, why, onPage);
+    }
+    const QString text = c_.editor.textOf(c_.editor.textView());
+    scale = text.isEmpty() ? 0.0 : 1000.0 / double(text.size());
+    return printPlainText(printer, text, shownFont(c_.editor.editorFont()), why, onPage);
 }
 
 } // namespace tavro

@@ -129,9 +129,10 @@ TfrmSplash::TfrmSplash(bool atStartup, QWidget *parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TfrmSplash::Timer1Timer);
-    // The second counts from the moment the message loop runs, not from the window's creation.
+    // Enabled at start-up only; it is created once the loop runs (after the window's first
+    // paint), so its second is counted from then.
     if (atStartup)
-        QTimer::singleShot(0, Timer1, qOverload<>(&QTimer::start));
+        Timer1->start();
 
     for (QWidget *w : {Image1, static_cast<QWidget *>(Label1), Image2, static_cast<QWidget *>(lblLoading)})
         w->installEventFilter(this);

@@ -56,10 +56,27 @@ TEST(Splash, AtStartUpItClosesOnTheFirstTickOfItsTimer)
     EXPECT_TRUE(splash->lblLoading->isVisible());
     EXPECT_FALSE(splash->Image2->isVisible());
     EXPECT_EQ(splash->Timer1->interval(), 1000);
-    EXPECT_FALSE(splash->Timer1->isActive()) << "the second counts once the message loop runs";
+    EXPECT_TRUE(splash->Timer1->isActive());
     EXPECT_TRUE(splash->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 5000)) << "closed and freed";
     EXPECT_GE(clock.elapsed(), 950);
+}
+
+TEST(Splash, ComesUpOnlyOnceTheMainWindowHasPainted)
+{
+    const auto splash = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *s = qobject_cast<TfrmSplash *>(w); s && s->isVisible())
+                return s;
+        return static_cast<TfrmSplash *>(nullptr);
+    };
+    QWidget window;
+    TfrmSplash::showAfterFirstPaint(&window);
+    QApplication::processEvents();
+    EXPECT_EQ(splash(), nullptr) << "nothing before the window paints";
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return splash() != nullptr; }, 2000));
+    splash()->close();
 }
 
 TEST(Splash, AClickOnThePictureOrALabelClosesIt)
