@@ -1,6 +1,7 @@
 #include "app/shownreporter.h"
 #include "app/tform1.h"
 #include "document/logic/documentpaths.h"
+#include "shell/tfrmsplash.h"
 
 #include <QApplication>
 
@@ -31,6 +32,9 @@ int main(int argc, char **argv)
         paths.emplace_back(qtArgv[std::size_t(i)]);
     tavro::ShownReporter reporter;
     tavro::TForm1 window(paths);
+    // The splash comes up the moment the window has painted, so it never delays it, and
+    // closes itself on its timer's first tick.
+    tavro::TfrmSplash::showAfterFirstPaint(&window);
     if (qEnvironmentVariableIsSet("TAVRO_REPORT_SHOWN"))
         window.installEventFilter(&reporter);
     window.show();

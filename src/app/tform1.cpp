@@ -1,6 +1,7 @@
 #include "app/tform1.h"
 
 #include "core/commands.h"
+#include "core/helprequest.h"
 #include "core/images.h"
 #include "core/menumnemonics.h"
 #include "app/menutable.h"
@@ -28,6 +29,9 @@
 #include "platform/desktop.h"
 #include "shell/optionscontroller.h"
 #include "shell/shortcutcontroller.h"
+#include "shell/help.h"
+#include "shell/helpcontroller.h"
+#include "shell/printcontroller.h"
 #include "platform/prompter.h"
 
 
@@ -56,6 +60,8 @@ TForm1::TForm1(const std::vector<std::string> &args, QWidget *parent) : QMainWin
 {
     setObjectName(QStringLiteral("TForm1"));
     setPromptParent(this);
+    // The dialogs' Help buttons and F1 open our help pages.
+    setHelpHandler(showHelpContext);
     setStatusTip(QStringLiteral("Ready for action"));
     setToolTip(QString());
     // Design place and client size; never smaller than the minimum.
@@ -148,6 +154,8 @@ void TForm1::wireControllers()
     generators_ = std::make_unique<GeneratorController>(ctx, *insertion_, *htmlBarCommands_, *document_, *recentView_);
     options_ = std::make_unique<OptionsController>(ctx);
     shortcuts_ = std::make_unique<ShortcutController>(ctx);
+    help_ = std::make_unique<HelpController>(ctx);
+    print_ = std::make_unique<PrintController>(ctx);
     document_->setSaveHandler([this] { return files_->SaveClick(); });
     preview_->setBrowserOptionsOpener([this] { options_->showOptions(1); });
 
@@ -168,6 +176,8 @@ void TForm1::wireControllers()
     generators_->wire();
     options_->wire();
     shortcuts_->wire();
+    help_->wire();
+    print_->wire();
     // After any command the caret panels show where things stand.
     commands_->setAfterCommand([this] { UpdateCaretPosition(); });
 

@@ -31,9 +31,11 @@ class FindController;
 class GeneratorController;
 class OptionsController;
 class ShortcutController;
+class HelpController;
 class HtmlBarController;
 class InsertionController;
 class PreviewController;
+class PrintController;
 class RecentController;
 class ReferenceController;
 class SettingsController;
@@ -74,6 +76,8 @@ public:
     GeneratorController &generators() { return *generators_; }
     OptionsController &options() { return *options_; }
     ShortcutController &shortcuts() { return *shortcuts_; }
+    HelpController &help() { return *help_; }
+    PrintController &printing() { return *print_; }
 
     // A command view (menu item, button) by object name; throws for an unknown name.
     QAction *action(const QString &name) const;
@@ -163,6 +167,8 @@ private:
     std::unique_ptr<GeneratorController> generators_;
     std::unique_ptr<OptionsController> options_;
     std::unique_ptr<ShortcutController> shortcuts_;
+    std::unique_ptr<HelpController> help_;
+    std::unique_ptr<PrintController> print_;
 };
 
 } // namespace tavro

@@ -1,5 +1,6 @@
 #include "cliptext/tfrmedititem.h"
 
+#include "core/helprequest.h"
 #include "core/qtstrings.h"
 #include "cliptext/cliptextcontroller.h"
 #include "cliptext/logic/clipsets.h"
@@ -163,6 +164,7 @@ TfrmEditItem::TfrmEditItem(ClipTextController &clips, TmyR &editor, QWidget *par
     btnHelp = new QPushButton(q("&Help"), this);
     btnHelp->setObjectName(q("btnHelp"));
     setActionHint(btnHelp, q("Bring up the corresponding help topic|"));
+    bindHelp(this, btnHelp, [] { return kEditItemHelpContext; });
 
     auto *grid = new QGridLayout(this);
     auto *titleRow = new QHBoxLayout;

@@ -20,6 +20,9 @@ namespace tavro {
 class ClipTextController;
 class TmyR;
 
+// The clip item editor's page in the help (a number of our own: no other window uses it).
+inline constexpr int kEditItemHelpContext = 135;
+
 class TfrmEditItem : public QDialog {
     Q_OBJECT
 public:

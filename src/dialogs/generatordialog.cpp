@@ -1,5 +1,7 @@
 #include "dialogs/generatordialog.h"
 
+#include "core/helprequest.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -51,6 +53,7 @@ GeneratorDialog::GeneratorDialog(const QString &title, int helpContext, QWidget 
     row->addWidget(help_);
     outer->addWidget(buttons_);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    bindHelp(this, help_, [this] { return helpContext_; });
 }
 
 void GeneratorDialog::addButton(QPushButton *button)

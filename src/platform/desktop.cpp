@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QWidget>
 
 #include <cerrno>
@@ -240,6 +242,13 @@ bool launchDetached(const std::string &program, const std::vector<std::string> &
     const ssize_t n = read(fds[0], &error, sizeof error);
     close(fds[0]);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 && n == 0;
+}
+
+bool openUrl(const QUrl &url)
+{
+    if (g_launcher)
+        return g_launcher(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
+    return QDesktopServices::openUrl(url);
 }
 
 void setLauncher(Launcher launcher) { g_launcher = std::move(launcher); }

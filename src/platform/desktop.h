@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class QUrl;
 class QWidget;
 
 namespace tavro {
@@ -43,6 +44,9 @@ bool launchDetached(const QString &program, const QStringList &args);
 // The same with arguments as the file system's bytes: a file name that is not valid in the
 // locale's encoding reaches the program as itself (Qt would decode it on the way).
 bool launchDetached(const std::string &program, const std::vector<std::string> &args);
+// Opens a web page or a new mail message with the desktop's handler for it, never through a
+// shell. With a launcher set (tests) it asks the launcher to start xdg-open on it instead.
+bool openUrl(const QUrl &url);
 // Tests see what would be started instead of starting it; an empty function restores starting.
 using Launcher = std::function<bool(const QString &program, const QStringList &args)>;
 void setLauncher(Launcher launcher);

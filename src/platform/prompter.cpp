@@ -7,6 +7,8 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPointer>
 
 #include <algorithm>
@@ -120,6 +122,18 @@ public:
         return FontResult{f, r.color};
     }
 
+    bool print(QPrinter &printer) override
+    {
+        QPrintDialog dlg(&printer, g_parent);
+        return dlg.exec() == QDialog::Accepted;
+    }
+
+    bool pageSetup(QPrinter &printer) override
+    {
+        QPageSetupDialog dlg(&printer, g_parent);
+        return dlg.exec() == QDialog::Accepted;
+    }
+
 private:
     static std::optional<FileDialogResult> run(const FileDialogRequest &r, bool save)
     {
@@ -138,6 +152,9 @@ QtPrompter g_qtPrompter;
 Prompter *g_current = nullptr;
 
 } // namespace
+
+bool Prompter::print(QPrinter &) { return false; }
+bool Prompter::pageSetup(QPrinter &) { return false; }
 
 Prompter &prompter() { return g_current ? *g_current : g_qtPrompter; }
 void setPrompter(Prompter *p) { g_current = p; }

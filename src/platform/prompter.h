@@ -10,6 +10,7 @@
 
 class QFileDialog;
 class QInputDialog;
+class QPrinter;
 class QWidget;
 
 namespace tavro {
@@ -54,6 +55,10 @@ public:
     virtual std::optional<FileDialogResult> saveFile(const FileDialogRequest &request) = 0;
     virtual std::optional<QColor> color(const QColor &initial) = 0;
     virtual std::optional<FontResult> font(const FontRequest &request) = 0;
+    // The print dialog and the page setup dialog on printer; true on OK, the printer then holds
+    // the user's choices. A prompter that offers no printing cancels.
+    virtual bool print(QPrinter &printer);
+    virtual bool pageSetup(QPrinter &printer);
 };
 
 // The prompter in force: the Qt dialogs unless a test installed its own.

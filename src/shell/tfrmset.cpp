@@ -1,12 +1,12 @@
 #include "shell/tfrmset.h"
 
+#include "core/helprequest.h"
 #include "core/logic/inifile.h"
 #include "core/logic/settings.h"
 #include "core/qtstrings.h"
 #include "platform/paths.h"
 #include "platform/prompter.h"
 #include "shell/associations.h"
-#include "shell/help.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -86,7 +86,8 @@ TfrmSet::TfrmSet(Settings &settings, Page page, std::function<void()> applied, Q
 
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelpClick(); });
+    // The Help button and F1 open the visible page's topic.
+    bindHelp(this, btnHelp, [this] { return kOptionsHelpContexts[PageControl1->currentIndex()]; });
     connect(btnApply, &QPushButton::clicked, this, [this] { btnApplyClick(); });
 
     FormShow();
@@ -397,6 +398,6 @@ void TfrmSet::btnApplyClick()
     btnApply->setEnabled(false);
 }
 
-void TfrmSet::btnHelpClick() { showHelpContext(this, kOptionsHelpContexts[PageControl1->currentIndex()]); }
+void TfrmSet::btnHelpClick() { requestHelp(this, kOptionsHelpContexts[PageControl1->currentIndex()]); }
 
 } // namespace tavro

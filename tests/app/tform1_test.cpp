@@ -61,7 +61,6 @@ TEST(MainWindow, FirstStartShowsAnEmptyUntitledDocument)
     EXPECT_TRUE(w.form.checked(QStringLiteral("mnuCrlf")));
     EXPECT_EQ(w.form.document().LineBreak(), "\r\n");
     // Commands whose behaviour is not built are not offered.
-    EXPECT_FALSE(w.enabled("mnuTopics"));
     EXPECT_FALSE(w.enabled("Find1"));
 }
 

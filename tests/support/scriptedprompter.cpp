@@ -1,5 +1,6 @@
 #include "scriptedprompter.h"
 
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 namespace tavro::test {
@@ -73,6 +74,24 @@ ScriptedPrompter &ScriptedPrompter::expectFont(std::optional<FontResult> f)
     return *this;
 }
 
+ScriptedPrompter &ScriptedPrompter::expectPrint(std::function<bool(QPrinter &)> answer)
+{
+    Step s;
+    s.kind = "print";
+    s.printer = std::move(answer);
+    script_.push_back(s);
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::expectPageSetup(std::function<bool(QPrinter &)> answer)
+{
+    Step s;
+    s.kind = "pagesetup";
+    s.printer = std::move(answer);
+    script_.push_back(s);
+    return *this;
+}
+
 ScriptedPrompter::Step ScriptedPrompter::next(const std::string &kind)
 {
     if (script_.empty()) {
@@ -138,6 +157,20 @@ std::optional<FontResult> ScriptedPrompter::font(const FontRequest &request)
 {
     asked_.push_back({"font", QString(), QString(), MsgIcon::None, MsgButtons::Ok, {}, request});
     return next("font").font;
+}
+
+bool ScriptedPrompter::print(QPrinter &printer)
+{
+    asked_.push_back({"print", QString(), printer.docName(), MsgIcon::None, MsgButtons::OkCancel, {}, {}});
+    Step s = next("print");
+    return s.printer && s.printer(printer);
+}
+
+bool ScriptedPrompter::pageSetup(QPrinter &printer)
+{
+    asked_.push_back({"pagesetup", QString(), QString(), MsgIcon::None, MsgButtons::OkCancel, {}, {}});
+    Step s = next("pagesetup");
+    return s.printer && s.printer(printer);
 }
 
 } // namespace tavro::test

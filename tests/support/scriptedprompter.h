@@ -11,9 +11,9 @@
 namespace tavro::test {
 
 struct Asked {
-    std::string kind; // "message", "input", "open", "save", "color", "font"
+    std::string kind; // "message", "input", "open", "save", "color", "font", "print", "pagesetup"
     QString caption;
-    QString text; // a colour request: the preselected colour as "#rrggbb"
+    QString text; // a colour request: the preselected colour as "#rrggbb"; a print: the job's title
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = MsgButtons::Ok;
     FileDialogRequest file;
@@ -33,6 +33,9 @@ public:
     ScriptedPrompter &expectSave(std::optional<QString> file, int filterIndex = 1);
     ScriptedPrompter &expectColor(std::optional<QColor> c);
     ScriptedPrompter &expectFont(std::optional<FontResult> f);
+    // The print dialog: answer sets the printer up as the user would and returns OK or not.
+    ScriptedPrompter &expectPrint(std::function<bool(QPrinter &)> answer);
+    ScriptedPrompter &expectPageSetup(std::function<bool(QPrinter &)> answer);
 
     // Everything asked so far, in order.
     const std::vector<Asked> &asked() const { return asked_; }
@@ -44,6 +47,8 @@ public:
     std::optional<FileDialogResult> saveFile(const FileDialogRequest &request) override;
     std::optional<QColor> color(const QColor &initial) override;
     std::optional<FontResult> font(const FontRequest &request) override;
+    bool print(QPrinter &printer) override;
+    bool pageSetup(QPrinter &printer) override;
 
 private:
     Prompter *previous_ = nullptr; // put back when this one goes
@@ -57,6 +62,7 @@ private:
         int filterIndex = 1;
         std::optional<QColor> color;
         std::optional<FontResult> font;
+        std::function<bool(QPrinter &)> printer;
     };
     Step next(const std::string &kind);
     std::deque<Step> script_;

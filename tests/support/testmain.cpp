@@ -52,6 +52,16 @@ public:
         fail("font dialog", QString());
         return std::nullopt;
     }
+    bool print(QPrinter &) override
+    {
+        fail("print dialog", QString());
+        return false;
+    }
+    bool pageSetup(QPrinter &) override
+    {
+        fail("page setup dialog", QString());
+        return false;
+    }
 };
 
 class FreshHome : public ::testing::EmptyTestEventListener {
