@@ -6,10 +6,12 @@
 #include "core/windowframe.h"
 #include "document/documentstate.h"
 #include "document/logic/recentfiles.h"
+#include "document/logic/recoveryfile.h"
 
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@ class HtmlBarController;
 class InsertionController;
 class PreviewController;
 class RecentController;
+class RecoveryController;
 class ReferenceController;
 class SettingsController;
 class StatusPanels;
@@ -70,6 +73,10 @@ public:
     PreviewController &preview() { return *preview_; }
     ClipTextController &clipText() { return *clipText_; }
     GeneratorController &generators() { return *generators_; }
+    RecoveryController &recovery() { return *recovery_; }
+    // Before the window is shown: it takes over a leftover another window handed it, instead
+    // of asking about leftovers itself.
+    void setRecoveryStart(const RecoveryStart &start) { recoveryStart_ = start; }
 
     // A command view (menu item, button) by object name; throws for an unknown name.
     QAction *action(const QString &name) const;
@@ -124,6 +131,7 @@ private:
     void onEditorSelectionChange();
     void showLoadProgress(qint64 done, qint64 total);
     void refreshLockPanels();
+    void endOnRequest();
 
     TmyR *editor_ = nullptr;
     DocumentState doc_;
@@ -131,6 +139,7 @@ private:
     RecentFiles recent_;
     std::vector<std::string> args_; // file names as the system gave them
     bool shown_ = false;
+    std::optional<RecoveryStart> recoveryStart_;
     QHash<QString, QMenu *> menus_;
     QToolBar *toolBar1_ = nullptr;
     QToolBar *tbrHtml_ = nullptr;
@@ -157,6 +166,7 @@ private:
     std::unique_ptr<PreviewController> preview_;
     std::unique_ptr<ClipTextController> clipText_;
     std::unique_ptr<GeneratorController> generators_;
+    std::unique_ptr<RecoveryController> recovery_;
 };
 
 } // namespace tavro

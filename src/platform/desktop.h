@@ -43,6 +43,8 @@ bool launchDetached(const QString &program, const QStringList &args);
 // The same with arguments as the file system's bytes: a file name that is not valid in the
 // locale's encoding reaches the program as itself (Qt would decode it on the way).
 bool launchDetached(const std::string &program, const std::vector<std::string> &args);
+// The same, and the program gets the open descriptor fd as it is (with what it holds, a lock).
+bool launchDetachedHanding(const std::string &program, const std::vector<std::string> &args, int fd);
 // Tests see what would be started instead of starting it; an empty function restores starting.
 using Launcher = std::function<bool(const QString &program, const QStringList &args)>;
 void setLauncher(Launcher launcher);

@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -77,6 +78,19 @@ public:
         case MsgButtons::YesNoCancel: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
         case MsgButtons::RetryCancel: b = QMessageBox::Retry | QMessageBox::Cancel; break;
         case MsgButtons::AbortRetryIgnore: b = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore; break;
+        case MsgButtons::RestoreShowDiscard: break;
+        }
+        if (buttons == MsgButtons::RestoreShowDiscard) {
+            QPushButton *restore = box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
+            QPushButton *show = box.addButton(QStringLiteral("Show"), QMessageBox::ActionRole);
+            QPushButton *discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+            box.setDefaultButton(restore);
+            box.exec();
+            QAbstractButton *clicked = box.clickedButton();
+            return clicked == restore ? Answer::Restore
+                : clicked == show     ? Answer::Show
+                : clicked == discard  ? Answer::Discard
+                                      : Answer::Cancel;
         }
         box.setStandardButtons(b);
         switch (box.exec()) {
