@@ -121,7 +121,8 @@ void RecoveryController::writeNow()
         info.disk = c_.doc.Disk.loaded;
     // The editor's bytes are valid only until the next change: the writer gets its own copy.
     auto text = std::make_shared<const std::string>(info.rtf ? c_.editor.rtf() : std::string(c_.editor.textView()));
-    writer_->write(RecoveryHeader(info, text->size()), std::move(text));
+    std::string header = RecoveryHeader(info, text->size());
+    writer_->write(std::move(header), std::move(text));
     unwritten_ = false;
     copyMayExist_ = true;
 }

@@ -81,9 +81,9 @@ public:
         case MsgButtons::RestoreShowDiscard: break;
         }
         if (buttons == MsgButtons::RestoreShowDiscard) {
-            QPushButton *restore = box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
+            QPushButton *restore = box.addButton(QStringLiteral("Restore"), QMessageBox::ActionRole);
             QPushButton *show = box.addButton(QStringLiteral("Show"), QMessageBox::ActionRole);
-            QPushButton *discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+            QPushButton *discard = box.addButton(QStringLiteral("Discard"), QMessageBox::ActionRole);
             box.setDefaultButton(restore);
             box.exec();
             QAbstractButton *clicked = box.clickedButton();
