@@ -115,7 +115,7 @@ TEST(RecoveryWindow, KilledWindowGivesBackWhatItLastWrote)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TAVRO_RECOVERY_CHILD_HOME"), QString::fromStdString(home));
     child.setProcessEnvironment(env);
-    child.start(QStringLiteral("/proc/self/exe"), {QStringLiteral("--gtest_filter=RecoveryChild.*")});
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=RecoveryChild.*")});
     ASSERT_TRUE(child.waitForStarted());
     QByteArray out;
     ASSERT_TRUE(waitFor(
