@@ -89,12 +89,19 @@ double typingTime(const QString &document, const char *label, bool pendingRecove
     for (int i = 0; i < kRuns; ++i) {
         if (pendingRecovery) {
             recovery.waitForWriter();
-            snapshots.push_back(seconds([&] { recovery.writeNow(); }));
+            // Taken piece by piece while nothing is typed, as after a pause; then the typing
+            // meets the write.
+            snapshots.push_back(seconds([&] {
+                recovery.writeNow();
+                while (recovery.takingCopy())
+                    QCoreApplication::processEvents();
+            }));
         }
         runs.push_back(typeInto(sci, keys));
     }
     if (pendingRecovery) {
-        note(QStringLiteral("keystroke-100mb %1: taking the copy took (s): %2").arg(QLatin1String(label), joined(snapshots)));
+        note(QStringLiteral("keystroke-100mb %1: taking the copy in 8 MB pieces between events took (s): %2")
+                 .arg(QLatin1String(label), joined(snapshots)));
         const double writing = seconds([&] { recovery.waitForWriter(); });
         note(QStringLiteral("keystroke-100mb %1: the last write went on %2 s after its run").arg(QLatin1String(label)).arg(writing, 0, 'f', 3));
     }

@@ -49,6 +49,8 @@ RecoveryController::RecoveryController(const Context &ctx, DocumentController &d
         });
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { writeNow(); });
+    pieces_.setSingleShot(true);
+    connect(&pieces_, &QTimer::timeout, this, &RecoveryController::takePiece);
 }
 
 RecoveryController::~RecoveryController() = default;
@@ -70,6 +72,8 @@ bool RecoveryController::keepsCopy() const { return c_.editor.modified() && !c_.
 void RecoveryController::drop()
 {
     timer_.stop();
+    pieces_.stop();
+    taking_.reset();
     unwritten_ = false;
     if (copyMayExist_)
         writer_->remove();
@@ -78,6 +82,7 @@ void RecoveryController::drop()
 
 void RecoveryController::noteChange()
 {
+    ++changes_;
     if (closed_)
         return;
     if (!keepsCopy()) {
@@ -103,9 +108,16 @@ void RecoveryController::sync()
         noteChange();
 }
 
-void RecoveryController::writeNow()
+namespace {
+// Copied between two events: a few milliseconds even on a busy machine.
+constexpr std::size_t kPiece = 8u << 20;
+} // namespace
+
+void RecoveryController::writeNow(bool atOnce)
 {
     timer_.stop();
+    pieces_.stop();
+    taking_.reset();
     if (closed_)
         return;
     if (!keepsCopy()) {
@@ -119,9 +131,51 @@ void RecoveryController::writeNow()
     info.time = std::time(nullptr);
     if (c_.doc.Disk.name == c_.doc.FileName)
         info.disk = c_.doc.Disk.loaded;
+    takingInfo_ = info;
+    if (info.rtf) {
+        hand(std::make_shared<std::string>(c_.editor.rtf()));
+        return;
+    }
     // The editor's bytes are valid only until the next change: the writer gets its own copy.
-    auto text = std::make_shared<const std::string>(info.rtf ? c_.editor.rtf() : std::string(c_.editor.textView()));
-    std::string header = RecoveryHeader(info, text->size());
+    const std::string_view text = c_.editor.textView();
+    // Typing that never paused long enough for a piecemeal copy gets its copy whole.
+    const bool overdue = unwritten_ && firstUnwritten_.elapsed() >= longestMs_;
+    if (atOnce || overdue || text.size() <= kPiece) {
+        hand(std::make_shared<std::string>(text));
+        return;
+    }
+    taking_ = std::make_shared<std::string>();
+    taking_->reserve(text.size());
+    takingAt_ = changes_;
+    takePiece();
+}
+
+void RecoveryController::takePiece()
+{
+    if (!taking_)
+        return;
+    // A change waiting in the queue is a change all the same: it is counted before the bytes are read.
+    c_.editor.flushNotifications();
+    if (!taking_)
+        return;
+    if (changes_ != takingAt_ || closed_ || !keepsCopy()) {
+        // Out of date: the change has armed the next attempt.
+        taking_.reset();
+        return;
+    }
+    const std::string_view text = c_.editor.textView();
+    taking_->append(text.substr(taking_->size(), kPiece));
+    if (taking_->size() < text.size()) {
+        pieces_.start(0);
+        return;
+    }
+    hand(std::move(taking_));
+    taking_.reset();
+}
+
+void RecoveryController::hand(std::shared_ptr<std::string> text)
+{
+    std::string header = RecoveryHeader(takingInfo_, text->size());
     writer_->write(std::move(header), std::move(text));
     unwritten_ = false;
     copyMayExist_ = true;
@@ -142,8 +196,8 @@ void RecoveryController::written(bool ok, const std::string &error)
 
 void RecoveryController::writeNowAndWait()
 {
-    if (!closed_ && keepsCopy() && (unwritten_ || !copyMayExist_))
-        writeNow();
+    if (!closed_ && keepsCopy() && (unwritten_ || !copyMayExist_ || taking_))
+        writeNow(true);
     else if (!keepsCopy())
         drop();
     writer_->wait();
@@ -153,6 +207,8 @@ void RecoveryController::windowClosed()
 {
     closed_ = true;
     timer_.stop();
+    pieces_.stop();
+    taking_.reset();
     writer_->close();
     shown_.release();
 }
@@ -295,6 +351,8 @@ bool RecoveryController::restoreHere(Leftover &l)
     // The leftover is this window's copy from now on: already up to date.
     writer_->adopt(std::move(l.lock), l.id);
     timer_.stop();
+    pieces_.stop();
+    taking_.reset();
     unwritten_ = false;
     copyMayExist_ = true;
     return true;

@@ -43,8 +43,13 @@ public:
     void offerLeftovers();
     // Start-up of a window another one started for one of them.
     void takeOver(const RecoveryStart &start);
-    // A modified document's copy starts to be written now, on the writer's thread.
-    void writeNow();
+    // A modified document's copy is taken now and written on the writer's thread. A big text
+    // is taken a piece at a time between events, so a key pressed meanwhile is never kept
+    // waiting (a change abandons the piecemeal copy; the next pause takes it again); atOnce
+    // takes it whole.
+    void writeNow(bool atOnce = false);
+    // Pieces of a big text are still being taken.
+    bool takingCopy() const { return taking_ != nullptr; }
     // The system asks Tavro to end: the copy is brought up to date before this returns, and stays.
     void writeNowAndWait();
     // The user closed the window: nothing is kept.
@@ -69,6 +74,8 @@ private:
     void drop();
     bool windowIsEmpty() const;
     void written(bool ok, const std::string &error);
+    void takePiece();
+    void hand(std::shared_ptr<std::string> text);
     bool restoreHere(Leftover &l);
     void openElsewhere(Leftover &l, bool show);
     void openOriginal(const std::string &path, bool here);
@@ -89,6 +96,12 @@ private:
     bool failureTold_ = false;
     bool closed_ = false;
     HeldLock shown_; // the leftover this window shows read-only
+    std::uint64_t changes_ = 0;
+    // The copy being taken piece by piece, with what it describes and the change it started at.
+    std::shared_ptr<std::string> taking_;
+    RecoveryInfo takingInfo_;
+    std::uint64_t takingAt_ = 0;
+    QTimer pieces_;
 };
 
 } // namespace tavro
