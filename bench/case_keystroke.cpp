@@ -104,6 +104,8 @@ double typingTime(const QString &document, const char *label, bool pendingRecove
                  .arg(QLatin1String(label), joined(snapshots)));
         const double writing = seconds([&] { recovery.waitForWriter(); });
         note(QStringLiteral("keystroke-100mb %1: the last write went on %2 s after its run").arg(QLatin1String(label)).arg(writing, 0, 'f', 3));
+        // Closed as by the user: no copy left for the next case's window to ask about.
+        recovery.windowClosed();
     }
     const double m = median(runs);
     note(QStringLiteral("keystroke-100mb %1: %2 ms a key, %3 paints in %4 keys, runs (s): %5")

@@ -196,6 +196,37 @@ TEST(RecoveryWindow, CopyOnlyWhileModifiedAndNothingAfterTheUserCloses)
     EXPECT_EQ(slurpBytes(doc), "abc\n");
 }
 
+TEST(RecoveryWindow, BigTextTakenInPiecesIsNeverAMixOfTwoStates)
+{
+    ShownWindow w;
+    RecoveryController &r = w.form.recovery();
+    r.setDelays(600000, 600000);
+    std::string big(20u << 20, 'a');
+    for (std::size_t i = 99; i < big.size(); i += 100)
+        big[i] = '\n';
+    w.ed().loadBytes(big);
+    w.ed().setCaret(0);
+    typeInto(w.ed(), "x");
+    r.writeNow();
+    ASSERT_TRUE(r.takingCopy());
+    // A key between two pieces: the copy so far is thrown away, nothing is written from it.
+    w.ed().setCaret(TmyR::kEnd);
+    typeInto(w.ed(), "y");
+    QApplication::processEvents();
+    EXPECT_FALSE(r.takingCopy());
+    r.waitForWriter();
+    EXPECT_FALSE(exists(r.recoveryFile()));
+
+    r.writeNow();
+    ASSERT_TRUE(waitFor([&] { return !r.takingCopy(); }));
+    r.waitForWriter();
+    std::string why;
+    const std::string bytes = slurpBytes(r.recoveryFile());
+    const auto copy = ParseRecoveryFile(bytes, why);
+    ASSERT_TRUE(copy) << why;
+    EXPECT_TRUE(copy->text == w.ed().text());
+}
+
 TEST(RecoveryWindow, TwoWindowsNeverTakeTheSameCopy)
 {
     const std::string copy = leaveCopy("1-1-1", "Untitled", "lost words", 1800000000);
