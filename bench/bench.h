@@ -69,6 +69,7 @@ void note(const QString &text);
 
 // The cases.
 Timing keystroke100mb(Context &ctx);
+Timing keystroke100mbRecovery(Context &ctx);
 Timing startup(Context &ctx);
 Timing open100mb(Context &ctx);
 Timing save100mb(Context &ctx);

@@ -20,6 +20,7 @@ struct BenchCase {
 // Every case, in the order a full run takes them.
 constexpr BenchCase kCases[] = {
     {"keystroke-100mb", bench::keystroke100mb},
+    {"keystroke-100mb-recovery", bench::keystroke100mbRecovery},
     {"startup", bench::startup},
     {"open-100mb", bench::open100mb},
     {"save-100mb", bench::save100mb},

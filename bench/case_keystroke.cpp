@@ -11,6 +11,7 @@
 #include "document/filecontroller.h"
 #include "document/recentcontroller.h"
 #include "editing/editcontroller.h"
+#include "document/recoverycontroller.h"
 #include "document/tmyr.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -63,7 +64,9 @@ QString joined(const std::vector<double> &runs)
 // Median seconds for typing the keys near the end of `document`, in a window of its own. The
 // two documents are not open at the same time: work the big one leaves to the event loop
 // must not be charged to the small one.
-double typingTime(const QString &document, const char *label)
+// pendingRecovery: each run starts as a recovery copy of the document begins to be written, so
+// the typing meets the copy and the write on the writer's thread.
+double typingTime(const QString &document, const char *label, bool pendingRecovery = false)
 {
     Window window = showWindowWith(document);
     tavro::TmyR *editor = window->editor();
@@ -81,8 +84,29 @@ double typingTime(const QString &document, const char *label)
     typeInto(sci, std::string_view(keys).substr(0, 50)); // first paints, font and layout caches
     counter.paints = 0;
     std::vector<double> runs;
-    for (int i = 0; i < kRuns; ++i)
+    std::vector<double> snapshots;
+    tavro::RecoveryController &recovery = window->recovery();
+    for (int i = 0; i < kRuns; ++i) {
+        if (pendingRecovery) {
+            recovery.waitForWriter();
+            // Taken piece by piece while nothing is typed, as after a pause; then the typing
+            // meets the write.
+            snapshots.push_back(seconds([&] {
+                recovery.writeNow();
+                while (recovery.takingCopy())
+                    QCoreApplication::processEvents();
+            }));
+        }
         runs.push_back(typeInto(sci, keys));
+    }
+    if (pendingRecovery) {
+        note(QStringLiteral("keystroke-100mb %1: taking the copy in 8 MB pieces between events took (s): %2")
+                 .arg(QLatin1String(label), joined(snapshots)));
+        const double writing = seconds([&] { recovery.waitForWriter(); });
+        note(QStringLiteral("keystroke-100mb %1: the last write went on %2 s after its run").arg(QLatin1String(label)).arg(writing, 0, 'f', 3));
+        // Closed as by the user: no copy left for the next case's window to ask about.
+        recovery.windowClosed();
+    }
     const double m = median(runs);
     note(QStringLiteral("keystroke-100mb %1: %2 ms a key, %3 paints in %4 keys, runs (s): %5")
              .arg(QLatin1String(label))
@@ -94,6 +118,14 @@ double typingTime(const QString &document, const char *label)
 }
 
 } // namespace
+
+Timing keystroke100mbRecovery(Context &ctx)
+{
+    Timing t;
+    t.reference = typingTime(ctx.smallDocument(), "1 KB");
+    t.tavro = typingTime(ctx.bigDocument(), "100 MB, recovery copy being written", true);
+    return t;
+}
 
 Timing keystroke100mb(Context &ctx)
 {

@@ -13,7 +13,11 @@ int main(int argc, char **argv)
 {
     // Files are taken out before the toolkit sees the arguments: a file named like one of
     // its options ("-reverse") would otherwise be swallowed.
-    const std::vector<std::string> args(argv + (argc > 0 ? 1 : argc), argv + argc);
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : argc), argv + argc);
+    // A window started by another to take over one recovery copy.
+    const auto recovery = tavro::RecoveryStartOf(args);
+    if (recovery)
+        args.clear();
     std::vector<std::string> toolkit;
     const std::vector<std::string> files = tavro::CommandLineFiles(
         args, [](const std::string &p) { struct stat st; return ::lstat(p.c_str(), &st) == 0; }, &toolkit);
@@ -35,6 +39,8 @@ int main(int argc, char **argv)
     // The splash comes up the moment the window has painted, so it never delays it, and
     // closes itself on its timer's first tick.
     tavro::TfrmSplash::showAfterFirstPaint(&window);
+    if (recovery)
+        window.setRecoveryStart(*recovery);
     if (qEnvironmentVariableIsSet("TAVRO_REPORT_SHOWN"))
         window.installEventFilter(&reporter);
     window.show();

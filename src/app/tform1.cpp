@@ -15,6 +15,7 @@
 #include "document/documentcontroller.h"
 #include "document/filecontroller.h"
 #include "document/recentcontroller.h"
+#include "document/recoverycontroller.h"
 #include "document/tmyr.h"
 #include "editing/editcontroller.h"
 #include "editing/findcontroller.h"
@@ -33,6 +34,7 @@
 #include "shell/helpcontroller.h"
 #include "shell/printcontroller.h"
 #include "platform/prompter.h"
+#include "platform/termination.h"
 
 
 #include <QApplication>
@@ -158,6 +160,7 @@ void TForm1::wireControllers()
     print_ = std::make_unique<PrintController>(ctx);
     document_->setSaveHandler([this] { return files_->SaveClick(); });
     preview_->setBrowserOptionsOpener([this] { options_->showOptions(1); });
+    recovery_ = std::make_unique<RecoveryController>(ctx, *document_, *files_);
 
     files_->wire();
     recentView_->wire(menu(QStringLiteral("mnuReOpen")), *files_);
@@ -179,13 +182,21 @@ void TForm1::wireControllers()
     help_->wire();
     print_->wire();
     // After any command the caret panels show where things stand.
-    commands_->setAfterCommand([this] { UpdateCaretPosition(); });
+    commands_->setAfterCommand([this] {
+        UpdateCaretPosition();
+        recovery_->sync();
+    });
 
     connect(editor_, &TmyR::selectionChanged, this, &TForm1::onEditorSelectionChange);
     connect(editor_, &TmyR::changed, commands_, &CommandRegistry::refresh);
     connect(editor_, &TmyR::loadProgress, this, &TForm1::showLoadProgress);
     connect(editor_, &TmyR::contextMenuRequested, this, [this](const QPoint &at) { popup_->popup(at); });
-    connect(editor_, &TmyR::filesDropped, files_.get(), &FileController::FilesDropped);
+    connect(editor_, &TmyR::filesDropped, this, [this](const QStringList &paths) {
+        files_->FilesDropped(paths);
+        recovery_->sync();
+    });
+    connect(editor_, &TmyR::changed, recovery_.get(), &RecoveryController::noteChange);
+    connect(&TerminationRequests::instance(), &TerminationRequests::requested, this, &TForm1::endOnRequest);
     giveShortcutsPrecedence();
     for (QAction *top : menuBar()->actions())
         if (top->menu())
@@ -392,6 +403,10 @@ void TForm1::FormShow()
     edit_->ClipboardChanged();
     if (!args_.empty())
         files_->OpenCommandLine(args_);
+    if (recoveryStart_)
+        recovery_->takeOver(*recoveryStart_);
+    else
+        recovery_->offerLeftovers();
     recentView_->UpdateReloadCommand();
     if (!settings_.autoShowHtmlBar)
         setHtmlBarVisible(settings_.htmlBarVisible);
@@ -416,6 +431,7 @@ void TForm1::dropEvent(QDropEvent *e)
         return;
     e->acceptProposedAction();
     files_->FilesDropped(paths);
+    recovery_->sync();
 }
 
 void TForm1::closeEvent(QCloseEvent *e)
@@ -441,7 +457,17 @@ bool TForm1::FormClose()
     if (settings_.saveOnExit)
         settingsFile_->SaveSettings();
     clipText_->FormClose();
+    // Saved, or not saved by the user's choice: either way nothing is left to recover.
+    recovery_->windowClosed();
     return true;
+}
+
+void TForm1::endOnRequest()
+{
+    // Log-out or shut-down: no question can be answered now, so the changes wait in the
+    // recovery copy for the next start.
+    recovery_->writeNowAndWait();
+    QCoreApplication::exit(0);
 }
 
 } // namespace tavro

@@ -6,10 +6,12 @@
 #include "core/windowframe.h"
 #include "document/documentstate.h"
 #include "document/logic/recentfiles.h"
+#include "document/logic/recoveryfile.h"
 
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,7 @@ class InsertionController;
 class PreviewController;
 class PrintController;
 class RecentController;
+class RecoveryController;
 class ReferenceController;
 class SettingsController;
 class StatusPanels;
@@ -78,6 +81,10 @@ public:
     ShortcutController &shortcuts() { return *shortcuts_; }
     HelpController &help() { return *help_; }
     PrintController &printing() { return *print_; }
+    RecoveryController &recovery() { return *recovery_; }
+    // Before the window is shown: it takes over a leftover another window handed it, instead
+    // of asking about leftovers itself.
+    void setRecoveryStart(const RecoveryStart &start) { recoveryStart_ = start; }
 
     // A command view (menu item, button) by object name; throws for an unknown name.
     QAction *action(const QString &name) const;
@@ -132,6 +139,7 @@ private:
     void onEditorSelectionChange();
     void showLoadProgress(qint64 done, qint64 total);
     void refreshLockPanels();
+    void endOnRequest();
 
     TmyR *editor_ = nullptr;
     DocumentState doc_;
@@ -139,6 +147,7 @@ private:
     RecentFiles recent_;
     std::vector<std::string> args_; // file names as the system gave them
     bool shown_ = false;
+    std::optional<RecoveryStart> recoveryStart_;
     QHash<QString, QMenu *> menus_;
     QToolBar *toolBar1_ = nullptr;
     QToolBar *tbrHtml_ = nullptr;
@@ -169,6 +178,7 @@ private:
     std::unique_ptr<ShortcutController> shortcuts_;
     std::unique_ptr<HelpController> help_;
     std::unique_ptr<PrintController> print_;
+    std::unique_ptr<RecoveryController> recovery_;
 };
 
 } // namespace tavro

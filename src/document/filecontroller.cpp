@@ -202,8 +202,54 @@ void FileController::makeUntitledAfterFailure()
     c_.editor.setModified(false);
 }
 
+bool FileController::loadContent(const LoadRequest &r)
+{
+    // The text was the document's own, editable: it comes back the same, whatever its bytes.
+    c_.doc.IsBinary = false;
+    saveRefused_ = false;
+    if (r.contentRtf || !c_.editor.plainText()) {
+        TmyR::QuietUpdate quiet(c_.editor);
+        c_.editor.clearLines();
+    }
+    if (!c_.editor.plainText())
+        document_.SwitchToPlainMode();
+    if (r.contentRtf)
+        document_.SwitchToRichMode();
+    WaitCursor wait(Qt::WaitCursor);
+    TmyR::QuietUpdate quiet(c_.editor);
+    if (r.contentRtf)
+        c_.editor.loadRtf(std::string(*r.content));
+    else
+        c_.editor.loadBytes(r.content->data(), r.content->size());
+    return true;
+}
+
 FileController::LoadResult FileController::Load(const LoadRequest &r, std::string &error)
 {
+    if (r.content) {
+        bool loaded = false;
+        try {
+            loaded = loadContent(r);
+        } catch (const std::bad_alloc &) {
+            error = OutOfMemoryText("open", r.name);
+        } catch (const std::length_error &) {
+            error = OutOfMemoryText("open", r.name);
+        }
+        if (!loaded) {
+            makeUntitledAfterFailure();
+            return LoadResult::Failed;
+        }
+        document_.SetDocumentName(r.name);
+        rememberDiskState(r.name, r.contentDisk);
+        if (r.focus)
+            c_.editor.setFocus();
+        c_.editor.setModified(r.modified);
+        if (r.addRecent)
+            recent_.AddRecentFile(r.name);
+        c_.frame.UpdateCaretPosition();
+        c_.commands.refresh();
+        return LoadResult::Loaded;
+    }
     // Nothing is read from what is not a file, or from a file the editor cannot hold.
     const LoadCheck check = checkLoadable(r.path, static_cast<std::uint64_t>(TmyR::kTextLimit));
     if (check.problem != LoadProblem::None) {

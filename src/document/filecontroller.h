@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavro {
@@ -32,6 +33,12 @@ struct LoadRequest {
     bool shellRecent = true; // the desktop's recently-used list
     bool addRecent = true;   // our recent-files list
     bool focus = true;
+    // Recovered text taken instead of reading path: its bytes, RTF source or plain, and what the
+    // document's file was when the text was last in step with it.
+    std::optional<std::string_view> content;
+    bool contentRtf = false;
+    std::optional<FileStamp> contentDisk;
+    bool modified = false; // the document differs from its file afterwards
 };
 
 // One command of the save family as data, run by the one save flow: the name (given, or asked
@@ -112,6 +119,7 @@ private:
     std::optional<std::string> finalSaveName(const FileDialogResult &chosen, const char *caption);
     // rich: the reader's document to show in RTF mode instead of reading the file.
     bool loadQuietly(const std::string &path, std::string &error, const RtfDocument *rich = nullptr);
+    bool loadContent(const LoadRequest &request);
     // The RTF file read for the RTF view; nothing when it cannot be read, or after telling the
     // user when the view could not lay out its longest paragraph.
     std::optional<RtfDocument> readForRichView(const std::string &path, const char *caption);

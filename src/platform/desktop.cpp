@@ -198,17 +198,12 @@ bool launchDetached(const QString &program, const QStringList &args)
     return QProcess::startDetached(program, args);
 }
 
-bool launchDetached(const std::string &program, const std::vector<std::string> &args)
+namespace {
+
+// Started as a grandchild so that it never waits on us; the pipe closes on a successful exec.
+// keepFd, when not -1, stays open in the program (it is close-on-exec everywhere else).
+bool forkDetached(const std::string &program, const std::vector<std::string> &args, int keepFd)
 {
-    QStringList decoded;
-    bool sameBytes = QFile::encodeName(QFile::decodeName(QByteArray::fromStdString(program))).toStdString() == program;
-    for (const std::string &a : args) {
-        decoded << QFile::decodeName(QByteArray::fromStdString(a));
-        sameBytes = sameBytes && QFile::encodeName(decoded.back()).toStdString() == a;
-    }
-    if (g_launcher || sameBytes)
-        return launchDetached(QFile::decodeName(QByteArray::fromStdString(program)), decoded);
-    // Started as a grandchild so that it never waits on us; the pipe closes on a successful exec.
     std::vector<std::string> all{program};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char *> argv;
@@ -230,6 +225,8 @@ bool launchDetached(const std::string &program, const std::vector<std::string> &
         const pid_t grandchild = fork();
         if (grandchild != 0)
             _exit(grandchild < 0 ? 1 : 0);
+        if (keepFd >= 0)
+            fcntl(keepFd, F_SETFD, 0);
         execv(argv[0], argv.data());
         const int error = errno;
         [[maybe_unused]] const ssize_t n = write(fds[1], &error, sizeof error);
@@ -242,6 +239,36 @@ bool launchDetached(const std::string &program, const std::vector<std::string> &
     const ssize_t n = read(fds[0], &error, sizeof error);
     close(fds[0]);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 && n == 0;
+}
+
+QStringList decodedArgs(const std::vector<std::string> &args, bool &sameBytes)
+{
+    QStringList decoded;
+    for (const std::string &a : args) {
+        decoded << QFile::decodeName(QByteArray::fromStdString(a));
+        sameBytes = sameBytes && QFile::encodeName(decoded.back()).toStdString() == a;
+    }
+    return decoded;
+}
+
+} // namespace
+
+bool launchDetached(const std::string &program, const std::vector<std::string> &args)
+{
+    bool sameBytes = QFile::encodeName(QFile::decodeName(QByteArray::fromStdString(program))).toStdString() == program;
+    const QStringList decoded = decodedArgs(args, sameBytes);
+    if (g_launcher || sameBytes)
+        return launchDetached(QFile::decodeName(QByteArray::fromStdString(program)), decoded);
+    return forkDetached(program, args, -1);
+}
+
+bool launchDetachedHanding(const std::string &program, const std::vector<std::string> &args, int fd)
+{
+    if (g_launcher) {
+        bool sameBytes = true;
+        return g_launcher(QFile::decodeName(QByteArray::fromStdString(program)), decodedArgs(args, sameBytes));
+    }
+    return forkDetached(program, args, fd);
 }
 
 bool openUrl(const QUrl &url)

@@ -47,6 +47,8 @@ bool launchDetached(const std::string &program, const std::vector<std::string> &
 // Opens a web page or a new mail message with the desktop's handler for it, never through a
 // shell. With a launcher set (tests) it asks the launcher to start xdg-open on it instead.
 bool openUrl(const QUrl &url);
+// The same, and the program gets the open descriptor fd as it is (with what it holds, a lock).
+bool launchDetachedHanding(const std::string &program, const std::vector<std::string> &args, int fd);
 // Tests see what would be started instead of starting it; an empty function restores starting.
 using Launcher = std::function<bool(const QString &program, const QStringList &args)>;
 void setLauncher(Launcher launcher);

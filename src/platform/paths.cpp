@@ -1,5 +1,7 @@
 #include "platform/paths.h"
 
+#include "platform/logic/fileio.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -43,6 +45,14 @@ QString chosen(QStandardPaths::StandardLocation xdg)
 
 QString configFolder() { return chosen(QStandardPaths::GenericConfigLocation); }
 QString dataFolder() { return chosen(QStandardPaths::GenericDataLocation); }
+
+std::string stateFolder()
+{
+    const QString home = tavroHome();
+    if (!home.isEmpty())
+        return QFile::encodeName(home).toStdString();
+    return keptCopyStateFolder();
+}
 
 QString settingsFilePath()
 {

@@ -10,6 +10,9 @@ namespace tavro {
 QString configFolder();
 // Folder for item files, lang.tvr and the untitled preview file: same rule, XDG data as fallback.
 QString dataFolder();
+// The user's state that outlives a window but is no setting (recovery copies): TAVRO_HOME when
+// set, else $XDG_STATE_HOME/tavro (~/.local/state/tavro). Not made here: writers make it.
+std::string stateFolder();
 // The settings file: "<executable name>.ini" in the config folder.
 QString settingsFilePath();
 // Files shared with the rest of the desktop: in TAVRO_HOME when it is set (tests and

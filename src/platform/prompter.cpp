@@ -10,6 +10,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPointer>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -79,6 +80,19 @@ public:
         case MsgButtons::YesNoCancel: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
         case MsgButtons::RetryCancel: b = QMessageBox::Retry | QMessageBox::Cancel; break;
         case MsgButtons::AbortRetryIgnore: b = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore; break;
+        case MsgButtons::RestoreShowDiscard: break;
+        }
+        if (buttons == MsgButtons::RestoreShowDiscard) {
+            QPushButton *restore = box.addButton(QStringLiteral("Restore"), QMessageBox::ActionRole);
+            QPushButton *show = box.addButton(QStringLiteral("Show"), QMessageBox::ActionRole);
+            QPushButton *discard = box.addButton(QStringLiteral("Discard"), QMessageBox::ActionRole);
+            box.setDefaultButton(restore);
+            box.exec();
+            QAbstractButton *clicked = box.clickedButton();
+            return clicked == restore ? Answer::Restore
+                : clicked == show     ? Answer::Show
+                : clicked == discard  ? Answer::Discard
+                                      : Answer::Cancel;
         }
         box.setStandardButtons(b);
         switch (box.exec()) {

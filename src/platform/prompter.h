@@ -16,8 +16,9 @@ class QWidget;
 namespace tavro {
 
 enum class MsgIcon { None, Information, Warning, Error, Question };
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
-enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+// RestoreShowDiscard: the recovery question's own buttons "Restore", "Show" and "Discard".
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore, RestoreShowDiscard };
+enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore, Restore, Show, Discard };
 
 struct FileDialogRequest {
     QString caption;
