@@ -371,6 +371,11 @@ void ClipTextController::FormShow()
     shown_ = true;
     applyColors();
     placeSplitter();
+    // A hidden panel reads its item file when it is first shown: a start without it pays nothing.
+    if (panel_.isHidden()) {
+        loadPending_ = true;
+        return;
+    }
     LoadGroup();
 }
 
@@ -400,6 +405,8 @@ bool ClipTextController::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &panel_ && event->type() == QEvent::Resize)
         pnlClipTextResize();
+    if (watched == &panel_ && event->type() == QEvent::Show && loadPending_)
+        LoadGroup();
     return QObject::eventFilter(watched, event);
 }
 
@@ -480,6 +487,7 @@ void ClipTextController::UpdateScrollWidth()
 
 void ClipTextController::LoadGroup()
 {
+    loadPending_ = false;
     ArrangeGroupControls();
     const int g = group();
     if (g < 0 || g >= kClipGroupCount) {

@@ -121,6 +121,7 @@ private:
     QWidget &panel_;
     Tags200 tags_;
     bool shown_ = false;
+    bool loadPending_ = false; // the group is read when the hidden panel is first shown
     bool doubleClicked_ = false;
 
     QFrame *bevel1_ = nullptr;

@@ -3,11 +3,19 @@
 #include <QApplication>
 #include <QHash>
 #include <QIconEngine>
+#include <QFile>
 #include <QPainter>
+#include <QPalette>
+#include <QPixmap>
 #include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
 
 #include <memory>
 #include <optional>
+
+// The pictures live in a static library: the linker keeps them only when asked by name.
+static void initCoreIcons() { Q_INIT_RESOURCE(coreicons); }
 
 namespace tavro {
 
@@ -51,67 +59,138 @@ private:
     std::shared_ptr<Made> make_;
 };
 
-// Qt's own icons decode every size they have from their files: each is made once.
-QIcon standardIcon(QStyle::StandardPixmap which)
-{
-    static QHash<int, QIcon> made;
-    auto it = made.find(int(which));
-    if (it == made.end())
-        it = made.insert(int(which), QApplication::style()->standardIcon(which));
-    return *it;
-}
+// Our own drawings, rendered at the size asked for when first drawn: Qt's stock icons decode
+// every size they ship (up to 128 pixels) as soon as one is shown, which dominated start-up.
+class SvgIconEngine final : public QIconEngine {
+public:
+    explicit SvgIconEngine(QString resource) : shared_(std::make_shared<Shared>(std::move(resource))) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap pm = pixmap(rect.size() * ratio, mode, state);
+        pm.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, pm);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        if (mode != QIcon::Disabled)
+            mode = QIcon::Normal;
+        const quint64 key = (quint64(size.width()) << 32) | (quint64(size.height()) << 2) | quint64(mode);
+        auto it = shared_->made.constFind(key);
+        if (it != shared_->made.constEnd())
+            return *it;
+        QPixmap pm(size);
+        pm.fill(Qt::transparent);
+        if (QSvgRenderer *r = shared_->renderer()) {
+            QPainter p(&pm);
+            r->render(&p);
+        }
+        if (mode == QIcon::Disabled) {
+            QStyleOption opt;
+            opt.palette = QApplication::palette();
+            pm = QApplication::style()->generatedIconPixmap(QIcon::Disabled, pm, &opt);
+        }
+        shared_->made.insert(key, pm);
+        return pm;
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(16, 16), QSize(24, 24), QSize(32, 32)}; }
+    // Asked for every view as it is built: answered without reading the picture.
+    bool isNull() override { return shared_->loaded ? !shared_->svg : !QFile::exists(shared_->resource); }
+    QIconEngine *clone() const override { return new SvgIconEngine(*this); }
+
+private:
+    struct Shared {
+        explicit Shared(QString r) : resource(std::move(r)) {}
+        QString resource;
+        bool loaded = false;
+        std::unique_ptr<QSvgRenderer> svg;
+        QHash<quint64, QPixmap> made;
+        // Drawn in the theme's button text and highlight colours so they read on light and dark themes.
+        QSvgRenderer *renderer()
+        {
+            if (!loaded) {
+                loaded = true;
+                QFile f(resource);
+                if (f.open(QIODevice::ReadOnly)) {
+                    QByteArray bytes = f.readAll();
+                    const QPalette pal = QApplication::palette();
+                    bytes.replace("currentColor", pal.color(QPalette::ButtonText).name().toLatin1());
+                    bytes.replace("accentColor", pal.color(QPalette::Highlight).name().toLatin1());
+                    svg = std::make_unique<QSvgRenderer>(bytes);
+                    if (!svg->isValid())
+                        svg.reset();
+                }
+            }
+            return svg.get();
+        }
+    };
+    std::shared_ptr<Shared> shared_;
+};
 
 struct IconDef {
     const char *theme;
-    QStyle::StandardPixmap fallback;
+    const char *drawing;
 };
 
 const QHash<QString, IconDef> &byName()
 {
     static const QHash<QString, IconDef> map = {
-        {"btnNew", {"document-new", QStyle::SP_FileIcon}},
-        {"New", {"document-new", QStyle::SP_FileIcon}},
-        {"btnWdoc", {"text-html", QStyle::SP_FileDialogNewFolder}},
-        {"btnOpen", {"document-open", QStyle::SP_DialogOpenButton}},
-        {"Open", {"document-open", QStyle::SP_DialogOpenButton}},
-        {"btnSave", {"document-save", QStyle::SP_DialogSaveButton}},
-        {"Save", {"document-save", QStyle::SP_DialogSaveButton}},
-        {"btnSA", {"edit-select-all", QStyle::SP_FileDialogDetailedView}},
-        {"btnCopy", {"edit-copy", QStyle::SP_FileDialogListView}},
-        {"btnPaste", {"edit-paste", QStyle::SP_DialogApplyButton}},
-        {"btnCut", {"edit-cut", QStyle::SP_DialogDiscardButton}},
-        {"btnDel", {"edit-delete", QStyle::SP_DialogCancelButton}},
-        {"btnUndo", {"edit-undo", QStyle::SP_ArrowBack}},
-        {"btnFind", {"edit-find", QStyle::SP_FileDialogContentsView}},
-        {"btnReplace", {"edit-find-replace", QStyle::SP_FileDialogInfoView}},
-        {"btnFagain", {"go-next", QStyle::SP_ArrowForward}},
-        {"btnIndent", {"format-indent-more", QStyle::SP_ToolBarHorizontalExtensionButton}},
-        {"btnWordWrap", {"format-justify-fill", QStyle::SP_ToolBarVerticalExtensionButton}},
-        {"btnReverseColors", {"view-refresh", QStyle::SP_BrowserReload}},
-        {"btnSetColor", {"color-select", QStyle::SP_DesktopIcon}},
-        {"btnReload", {"view-refresh", QStyle::SP_BrowserReload}},
-        {"btnCtxt", {"view-list-text", QStyle::SP_FileDialogListView}},
-        {"btnVhtb", {"text-html", QStyle::SP_ComputerIcon}},
-        {"btnOntop", {"go-top", QStyle::SP_TitleBarShadeButton}},
-        {"btnDelf", {"edit-delete", QStyle::SP_TrashIcon}},
-        {"btnExit", {"application-exit", QStyle::SP_DialogCloseButton}},
-        {"Exit1", {"application-exit", QStyle::SP_DialogCloseButton}},
+        {"btnNew", {"document-new", "new"}},
+        {"New", {"document-new", "new"}},
+        {"btnWdoc", {"text-html", "wdoc"}},
+        {"btnOpen", {"document-open", "open"}},
+        {"Open", {"document-open", "open"}},
+        {"btnSave", {"document-save", "save"}},
+        {"Save", {"document-save", "save"}},
+        {"btnSA", {"edit-select-all", "selectall"}},
+        {"btnCopy", {"edit-copy", "copy"}},
+        {"btnPaste", {"edit-paste", "paste"}},
+        {"btnCut", {"edit-cut", "cut"}},
+        {"btnDel", {"edit-delete", "delete"}},
+        {"btnUndo", {"edit-undo", "undo"}},
+        {"btnFind", {"edit-find", "find"}},
+        {"btnReplace", {"edit-find-replace", "replace"}},
+        {"btnFagain", {"go-next", "findagain"}},
+        {"btnIndent", {"format-indent-more", "indent"}},
+        {"btnWordWrap", {"format-justify-fill", "wordwrap"}},
+        {"btnReverseColors", {"view-refresh", "reverse"}},
+        {"btnSetColor", {"color-select", "setcolor"}},
+        {"btnReload", {"view-refresh", "reload"}},
+        {"btnCtxt", {"view-list-text", "cliptext"}},
+        {"btnVhtb", {"text-html", "htmlbar"}},
+        {"btnOntop", {"go-top", "ontop"}},
+        {"btnDelf", {"edit-delete", "trash"}},
+        {"btnExit", {"application-exit", "exit"}},
+        {"Exit1", {"application-exit", "exit"}},
     };
     return map;
 }
 } // namespace
+
+QIcon svgIcon(const QString &resource) { return QIcon(new SvgIconEngine(resource)); }
+
+QIcon drawnIcon(const QString &drawing)
+{
+    static const bool loaded = (initCoreIcons(), true);
+    (void)loaded;
+    return svgIcon(QStringLiteral(":/core/icons/%1.svg").arg(drawing));
+}
 
 QIcon commandIcon(const QString &name, int image)
 {
     const auto it = byName().constFind(name);
     if (it != byName().constEnd()) {
         const IconDef def = *it;
-        return lazyIcon([def] { return QIcon::fromTheme(QLatin1String(def.theme), standardIcon(def.fallback)); });
+        // The desktop's icon theme wins; our drawing stands in where the theme has none.
+        return lazyIcon([def] {
+            const QIcon themed = QIcon::fromTheme(QLatin1String(def.theme));
+            return themed.isNull() ? drawnIcon(QLatin1String(def.drawing)) : themed;
+        });
     }
-    if (image < 0)
-        return {};
     if (image == 31 || image == 61) // the status icon: insert / overwrite typing
-        return standardIcon(image == 31 ? QStyle::SP_MessageBoxInformation : QStyle::SP_MessageBoxWarning);
+        return drawnIcon(image == 31 ? QStringLiteral("info") : QStringLiteral("warning"));
     return {};
 }
 

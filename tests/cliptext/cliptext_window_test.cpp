@@ -69,10 +69,14 @@ bool seedItemFiles()
 struct Window {
     bool seeded;
     TForm1 form;
-    explicit Window(bool seed = true) : seeded(seed && seedItemFiles())
+    explicit Window(bool seed = true, bool showPanel = true) : seeded(seed && seedItemFiles())
     {
         form.show();
         QApplication::processEvents();
+        if (showPanel) {
+            form.commands().trigger(QStringLiteral("mnuCtxt"));
+            QApplication::processEvents();
+        }
     }
     ClipTextController &clips() { return form.clipText(); }
     QListWidget &list() { return *clips().clipList(); }
@@ -552,13 +556,19 @@ TEST(ClipTextWindow, GroupChangeInsideTheEditorKeepsWhatWasApplied)
 
 TEST(ClipTextWindow, PanelFollowsTheViewCommandAndKeepsItsWidth)
 {
-    Window w;
+    // A start with the panel hidden leaves its item file alone until the panel is first shown.
+    QFile::remove(QString::fromStdString(itemPath("htm40.itm")));
+    Window w(false, false);
     QWidget *panel = w.form.clipTextPanel();
     auto *splitter = w.form.findChild<QSplitter *>(QStringLiteral("Splitter1"));
     ASSERT_FALSE(panel->isVisible());
+    EXPECT_EQ(readBytes(itemPath("htm40.itm")), "<missing>");
+    EXPECT_EQ(w.list().count(), 0);
     w.form.commands().trigger(QStringLiteral("mnuCtxt"));
     QApplication::processEvents();
     EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(w.list().count(), 93);
+    EXPECT_NE(readBytes(itemPath("htm40.itm")), "<missing>");
     EXPECT_TRUE(w.form.action(QStringLiteral("btnCtxt"))->isChecked());
     EXPECT_EQ(panel->width(), 150);
     EXPECT_EQ(w.clips().groupBox()->width(), 145);
