@@ -37,6 +37,7 @@ class ReferenceController;
 class SettingsController;
 class StatusPanels;
 class TemplateController;
+class TidyController;
 class TmyR;
 class TransformController;
 class TypingController;
@@ -70,6 +71,7 @@ public:
     PreviewController &preview() { return *preview_; }
     ClipTextController &clipText() { return *clipText_; }
     GeneratorController &generators() { return *generators_; }
+    TidyController &tidy() { return *tidy_; }
 
     // A command view (menu item, button) by object name; throws for an unknown name.
     QAction *action(const QString &name) const;
@@ -157,6 +159,7 @@ private:
     std::unique_ptr<PreviewController> preview_;
     std::unique_ptr<ClipTextController> clipText_;
     std::unique_ptr<GeneratorController> generators_;
+    std::unique_ptr<TidyController> tidy_;
 };
 
 } // namespace tavro
