@@ -43,7 +43,7 @@ TEST(TidyCheck, ListsMessagesLeavesTheDocumentAndGoesToThePlace)
     EXPECT_TRUE(w.form.menu(QStringLiteral("mnuHtml"))->actions().contains(item));
 
     w.ed().loadBytes(kPage);
-    w.ed().select(5, 0);
+    w.ed().select(std::int64_t(std::string(kPage).find("t</TITLE>")), 0);
     w.ed().replaceSelection("x"); // a modified document with one undo step
     const std::string before = w.ed().text();
     ASSERT_TRUE(w.check());
@@ -52,6 +52,7 @@ TEST(TidyCheck, ListsMessagesLeavesTheDocumentAndGoesToThePlace)
     w.ed().undo();
     EXPECT_EQ(w.ed().text(), kPage);
     EXPECT_FALSE(w.ed().canUndo());
+    w.ed().loadBytes(before);
 
     auto *panel = w.form.findChild<QDockWidget *>(QStringLiteral("pnlTidy"));
     ASSERT_TRUE(panel && w.list());
@@ -59,7 +60,7 @@ TEST(TidyCheck, ListsMessagesLeavesTheDocumentAndGoesToThePlace)
     const struct {
         const char *line, *column, *text;
     } rows[] = {
-        {"3", "12", "Warning: replacing unexpected i with </i>"},
+        {"3", "10", "Warning: replacing unexpected i with </i>"},
         {"4", "5", "Error: <xyz> is not recognized!"},
         {"4", "5", "Warning: discarding unexpected <xyz>"},
         {"4", "11", "Warning: discarding unexpected </xyz>"},
@@ -80,8 +81,7 @@ TEST(TidyCheck, ListsMessagesLeavesTheDocumentAndGoesToThePlace)
         EXPECT_EQ(w.form.panelText(2), QStringLiteral("ln. ") + w.cell(row, 0)) << row;
         EXPECT_EQ(w.form.panelText(3), QStringLiteral("col. ") + w.cell(row, 1)) << row;
     }
-    const std::string page = kPage;
-    EXPECT_EQ(w.ed().selStart(), std::int64_t(page.find("<B>")));
+    EXPECT_EQ(w.ed().selStart(), std::int64_t(before.find("<B>")));
 }
 
 TEST(TidyCheck, NewCheckReplacesTheRunningOne)
