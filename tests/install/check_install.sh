@@ -27,8 +27,8 @@ grep -qx 'Exec=tavro %F' "$prefix/share/applications/tavro.desktop" || fail "Exe
 
 # The installation's default wins over the built-in set for a user who has none yet.
 itm="$prefix/share/tavro/htm40.itm"
-sed -i 's/^#DESC\.=.*/#DESC.=Installed HTML 4.0 Elements\r/' "$itm"
-grep -q 'Installed HTML 4.0 Elements' "$itm" || fail "could not mark the installed item file"
+sed -i 's/^#DESC\.=.*/#DESC.=Installed set\r/' "$itm"
+grep -q "Installed set" "$itm" || fail "could not mark the installed item file"
 export XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_STATE_HOME="$tmp/state" HOME="$tmp/home"
 mkdir -p "$HOME"
 unset TAVRO_HOME QT_QPA_PLATFORM
