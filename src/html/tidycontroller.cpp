@@ -4,6 +4,8 @@
 #include "core/logic/settings.h"
 #include "core/qtstrings.h"
 #include "document/tmyr.h"
+#include "platform/logic/fileio.h"
+#include "platform/prompter.h"
 
 #include <QAbstractTableModel>
 #include <QDockWidget>
@@ -108,6 +110,19 @@ void TidyController::mnuTidyClick()
         return;
     if (job_)
         job_->control.cancel = true;
+    const std::uint64_t need = HtmlCheckMemoryNeed(static_cast<std::uint64_t>(c_.editor.textLength()));
+    const auto available = availableMemory();
+    if (available && need > *available) {
+        job_.reset();
+        progress_.stop();
+        prompter().message(QStringLiteral("Check with Tidy - Tavro"),
+                           QStringLiteral("The document is too large for Tidy: checking it needs about %1 MB of "
+                                          "memory, and %2 MB are available.")
+                               .arg(need >> 20)
+                               .arg(*available >> 20),
+                           MsgIcon::Warning, MsgButtons::Ok);
+        return;
+    }
     auto job = std::make_shared<Job>();
     job->bytes = c_.editor.text();
     job->options.spec = c_.settings.html32 ? HtmlSpec::Html32 : HtmlSpec::Html40;

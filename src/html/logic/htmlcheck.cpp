@@ -191,4 +191,11 @@ void LocateTidyPlaces(std::string_view bytes, bool utf8, std::vector<HtmlCheckMe
     }
 }
 
+std::uint64_t HtmlCheckMemoryNeed(std::uint64_t size)
+{
+    constexpr std::uint64_t kPerByte = 24;
+    constexpr std::uint64_t kBase = 64u << 20;
+    return size > (UINT64_MAX - kBase) / kPerByte ? UINT64_MAX : size * kPerByte + kBase;
+}
+
 } // namespace tavro

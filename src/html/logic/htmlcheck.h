@@ -48,4 +48,9 @@ HtmlCheckResult CheckHtml(std::string_view bytes, const HtmlCheckOptions &option
 // past the last line is put at that end.
 void LocateTidyPlaces(std::string_view bytes, bool utf8, std::vector<HtmlCheckMessage> &messages);
 
+// Tidy holds the whole page as a tree: a check of `size` bytes needs up to this much memory
+// (about seventeen times the page was measured). Tidy ends the program when memory runs out,
+// so a page that would need more than the system has is not checked.
+std::uint64_t HtmlCheckMemoryNeed(std::uint64_t size);
+
 } // namespace tavro
