@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 #include <QDockWidget>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -38,6 +39,7 @@ struct TidyWindow : ShownWindow {
 TEST(TidyCheck, ListsMessagesLeavesTheDocumentAndGoesToThePlace)
 {
     TidyWindow w;
+    w.form.resize(900, 700);
     QAction *item = w.form.action(QStringLiteral("mnuTidy"));
     EXPECT_EQ(item->text().remove(QLatin1Char('&')), QStringLiteral("Check with Tidy"));
     EXPECT_TRUE(w.form.menu(QStringLiteral("mnuHtml"))->actions().contains(item));
@@ -75,7 +77,12 @@ TEST(TidyCheck, ListsMessagesLeavesTheDocumentAndGoesToThePlace)
 
     // A double click on a row: the caret is where the row says, as the status bar shows it.
     for (int row : {3, 0}) {
-        const QRect r = w.list()->visualRect(w.list()->model()->index(row, 2));
+        const QModelIndex index = w.list()->model()->index(row, 2);
+        w.list()->scrollTo(index);
+        QApplication::processEvents();
+        const QRect r = w.list()->visualRect(index);
+        // A double click as the platform delivers it: a click, then the second press as a double click.
+        QTest::mouseClick(w.list()->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(w.list()->viewport(), Qt::LeftButton, {}, r.center());
         QApplication::processEvents();
         EXPECT_EQ(w.form.panelText(2), QStringLiteral("ln. ") + w.cell(row, 0)) << row;
@@ -97,7 +104,7 @@ TEST(TidyCheck, NewCheckReplacesTheRunningOne)
     w.ed().loadBytes("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n"
                      "<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY><P>fine</P></BODY></HTML>\n");
     ASSERT_TRUE(w.run("mnuTidy"));
-    ASSERT_TRUE(done.wait(60000));
+    ASSERT_TRUE(done.count() > 0 || done.wait(60000));
     EXPECT_TRUE(w.tidy().messages().empty());
     EXPECT_EQ(w.form.panelText(1), QStringLiteral(" Tidy: no warnings or errors"));
     // The replaced check never lists its messages.
