@@ -29,6 +29,8 @@ int main(int argc, char **argv)
 
     QApplication app(qtArgc, qtArgv.data());
     QApplication::setApplicationName(QStringLiteral("Tavro 1.22"));
+    // Desktops match the window to the installed tavro.desktop (its icon, its launcher).
+    QGuiApplication::setDesktopFileName(QStringLiteral("tavro"));
     // Names stay bytes: decoding a name that is not UTF-8 would lose it.
     std::vector<std::string> paths = files;
     // What the toolkit did not take stays a file, as it was before.

@@ -187,6 +187,7 @@ extern const ViewRow kMainMenu[] = {
     {"mnuCustomizers", "mnuCusTable", "&Table...", "", "", 0, -1, ""},
     {"mnuCustomizers", "mnuCusInput", "&INPUT...", "", "", 0, -1, ""},
     {"mnuHtml", "mnuStriph", "&Strip HTML Tags", "Ctrl+F12", "", 0, -1, ""},
+    {"mnuHtml", "mnuTidy", "Check with &Tidy", "", "Check with Tidy|List the warnings and errors HTML Tidy finds in the document, without changing it", 0, -1, ""},
     {"mnuHtml", "mnuOutline", "New &Outline", "", "Insert a new Hyper Text outline", Sub, -1, ""},
     {"mnuOutline", "mnuNorm2", "&Normal", "", "Insert normal HTML framework into current cursor position", 0, -1, ""},
     {"mnuOutline", "mnuBkBkgnd2", "&Inverted", "", "Insert inverted HTML framework into current cursor position", 0, -1, ""},

@@ -27,6 +27,7 @@
 #include "html/previewcontroller.h"
 #include "html/referencecontroller.h"
 #include "html/templatecontroller.h"
+#include "html/tidycontroller.h"
 #include "platform/desktop.h"
 #include "shell/optionscontroller.h"
 #include "shell/shortcutcontroller.h"
@@ -39,6 +40,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
@@ -149,6 +151,9 @@ void TForm1::wireControllers()
     references_ = std::make_unique<ReferenceController>(ctx, *insertion_);
     templates_ = std::make_unique<TemplateController>(ctx, *document_, *insertion_, *recentView_);
     preview_ = std::make_unique<PreviewController>(ctx, *document_, *htmlBarCommands_);
+    tidy_ = std::make_unique<TidyController>(ctx);
+    addDockWidget(Qt::BottomDockWidgetArea, tidy_->panel());
+    tidy_->panel()->hide();
     find_ = std::make_unique<FindController>(ctx);
     transforms_ = std::make_unique<TransformController>(ctx, *document_, *insertion_);
     clipText_ = std::make_unique<ClipTextController>(ctx, *insertion_, *document_, *files_, *splitter1_, *pnlClipText_);
@@ -175,6 +180,7 @@ void TForm1::wireControllers()
     references_->wire();
     templates_->wire();
     preview_->wire();
+    tidy_->wire();
     clipText_->wire();
     generators_->wire();
     options_->wire();

@@ -44,6 +44,7 @@ class ReferenceController;
 class SettingsController;
 class StatusPanels;
 class TemplateController;
+class TidyController;
 class TmyR;
 class TransformController;
 class TypingController;
@@ -85,6 +86,7 @@ public:
     // Before the window is shown: it takes over a leftover another window handed it, instead
     // of asking about leftovers itself.
     void setRecoveryStart(const RecoveryStart &start) { recoveryStart_ = start; }
+    TidyController &tidy() { return *tidy_; }
 
     // A command view (menu item, button) by object name; throws for an unknown name.
     QAction *action(const QString &name) const;
@@ -179,6 +181,7 @@ private:
     std::unique_ptr<HelpController> help_;
     std::unique_ptr<PrintController> print_;
     std::unique_ptr<RecoveryController> recovery_;
+    std::unique_ptr<TidyController> tidy_;
 };
 
 } // namespace tavro

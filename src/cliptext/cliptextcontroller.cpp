@@ -497,7 +497,7 @@ void ClipTextController::LoadGroup()
     loadedGroup_ = g;
     loadedPath_ = groupPath(g);
     std::string error;
-    const bool loaded = LoadItemFile(loadedPath_, tags_, error);
+    const bool loaded = LoadItemFile(loadedPath_, tags_, error) || loadInstalledDefault(g);
     rememberFile();
     if (!loaded) {
         // A file never written is built from its set without a word; only a broken one is reported.
@@ -511,6 +511,20 @@ void ClipTextController::LoadGroup()
     }
     FillClipList(*listBox1_);
     UpdateScrollWidth();
+}
+
+bool ClipTextController::loadInstalledDefault(int g)
+{
+    // Only a file never written is taken from the installation; a broken one is the user's to see.
+    const QFileInfo own(qPath(loadedPath_));
+    const QString folder = installedDataFolder();
+    if (own.exists() || own.isSymLink() || folder.isEmpty())
+        return false;
+    std::string error;
+    if (!LoadItemFile(sPath(folder) + "/" + ItemFileName(g, htmlVersion(), cssLevel()), tags_, error))
+        return false;
+    SaveGroup(); // the user's own copy, read from now on
+    return true;
 }
 
 void ClipTextController::rememberFile()

@@ -112,6 +112,8 @@ private:
     // Bytes of the item file now, and whether it changed since we last read or wrote it.
     bool fileChangedBehindUs() const;
     void rememberFile();
+    // A group whose file was never written starts from the installed default, copied for the user.
+    bool loadInstalledDefault(int group);
 
     Context c_;
     InsertionController &insertion_;

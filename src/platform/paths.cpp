@@ -19,10 +19,24 @@ namespace {
 QString executableFolderIfWritable()
 {
     const QString dir = QCoreApplication::applicationDirPath();
-    if (dir.isEmpty())
+    // An installed Tavro keeps each user's files in the user's folders, even when run by root.
+    if (dir.isEmpty() || !installedDataFolder().isEmpty())
         return {};
     return ::access(QFile::encodeName(dir).constData(), W_OK) == 0 ? dir : QString();
 }
+
+} // namespace
+
+QString installedDataFolder()
+{
+    const QString dir = QCoreApplication::applicationDirPath();
+    if (dir.isEmpty())
+        return {};
+    const QFileInfo shared(dir + QStringLiteral("/../share/tavro"));
+    return shared.isDir() ? shared.canonicalFilePath() : QString();
+}
+
+namespace {
 
 QString tavroHome() { return qEnvironmentVariable("TAVRO_HOME"); }
 

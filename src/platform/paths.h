@@ -6,6 +6,9 @@
 
 namespace tavro {
 
+// What an installation brings for every user (the default item files), read only:
+// <prefix>/share/tavro for an executable in <prefix>/bin; empty when there is none.
+QString installedDataFolder();
 // Folder for the settings file: TAVRO_HOME, else beside the executable when writable, else XDG config.
 QString configFolder();
 // Folder for item files, lang.tvr and the untitled preview file: same rule, XDG data as fallback.

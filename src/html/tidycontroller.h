@@ -1,0 +1,57 @@
+#pragma once
+// Html > Check with Tidy: runs libtidy on a copy of the document's bytes on a worker thread,
+// lists the warnings and errors in a dock panel, and a double click goes to the place. The
+// document is only read. A new check stops the one still running.
+#include "core/windowframe.h"
+#include "html/logic/htmlcheck.h"
+
+#include <QObject>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+class QDockWidget;
+class QTableView;
+
+namespace tavro {
+
+class TidyMessageModel;
+
+class TidyController : public QObject {
+    Q_OBJECT
+public:
+    explicit TidyController(const Context &ctx, QObject *parent = nullptr);
+    ~TidyController() override;
+    void wire();
+
+    // The dock panel `pnlTidy`; the window places it.
+    QDockWidget *panel() const { return panel_; }
+    void mnuTidyClick();
+    bool running() const { return static_cast<bool>(job_); }
+    const std::vector<HtmlCheckMessage> &messages() const { return messages_; }
+    // Puts the caret at the place of a listed message.
+    void goToMessage(int row);
+
+signals:
+    // A check's messages are listed.
+    void checked();
+
+private:
+    struct Job;
+    void finish(const std::shared_ptr<Job> &job, const std::shared_ptr<HtmlCheckResult> &result);
+    void showProgress();
+
+    Context c_;
+    QDockWidget *panel_ = nullptr;
+    QTableView *list_ = nullptr;
+    TidyMessageModel *model_ = nullptr;
+    std::vector<HtmlCheckMessage> messages_;
+    std::shared_ptr<Job> job_;
+    QTimer progress_;
+    // One thread: libtidy runs on it and nowhere else.
+    QThreadPool pool_;
+};
+
+} // namespace tavro

@@ -1,0 +1,114 @@
+// Html > Check with Tidy in the main window: the real editor, the check on its worker thread,
+// the list in the dock panel, and a double click that puts the caret at the message's place.
+#include "html/tidycontroller.h"
+#include "support/shownwindow.h"
+
+#include <QAbstractItemModel>
+#include <QDockWidget>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tavro;
+using tavro::test::ShownWindow;
+
+namespace {
+
+const char kPage[] = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n"
+                     "<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\r\n"
+                     "<P>\xC3\xA9t\xC3\xA9 <B>x</I></P>\r\n"
+                     "\t<P><xyz>a</xyz></P>\r\n"
+                     "</BODY></HTML>\r\n";
+
+struct TidyWindow : ShownWindow {
+    TidyController &tidy() { return form.tidy(); }
+    QTableView *list() { return form.findChild<QTableView *>(QStringLiteral("lstTidy")); }
+    QString cell(int row, int column) { return list()->model()->index(row, column).data().toString(); }
+    // Runs the command and waits for its list.
+    bool check()
+    {
+        QSignalSpy done(&tidy(), &TidyController::checked);
+        return run("mnuTidy") && (done.count() > 0 || done.wait(20000));
+    }
+};
+
+} // namespace
+
+TEST(TidyCheck, ListsMessagesLeavesTheDocumentAndGoesToThePlace)
+{
+    TidyWindow w;
+    w.form.resize(900, 700);
+    QAction *item = w.form.action(QStringLiteral("mnuTidy"));
+    EXPECT_EQ(item->text().remove(QLatin1Char('&')), QStringLiteral("Check with Tidy"));
+    EXPECT_TRUE(w.form.menu(QStringLiteral("mnuHtml"))->actions().contains(item));
+
+    w.ed().loadBytes(kPage);
+    w.ed().select(std::int64_t(std::string(kPage).find("t</TITLE>")), 0);
+    w.ed().replaceSelection("x"); // a modified document with one undo step
+    const std::string before = w.ed().text();
+    ASSERT_TRUE(w.check());
+    EXPECT_EQ(w.ed().text(), before);
+    EXPECT_TRUE(w.ed().modified());
+    w.ed().undo();
+    EXPECT_EQ(w.ed().text(), kPage);
+    EXPECT_FALSE(w.ed().canUndo());
+    w.ed().loadBytes(before);
+
+    auto *panel = w.form.findChild<QDockWidget *>(QStringLiteral("pnlTidy"));
+    ASSERT_TRUE(panel && w.list());
+    EXPECT_TRUE(panel->isVisible());
+    const struct {
+        const char *line, *column, *text;
+    } rows[] = {
+        {"3", "10", "Warning: replacing unexpected i with </i>"},
+        {"4", "5", "Error: <xyz> is not recognized!"},
+        {"4", "5", "Warning: discarding unexpected <xyz>"},
+        {"4", "11", "Warning: discarding unexpected </xyz>"},
+    };
+    ASSERT_EQ(w.list()->model()->rowCount(), int(std::size(rows)));
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        EXPECT_EQ(w.cell(i, 0), QString::fromLatin1(rows[i].line)) << i;
+        EXPECT_EQ(w.cell(i, 1), QString::fromLatin1(rows[i].column)) << i;
+        EXPECT_EQ(w.cell(i, 2), QString::fromLatin1(rows[i].text)) << i;
+    }
+    EXPECT_EQ(w.form.panelText(1), QStringLiteral(" Tidy: 3 warnings, 1 error"));
+
+    // A double click on a row: the caret is where the row says, as the status bar shows it.
+    for (int row : {3, 0}) {
+        const QModelIndex index = w.list()->model()->index(row, 2);
+        w.list()->scrollTo(index);
+        QApplication::processEvents();
+        const QRect r = w.list()->visualRect(index);
+        // A double click as the platform delivers it: a click, then the second press as a double click.
+        QTest::mouseClick(w.list()->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(w.list()->viewport(), Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+        EXPECT_EQ(w.form.panelText(2), QStringLiteral("ln. ") + w.cell(row, 0)) << row;
+        EXPECT_EQ(w.form.panelText(3), QStringLiteral("col. ") + w.cell(row, 1)) << row;
+    }
+    EXPECT_EQ(w.ed().selStart(), std::int64_t(before.find("<B>")));
+}
+
+TEST(TidyCheck, NewCheckReplacesTheRunningOne)
+{
+    TidyWindow w;
+    std::string big = "<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\n";
+    while (big.size() < (8u << 20))
+        big += "<P><B>bold</I> and <xyz>unknown</xyz></P>\n";
+    w.ed().loadBytes(big);
+    QSignalSpy done(&w.tidy(), &TidyController::checked);
+    ASSERT_TRUE(w.run("mnuTidy"));
+    EXPECT_TRUE(w.tidy().running());
+    w.ed().loadBytes("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n"
+                     "<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY><P>fine</P></BODY></HTML>\n");
+    ASSERT_TRUE(w.run("mnuTidy"));
+    ASSERT_TRUE(done.count() > 0 || done.wait(60000));
+    EXPECT_TRUE(w.tidy().messages().empty());
+    EXPECT_EQ(w.form.panelText(1), QStringLiteral(" Tidy: no warnings or errors"));
+    // The replaced check never lists its messages.
+    QTest::qWait(300);
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_FALSE(w.tidy().running());
+}
