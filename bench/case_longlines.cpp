@@ -193,7 +193,7 @@ Timing open20mbLine(Context &ctx)
 
 Timing keystrokeLongLine(Context &ctx)
 {
-    // Each key lays the whole long line out again (about 1.5 s at 4 MB), so that side runs once.
+    // Each key lays the whole long line out again (about 50 ms at 4 MB), so that side runs once.
     const std::string big = oneLine(std::size_t(4) << 20);
     const std::string small = oneLine(1024);
     Timing t;
