@@ -82,6 +82,7 @@ Timing openRtf10mb(Context &ctx);
 Timing open20mbLine(Context &ctx);
 Timing keystrokeLongLine(Context &ctx);
 Timing selectGrow14mb(Context &ctx);
+Timing wrapEndLongLine(Context &ctx);
 
 // `tavro-bench --reference-window`: the start-up reference, a bare editor window.
 int runReferenceWindow(int argc, char **argv);

@@ -33,6 +33,7 @@ constexpr BenchCase kCases[] = {
     {"open-20mb-line", bench::open20mbLine},
     {"keystroke-long-line", bench::keystrokeLongLine},
     {"select-grow-14mb", bench::selectGrow14mb},
+    {"wrap-end-8mb-line", bench::wrapEndLongLine},
 };
 
 const BenchCase *findCase(const QString &name)

@@ -16,7 +16,7 @@
 #include "platform/logic/fileio.h"
 #include "document/tmyr.h"
 
-#include <Qsci/qsciscintilla.h>
+#include "ScintillaEditBase.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -58,7 +58,7 @@ Timing open100mb(Context &ctx)
         }
         {
             QMainWindow window;
-            auto *sci = new QsciScintilla(&window);
+            auto *sci = new ScintillaEditBase(&window);
             window.setCentralWidget(sci);
             window.resize(566, 284);
             window.show();
@@ -72,10 +72,9 @@ Timing open100mb(Context &ctx)
                 if (!tavro::readFileBytes(path, bytes, error))
                     throw std::runtime_error(error);
                 // Loading is not an edit: no undo record of 100 MB, as any editor would do.
-                sci->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL, 0L);
-                sci->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()),
-                                   bytes.data());
-                sci->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL, 0L);
+                sci->send(SCI_SETUNDOCOLLECTION, 0);
+                sci->sends(SCI_APPENDTEXT, bytes.size(), bytes.data());
+                sci->send(SCI_SETUNDOCOLLECTION, 1);
                 QCoreApplication::processEvents();
             }));
             referencePeak = std::max(referencePeak, peakMemoryKiB() - before);

@@ -14,7 +14,7 @@
 #include "document/recoverycontroller.h"
 #include "document/tmyr.h"
 
-#include <Qsci/qsciscintilla.h>
+#include <QAbstractScrollArea>
 
 #include <QCoreApplication>
 #include <QTest>
@@ -73,7 +73,7 @@ double typingTime(const QString &document, const char *label, bool pendingRecove
     // At the start of the fifth line from the bottom.
     const std::int64_t lastLine = editor->lineFromPosition(tavro::TmyR::kEnd);
     editor->setCaret(editor->positionFromLine(std::max<std::int64_t>(lastLine - 4, 0)));
-    auto *sci = static_cast<QsciScintilla *>(editor->plainEditor());
+    QAbstractScrollArea *sci = editor->plainEditor();
     sci->setFocus();
     QCoreApplication::processEvents();
 

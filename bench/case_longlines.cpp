@@ -1,4 +1,4 @@
-// open-20mb-line, keystroke-long-line and select-grow-14mb: minified documents, whose text is
+// open-20mb-line, keystroke-long-line, select-grow-14mb and wrap-end-8mb-line: minified documents, whose text is
 // one long line, against the same work on ordinary documents in the same run.
 #include "bench.h"
 #include "window.h"
@@ -8,7 +8,7 @@
 #include "document/filecontroller.h"
 #include "document/tmyr.h"
 
-#include <Qsci/qsciscintilla.h>
+#include <QAbstractScrollArea>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,7 +23,7 @@ namespace bench {
 
 namespace {
 
-QsciScintilla *plainOf(tavro::TForm1 &window) { return window.editor()->plainEditor(); }
+QAbstractScrollArea *plainOf(tavro::TForm1 &window) { return window.editor()->plainEditor(); }
 
 // Events are handled until the editor has painted; what follows a load without a paint is a hang.
 void waitForPaint(PaintCounter &counter)
@@ -42,7 +42,7 @@ double openUntilPainted(const QString &document)
 {
     Window window = showEmptyWindow();
     PaintCounter counter;
-    QsciScintilla *sci = plainOf(*window);
+    QAbstractScrollArea *sci = plainOf(*window);
     sci->viewport()->installEventFilter(&counter);
     const double s = seconds([&] {
         if (!window->files().OpenDocument(localPath(document)))
@@ -101,7 +101,7 @@ double typingMiddle(const QString &document, const std::string &expectedStart, c
     constexpr int kKeys = 200;
     Window window = showWindowWith(document);
     tavro::TmyR *editor = window->editor();
-    QsciScintilla *sci = plainOf(*window);
+    QAbstractScrollArea *sci = plainOf(*window);
     editor->setCaret(editor->textLength() / 2);
     sci->setFocus();
     QCoreApplication::processEvents();
@@ -122,7 +122,7 @@ double selectGrow(const QString &document, bool autoCopy)
     constexpr int kSteps = 200, kRuns = 3;
     Window window = showWindowWith(document);
     tavro::TmyR *editor = window->editor();
-    QsciScintilla *sci = plainOf(*window);
+    QAbstractScrollArea *sci = plainOf(*window);
     if (window->commands().checked(QStringLiteral("mnuAC")) != autoCopy)
         window->commands().trigger(QStringLiteral("mnuAC"));
     sci->setFocus();
@@ -142,7 +142,40 @@ double selectGrow(const QString &document, bool autoCopy)
     return median(runs);
 }
 
+// Seconds from Ctrl+End at the start of the one-line `document` to the editor's next paint, with
+// word wrap on or off.
+double ctrlEnd(const QString &document, bool wrap)
+{
+    Window window = showWindowWith(document);
+    if (window->commands().checked(QStringLiteral("WordWrap1")) != wrap)
+        window->commands().trigger(QStringLiteral("WordWrap1"));
+    QAbstractScrollArea *sci = plainOf(*window);
+    sci->setFocus();
+    window->editor()->setCaret(0);
+    PaintCounter counter;
+    sci->viewport()->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+    const double s = seconds([&] {
+        QTest::keyClick(sci, Qt::Key_End, Qt::ControlModifier);
+        waitForPaint(counter);
+    });
+    if (window->editor()->selStart() != window->editor()->textLength())
+        throw std::runtime_error("Ctrl+End did not reach the end");
+    return s;
+}
+
 } // namespace
+
+Timing wrapEndLongLine(Context &ctx)
+{
+    // The largest document the editor still wraps: one line.
+    const QString document = writeTemp(ctx, QStringLiteral("wrap.html"), oneLine(std::size_t(tavro::TmyR::kWrapLimit)));
+    Timing t;
+    t.reference = ctrlEnd(document, false);
+    t.tavro = ctrlEnd(document, true);
+    return t;
+}
 
 Timing open20mbLine(Context &ctx)
 {
@@ -160,7 +193,7 @@ Timing open20mbLine(Context &ctx)
 
 Timing keystrokeLongLine(Context &ctx)
 {
-    // Each key lays the whole long line out again (about 1.5 s at 4 MB), so that side runs once.
+    // Each key lays the whole long line out again (about 50 ms at 4 MB), so that side runs once.
     const std::string big = oneLine(std::size_t(4) << 20);
     const std::string small = oneLine(1024);
     Timing t;

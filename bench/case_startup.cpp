@@ -1,10 +1,10 @@
 // startup: from starting the process to its main window being on screen and painted, against a
-// bare window holding a QsciScintilla started the same way.
+// bare window holding a ScintillaEditBase started the same way.
 #include "bench.h"
 
 #include "app/shownreporter.h"
 
-#include <Qsci/qsciscintilla.h>
+#include "ScintillaEditBase.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -84,7 +84,7 @@ int runReferenceWindow(int argc, char **argv)
     QApplication app(argc, argv);
     tavro::ShownReporter reporter;
     QMainWindow window;
-    window.setCentralWidget(new QsciScintilla(&window));
+    window.setCentralWidget(new ScintillaEditBase(&window));
     // The size Tavro's window opens with.
     window.resize(566, 284);
     window.installEventFilter(&reporter);

@@ -28,9 +28,9 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QMimeData>
-#include <Qsci/qscicommand.h>
-#include <Qsci/qscicommandset.h>
-#include <Qsci/qsciscintilla.h>
+#include "ScintillaEditBase.h"
+#include "ILexer.h"
+#include "Lexilla.h"
 
 #include <algorithm>
 #include <memory>
@@ -39,17 +39,104 @@ namespace tavro {
 
 namespace {
 
-using Base = QsciScintillaBase;
-
-// Debian's QScintilla asks Scintilla to count characters up to the caret for every
-// accessibility query; on a 100 MB document that costs ~0.4 s a keystroke. A plain
-// widget interface keeps the editor fast.
+// The editor answers accessibility queries as a plain editable widget: a text interface that
+// counts characters up to the caret on every query (as the former component's bridge did) costs ~0.4 s a
+// keystroke on a 100 MB document.
 QAccessibleInterface *plainEditorAccessible(const QString &className, QObject *object)
 {
-    if ((className == QLatin1String("QsciScintilla") || className == QLatin1String("QsciScintillaBase"))
-        && object && object->isWidgetType() && object->property("tavroEditor").toBool())
+    if (className == QLatin1String("ScintillaEditBase") && object && object->isWidgetType()
+        && object->property("tavroEditor").toBool())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::EditableText);
     return nullptr;
+}
+
+// The editor's own key bindings: the classic set of the editor Tavro used before, so the keys
+// behave as they always did. Qt key (with modifiers) -> Scintilla command.
+struct KeyBinding {
+    int key;
+    unsigned int command;
+};
+constexpr int kShift = Qt::SHIFT, kCtrl = Qt::CTRL, kAlt = Qt::ALT;
+constexpr KeyBinding kKeyBindings[] = {
+    {Qt::Key_Down, SCI_LINEDOWN}, {kShift | Qt::Key_Down, SCI_LINEDOWNEXTEND},
+    {kAlt | kShift | Qt::Key_Down, SCI_LINEDOWNRECTEXTEND}, {kCtrl | Qt::Key_Down, SCI_LINESCROLLDOWN},
+    {Qt::Key_Up, SCI_LINEUP}, {kShift | Qt::Key_Up, SCI_LINEUPEXTEND},
+    {kAlt | kShift | Qt::Key_Up, SCI_LINEUPRECTEXTEND}, {kCtrl | Qt::Key_Up, SCI_LINESCROLLUP},
+    {kCtrl | Qt::Key_BracketRight, SCI_PARADOWN}, {kCtrl | kShift | Qt::Key_BracketRight, SCI_PARADOWNEXTEND},
+    {kCtrl | Qt::Key_BracketLeft, SCI_PARAUP}, {kCtrl | kShift | Qt::Key_BracketLeft, SCI_PARAUPEXTEND},
+    {Qt::Key_Left, SCI_CHARLEFT}, {kShift | Qt::Key_Left, SCI_CHARLEFTEXTEND},
+    {kAlt | kShift | Qt::Key_Left, SCI_CHARLEFTRECTEXTEND},
+    {Qt::Key_Right, SCI_CHARRIGHT}, {kShift | Qt::Key_Right, SCI_CHARRIGHTEXTEND},
+    {kAlt | kShift | Qt::Key_Right, SCI_CHARRIGHTRECTEXTEND},
+    {kCtrl | Qt::Key_Left, SCI_WORDLEFT}, {kCtrl | kShift | Qt::Key_Left, SCI_WORDLEFTEXTEND},
+    {kCtrl | Qt::Key_Right, SCI_WORDRIGHT}, {kCtrl | kShift | Qt::Key_Right, SCI_WORDRIGHTEXTEND},
+    {kCtrl | Qt::Key_Slash, SCI_WORDPARTLEFT}, {kCtrl | kShift | Qt::Key_Slash, SCI_WORDPARTLEFTEXTEND},
+    {kCtrl | Qt::Key_Backslash, SCI_WORDPARTRIGHT}, {kCtrl | kShift | Qt::Key_Backslash, SCI_WORDPARTRIGHTEXTEND},
+    {kAlt | Qt::Key_Home, SCI_HOMEDISPLAY},
+    {Qt::Key_Home, SCI_VCHOME}, {kShift | Qt::Key_Home, SCI_VCHOMEEXTEND},
+    {kAlt | kShift | Qt::Key_Home, SCI_VCHOMERECTEXTEND},
+    {Qt::Key_End, SCI_LINEEND}, {kShift | Qt::Key_End, SCI_LINEENDEXTEND},
+    {kAlt | kShift | Qt::Key_End, SCI_LINEENDRECTEXTEND}, {kAlt | Qt::Key_End, SCI_LINEENDDISPLAY},
+    {kCtrl | Qt::Key_Home, SCI_DOCUMENTSTART}, {kCtrl | kShift | Qt::Key_Home, SCI_DOCUMENTSTARTEXTEND},
+    {kCtrl | Qt::Key_End, SCI_DOCUMENTEND}, {kCtrl | kShift | Qt::Key_End, SCI_DOCUMENTENDEXTEND},
+    {Qt::Key_PageUp, SCI_PAGEUP}, {kShift | Qt::Key_PageUp, SCI_PAGEUPEXTEND},
+    {kAlt | kShift | Qt::Key_PageUp, SCI_PAGEUPRECTEXTEND},
+    {Qt::Key_PageDown, SCI_PAGEDOWN}, {kShift | Qt::Key_PageDown, SCI_PAGEDOWNEXTEND},
+    {kAlt | kShift | Qt::Key_PageDown, SCI_PAGEDOWNRECTEXTEND},
+    {Qt::Key_Delete, SCI_CLEAR}, {Qt::Key_Backspace, SCI_DELETEBACK}, {kShift | Qt::Key_Backspace, SCI_DELETEBACK},
+    {kCtrl | Qt::Key_Backspace, SCI_DELWORDLEFT}, {kCtrl | Qt::Key_Delete, SCI_DELWORDRIGHT},
+    {kCtrl | kShift | Qt::Key_Backspace, SCI_DELLINELEFT}, {kCtrl | kShift | Qt::Key_Delete, SCI_DELLINERIGHT},
+    {kCtrl | kShift | Qt::Key_L, SCI_LINEDELETE}, {kCtrl | Qt::Key_L, SCI_LINECUT},
+    {kCtrl | kShift | Qt::Key_T, SCI_LINECOPY}, {kCtrl | Qt::Key_T, SCI_LINETRANSPOSE},
+    {kCtrl | Qt::Key_A, SCI_SELECTALL}, {kCtrl | Qt::Key_D, SCI_SELECTIONDUPLICATE},
+    {kCtrl | Qt::Key_U, SCI_LOWERCASE}, {kCtrl | kShift | Qt::Key_U, SCI_UPPERCASE},
+    {kCtrl | Qt::Key_X, SCI_CUT}, {kShift | Qt::Key_Delete, SCI_CUT},
+    {kCtrl | Qt::Key_C, SCI_COPY}, {kCtrl | Qt::Key_Insert, SCI_COPY},
+    {kCtrl | Qt::Key_V, SCI_PASTE}, {kShift | Qt::Key_Insert, SCI_PASTE},
+    {Qt::Key_Insert, SCI_EDITTOGGLEOVERTYPE},
+    {Qt::Key_Return, SCI_NEWLINE}, {kShift | Qt::Key_Return, SCI_NEWLINE},
+    {Qt::Key_Tab, SCI_TAB}, {kShift | Qt::Key_Tab, SCI_BACKTAB}, {Qt::Key_Escape, SCI_CANCEL},
+    {kCtrl | Qt::Key_Z, SCI_UNDO}, {kAlt | Qt::Key_Backspace, SCI_UNDO}, {kCtrl | Qt::Key_Y, SCI_REDO},
+    {kCtrl | Qt::Key_Plus, SCI_ZOOMIN}, {kCtrl | Qt::Key_Minus, SCI_ZOOMOUT},
+};
+
+// A Qt key with modifiers as Scintilla names it (key code, modifiers in the high word), or -1.
+long sciKeyOf(int combined)
+{
+    const int key = combined & ~Qt::KeyboardModifierMask;
+    long code = 0;
+    switch (key) {
+    case Qt::Key_Down: code = SCK_DOWN; break;
+    case Qt::Key_Up: code = SCK_UP; break;
+    case Qt::Key_Left: code = SCK_LEFT; break;
+    case Qt::Key_Right: code = SCK_RIGHT; break;
+    case Qt::Key_Home: code = SCK_HOME; break;
+    case Qt::Key_End: code = SCK_END; break;
+    case Qt::Key_PageUp: code = SCK_PRIOR; break;
+    case Qt::Key_PageDown: code = SCK_NEXT; break;
+    case Qt::Key_Delete: code = SCK_DELETE; break;
+    case Qt::Key_Insert: code = SCK_INSERT; break;
+    case Qt::Key_Escape: code = SCK_ESCAPE; break;
+    case Qt::Key_Backspace: code = SCK_BACK; break;
+    case Qt::Key_Plus: code = SCK_ADD; break;
+    case Qt::Key_Minus: code = SCK_SUBTRACT; break;
+    case Qt::Key_Backtab:
+    case Qt::Key_Tab: code = SCK_TAB; break;
+    case Qt::Key_Enter:
+    case Qt::Key_Return: code = SCK_RETURN; break;
+    default:
+        if (key <= 0 || key > 0x7F)
+            return -1;
+        code = key;
+    }
+    long mods = 0;
+    if (combined & Qt::SHIFT)
+        mods |= SCMOD_SHIFT;
+    if (combined & Qt::CTRL)
+        mods |= SCMOD_CTRL;
+    if (combined & Qt::ALT)
+        mods |= SCMOD_ALT;
+    return code | (mods << 16);
 }
 
 const QEvent::Type kPaintNowEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -169,11 +256,11 @@ private:
         return nullptr;
     }
 };
-std::string rangeBytes(const QsciScintilla *sci, long start, long end)
+std::string rangeBytes(const ScintillaEditBase *sci, long start, long end)
 {
     if (!sci || end <= start)
         return {};
-    const char *p = reinterpret_cast<const char *>(sci->SendScintilla(Base::SCI_GETRANGEPOINTER, start, end - start));
+    const char *p = reinterpret_cast<const char *>(sci->send(SCI_GETRANGEPOINTER, start, end - start));
     return p ? std::string(p, static_cast<std::size_t>(end - start)) : std::string();
 }
 
@@ -182,11 +269,20 @@ std::string rangeBytes(const QsciScintilla *sci, long start, long end)
 // Clipboard text that is a range of the plain editor until keep() copies it out.
 class SelectionMime : public QMimeData {
 public:
-    SelectionMime(QsciScintilla *sci, long start, long end, bool utf8)
+    SelectionMime(ScintillaEditBase *sci, long start, long end, bool utf8)
         : sci_(sci), start_(start), end_(end), utf8_(utf8)
     {
     }
     bool covers(long start, long end) const { return !kept_ && start == start_ && end == end_; }
+    // Points a range not yet kept at another one, for a selection that is still growing.
+    bool retarget(long start, long end)
+    {
+        if (kept_)
+            return false;
+        start_ = start;
+        end_ = end;
+        return true;
+    }
     void keep()
     {
         if (kept_)
@@ -208,7 +304,7 @@ protected:
     }
 
 private:
-    QPointer<QsciScintilla> sci_;
+    QPointer<ScintillaEditBase> sci_;
     long start_, end_;
     bool utf8_;
     bool kept_ = false;
@@ -219,7 +315,7 @@ TmyR::TmyR(QWidget *parent) : QWidget(parent)
 {
     stack_ = new QStackedLayout(this);
     stack_->setContentsMargins(0, 0, 0, 0);
-    sci_ = new QsciScintilla(this);
+    sci_ = new ScintillaEditBase(this);
     sci_->setObjectName(QStringLiteral("TmyRPlain"));
     sci_->setProperty("tavroEditor", true);
     static bool factoryInstalled = false;
@@ -230,41 +326,57 @@ TmyR::TmyR(QWidget *parent) : QWidget(parent)
     stack_->addWidget(sci_);
     setFocusProxy(sci_);
 
-    // Only the "before" notifications: the others make Debian's build count characters per edit.
-    sci(Base::SCI_SETMODEVENTMASK, Base::SC_MOD_BEFOREINSERT | Base::SC_MOD_BEFOREDELETE);
+    // Only the "before" notifications: nothing here needs more, and each costs a signal per edit.
+    sci(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
     for (int m = 0; m < 5; ++m)
-        sci_->setMarginWidth(m, 0);
-    sci_->setMarginWidth(1, 4);
-    sci_->setUtf8(true);
-    // With no lexer at all every paint counts as new styling, and Scintilla then re-reads the
-    // whole caret line to check its layout; the null lexer marks text styled at no cost.
-    sci(Base::SCI_SETLEXER, Base::SCLEX_NULL);
-    // QsciScintilla works out the caret's column on every caret move by counting from the start
-    // of the line (O(line) on a minified file); nothing here uses that signal.
-    QObject::disconnect(sci_, SIGNAL(SCN_UPDATEUI(int)), sci_, SLOT(handleUpdateUI(int)));
-    sci_->setWrapMode(QsciScintilla::WrapNone);
-    sci(Base::SCI_SETSCROLLWIDTH, 1);
-    sci(Base::SCI_SETSCROLLWIDTHTRACKING, 1);
-    sci(Base::SCI_SETVSCROLLBAR, 1);
-    sci(Base::SCI_SETHSCROLLBAR, 1);
-    sci(Base::SCI_SETEOLMODE, Base::SC_EOL_CRLF);
-    sci(Base::SCI_SETSELEOLFILLED, 0);
-    sci_->setBraceMatching(QsciScintilla::NoBraceMatch);
-    sci_->setAutoIndent(false);
-    sci_->setAutoCompletionSource(QsciScintilla::AcsNone);
+        sci(SCI_SETMARGINWIDTHN, m, 0);
+    sci(SCI_SETMARGINWIDTHN, 1, 4);
+    sci(SCI_SETCODEPAGE, SC_CP_UTF8);
+    // With no lexer at all every paint counts as new styling, and Scintilla then lays the caret
+    // line out again; the null lexer marks text styled at no cost.
+    sci(SCI_SETILEXER, 0, reinterpret_cast<sptr_t>(CreateLexer("null")));
+    sci(SCI_SETWRAPMODE, SC_WRAP_NONE);
+    sci(SCI_SETSCROLLWIDTH, 1);
+    sci(SCI_SETSCROLLWIDTHTRACKING, 1);
+    sci(SCI_SETVSCROLLBAR, 1);
+    sci(SCI_SETHSCROLLBAR, 1);
+    sci(SCI_SETEOLMODE, SC_EOL_CRLF);
+    sci(SCI_SETSELEOLFILLED, 0);
+    // Selections in the desktop's colours.
+    const QPalette pal = sci_->palette();
+    sci(SCI_SETSELFORE, 1, sciColor(pal.color(QPalette::Active, QPalette::HighlightedText)));
+    sci(SCI_SETSELBACK, 1, sciColor(pal.color(QPalette::Active, QPalette::Highlight)));
+    // No brace matching, auto-indent or autocompletion: the component does none of these unless asked.
+    sci(SCI_CLEARALLCMDKEYS);
+    for (const KeyBinding &b : kKeyBindings) {
+        sci(SCI_ASSIGNCMDKEY, static_cast<unsigned long>(sciKeyOf(b.key)), b.command);
+        keys_.emplace_back(b.key, b.command);
+    }
     // The window owns the context menu.
     sci_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(sci_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { emit contextMenuRequested(sci_->mapToGlobal(at)); });
 
-    connect(sci_, &Base::SCN_MODIFIED, this, [this](int, int, const char *, int, int, int, int, int, int, int) {
-        keepLazyCopy();
-        changePending_ = true;
-        schedule();
+    connect(sci_, &ScintillaEditBase::notify, this, [this](Scintilla::NotificationData *n) {
+        switch (static_cast<int>(n->nmhdr.code)) {
+        case SCN_MODIFIED:
+            keepLazyCopy();
+            changePending_ = true;
+            schedule();
+            break;
+        case SCN_SAVEPOINTLEFT:
+        case SCN_SAVEPOINTREACHED:
+            changePending_ = true;
+            schedule();
+            break;
+        case SCN_UPDATEUI:
+            schedule();
+            break;
+        default:
+            break;
+        }
     });
-    connect(sci_, &Base::SCN_SAVEPOINTLEFT, this, [this] { changePending_ = true; schedule(); });
-    connect(sci_, &Base::SCN_SAVEPOINTREACHED, this, [this] { changePending_ = true; schedule(); });
-    connect(sci_, &Base::SCN_UPDATEUI, this, [this](int) { schedule(); });
+    connect(sci_, &ScintillaEditBase::primaryClaimed, this, &TmyR::publishPrimary);
     sci_->installEventFilter(this);
     sci_->viewport()->installEventFilter(this);
 
@@ -275,11 +387,11 @@ TmyR::TmyR(QWidget *parent) : QWidget(parent)
 
 TmyR::~TmyR() { keepLazyCopy(); }
 
-long TmyR::sci(unsigned int msg, unsigned long w, long l) const { return sci_->SendScintilla(msg, w, l); }
+long TmyR::sci(unsigned int msg, unsigned long w, long l) const { return sci_->send(msg, w, l); }
 
 long TmyR::sciPtr(unsigned int msg, unsigned long w, const void *p) const
 {
-    return sci_->SendScintilla(msg, w, const_cast<void *>(p));
+    return sci_->send(msg, w, reinterpret_cast<sptr_t>(p));
 }
 
 QTextEdit *TmyR::richEditor()
@@ -305,6 +417,8 @@ QTextEdit *TmyR::richEditor()
     }
     return rich_;
 }
+
+QAbstractScrollArea *TmyR::plainEditor() const { return sci_; }
 
 QWidget *TmyR::activeEditor() const
 {
@@ -347,17 +461,17 @@ std::string_view TmyR::textView() const
 {
     if (!plain_)
         return {};
-    const auto len = static_cast<std::size_t>(sci(Base::SCI_GETLENGTH));
+    const auto len = static_cast<std::size_t>(sci(SCI_GETLENGTH));
     if (len == 0)
         return {};
-    const char *p = static_cast<const char *>(sci_->SendScintillaPtrResult(Base::SCI_GETCHARACTERPOINTER));
+    const char *p = reinterpret_cast<const char *>(sci(SCI_GETCHARACTERPOINTER));
     return std::string_view(p, len);
 }
 
 std::int64_t TmyR::textLength() const
 {
     if (plain_)
-        return sci(Base::SCI_GETLENGTH);
+        return sci(SCI_GETLENGTH);
     return fromRich(rich_->document()->characterCount() - 1);
 }
 
@@ -375,8 +489,8 @@ void TmyR::loadBytes(const char *data, std::size_t size)
     startLoad();
     setCodePage(isValidUtf8(data, size));
     if (size > 0) {
-        sci(Base::SCI_ALLOCATE, size + kLoadSlack);
-        sci_->SendScintilla(Base::SCI_APPENDTEXT, static_cast<uintptr_t>(size), data);
+        sci(SCI_ALLOCATE, size + kLoadSlack);
+        sciPtr(SCI_APPENDTEXT, size, data);
     }
     finishLoad(ro);
 }
@@ -394,7 +508,7 @@ bool TmyR::loadFile(const std::string &path, std::string &error)
     const bool ro = readOnly();
     startLoad();
     if (size && *size > 0)
-        sci(Base::SCI_ALLOCATE, static_cast<unsigned long>(*size + kLoadSlack));
+        sci(SCI_ALLOCATE, static_cast<unsigned long>(*size + kLoadSlack));
     Utf8Validator utf8;
     QElapsedTimer clock;
     clock.start();
@@ -412,7 +526,7 @@ bool TmyR::loadFile(const std::string &path, std::string &error)
                 return false;
             }
             utf8.feed(piece.data(), piece.size());
-            sci_->SendScintilla(Base::SCI_APPENDTEXT, static_cast<uintptr_t>(piece.size()), piece.data());
+            sciPtr(SCI_APPENDTEXT, piece.size(), piece.data());
             done += static_cast<qint64>(piece.size());
             // Only a load that is slow enough to notice shows its progress, ten times a second.
             const qint64 now = clock.elapsed();
@@ -431,7 +545,7 @@ bool TmyR::loadFile(const std::string &path, std::string &error)
             + " bytes).";
     }
     if (!ok)
-        sci(Base::SCI_CLEARALL);
+        sci(SCI_CLEARALL);
     const bool isUtf8 = ok && utf8.finish();
     setCodePage(isUtf8);
     finishLoad(ro);
@@ -513,32 +627,33 @@ void TmyR::setCodePage(bool utf8)
 {
     if (utf8 != utf8_) {
         utf8_ = utf8;
-        sci_->setUtf8(utf8);
+        // Code page 0 shows each byte as one Latin-1 character.
+        sci(SCI_SETCODEPAGE, utf8 ? SC_CP_UTF8 : 0);
     }
 }
 
 void TmyR::startLoad()
 {
     keepLazyCopy();
-    sci_->setWrapMode(QsciScintilla::WrapNone);
-    sci(Base::SCI_SETREADONLY, 0);
-    sci(Base::SCI_SETUNDOCOLLECTION, 0);
-    sci(Base::SCI_CLEARALL);
+    sci(SCI_SETWRAPMODE, SC_WRAP_NONE);
+    sci(SCI_SETREADONLY, 0);
+    sci(SCI_SETUNDOCOLLECTION, 0);
+    sci(SCI_CLEARALL);
 }
 
 // A load is no edit: no undo step, not modified, caret at the start.
 void TmyR::finishLoad(bool readOnly)
 {
     applyWrap();
-    sci(Base::SCI_SETUNDOCOLLECTION, 1);
-    sci(Base::SCI_EMPTYUNDOBUFFER);
-    sci(Base::SCI_SETSAVEPOINT);
+    sci(SCI_SETUNDOCOLLECTION, 1);
+    sci(SCI_EMPTYUNDOBUFFER);
+    sci(SCI_SETSAVEPOINT);
     // Caret and view at the start without scrolling to the caret, which would lay out the
     // first line now; a long line is laid out once, by the first paint.
-    sci(Base::SCI_SETEMPTYSELECTION, 0);
-    sci(Base::SCI_SETFIRSTVISIBLELINE, 0);
-    sci(Base::SCI_SETXOFFSET, 0);
-    sci(Base::SCI_SETREADONLY, readOnly ? 1 : 0);
+    sci(SCI_SETEMPTYSELECTION, 0);
+    sci(SCI_SETFIRSTVISIBLELINE, 0);
+    sci(SCI_SETXOFFSET, 0);
+    sci(SCI_SETREADONLY, readOnly ? 1 : 0);
     if (textLength() >= kDeferPaintSize)
         deferFirstPaint();
     forcedModified_ = false;
@@ -557,9 +672,9 @@ int TmyR::lineCount() const
         QTextDocument *d = rich_->document();
         return d->lastBlock().length() <= 1 ? d->blockCount() - 1 : d->blockCount();
     }
-    const long n = sci(Base::SCI_GETLINECOUNT);
+    const long n = sci(SCI_GETLINECOUNT);
     const long last = n - 1;
-    const long lastLen = sci(Base::SCI_GETLINEENDPOSITION, last) - sci(Base::SCI_POSITIONFROMLINE, last);
+    const long lastLen = sci(SCI_GETLINEENDPOSITION, last) - sci(SCI_POSITIONFROMLINE, last);
     return static_cast<int>(lastLen == 0 ? n - 1 : n);
 }
 
@@ -571,13 +686,13 @@ std::string TmyR::line(int index) const
         QTextBlock b = rich_->document()->findBlockByNumber(index);
         return b.isValid() ? fromRichText(b.text()) : std::string();
     }
-    if (index >= sci(Base::SCI_GETLINECOUNT))
+    if (index >= sci(SCI_GETLINECOUNT))
         return {};
-    const long start = sci(Base::SCI_POSITIONFROMLINE, index);
-    const long end = sci(Base::SCI_GETLINEENDPOSITION, index);
+    const long start = sci(SCI_POSITIONFROMLINE, index);
+    const long end = sci(SCI_GETLINEENDPOSITION, index);
     if (end <= start)
         return {};
-    const char *p = reinterpret_cast<const char *>(sci(Base::SCI_GETRANGEPOINTER, start, end - start));
+    const char *p = reinterpret_cast<const char *>(sci(SCI_GETRANGEPOINTER, start, end - start));
     return p ? std::string(p, static_cast<std::size_t>(end - start)) : std::string();
 }
 
@@ -600,13 +715,13 @@ void TmyR::addLine(const std::string &text, const std::string &lineBreak)
     std::string add;
     const std::int64_t len = textLength();
     if (len > 0) {
-        const long lastLine = sci(Base::SCI_GETLINECOUNT) - 1;
-        if (sci(Base::SCI_GETLINEENDPOSITION, lastLine) > sci(Base::SCI_POSITIONFROMLINE, lastLine))
+        const long lastLine = sci(SCI_GETLINECOUNT) - 1;
+        if (sci(SCI_GETLINEENDPOSITION, lastLine) > sci(SCI_POSITIONFROMLINE, lastLine))
             add = lineBreak;
     }
     add += text;
     add += lineBreak;
-    sci_->SendScintilla(Base::SCI_APPENDTEXT, static_cast<uintptr_t>(add.size()), add.data());
+    sciPtr(SCI_APPENDTEXT, add.size(), add.data());
     flushNotifications();
 }
 
@@ -617,14 +732,14 @@ std::int64_t TmyR::fromRich(int pos) const { return CrLfPosition(*rich_->documen
 std::int64_t TmyR::selStart() const
 {
     if (plain_)
-        return sci(Base::SCI_GETSELECTIONSTART);
+        return sci(SCI_GETSELECTIONSTART);
     return fromRich(rich_->textCursor().selectionStart());
 }
 
 std::int64_t TmyR::selLength() const
 {
     if (plain_)
-        return sci(Base::SCI_GETSELECTIONEND) - sci(Base::SCI_GETSELECTIONSTART);
+        return sci(SCI_GETSELECTIONEND) - sci(SCI_GETSELECTIONSTART);
     const QTextCursor c = rich_->textCursor();
     return fromRich(c.selectionEnd()) - fromRich(c.selectionStart());
 }
@@ -633,11 +748,11 @@ std::string TmyR::selText() const
 {
     if (!plain_)
         return fromRichText(rich_->textCursor().selectedText());
-    const long start = sci(Base::SCI_GETSELECTIONSTART);
-    const long end = sci(Base::SCI_GETSELECTIONEND);
+    const long start = sci(SCI_GETSELECTIONSTART);
+    const long end = sci(SCI_GETSELECTIONEND);
     if (end <= start)
         return {};
-    const char *p = reinterpret_cast<const char *>(sci(Base::SCI_GETRANGEPOINTER, start, end - start));
+    const char *p = reinterpret_cast<const char *>(sci(SCI_GETRANGEPOINTER, start, end - start));
     return p ? std::string(p, static_cast<std::size_t>(end - start)) : std::string();
 }
 
@@ -651,12 +766,12 @@ void TmyR::replaceSelection(const std::string &text)
         return;
     }
     // Through the target with an explicit length, so NUL bytes survive.
-    sci(Base::SCI_BEGINUNDOACTION);
-    sci(Base::SCI_TARGETFROMSELECTION);
-    sci_->SendScintilla(Base::SCI_REPLACETARGET, static_cast<uintptr_t>(text.size()), text.data());
-    const long end = sci(Base::SCI_GETTARGETEND);
-    sci(Base::SCI_ENDUNDOACTION);
-    sci(Base::SCI_GOTOPOS, end);
+    sci(SCI_BEGINUNDOACTION);
+    sci(SCI_TARGETFROMSELECTION);
+    sciPtr(SCI_REPLACETARGET, text.size(), text.data());
+    const long end = sci(SCI_GETTARGETEND);
+    sci(SCI_ENDUNDOACTION);
+    sci(SCI_GOTOPOS, end);
     flushNotifications();
 }
 
@@ -674,13 +789,13 @@ void TmyR::replaceRange(std::int64_t start, std::int64_t length, std::string_vie
     // Grown once to the final size; not when every byte goes, since the component then
     // frees its buffer and sizes the next one by what is inserted.
     if (grown > total && length < total)
-        sci(Base::SCI_ALLOCATE, static_cast<unsigned long>(grown + kLoadSlack));
-    sci(Base::SCI_BEGINUNDOACTION);
-    sci(Base::SCI_SETTARGETRANGE, static_cast<unsigned long>(start), static_cast<long>(start + length));
-    sci_->SendScintilla(Base::SCI_REPLACETARGET, static_cast<uintptr_t>(text.size()), text.data());
-    const long end = sci(Base::SCI_GETTARGETEND);
-    sci(Base::SCI_ENDUNDOACTION);
-    sci(Base::SCI_GOTOPOS, end);
+        sci(SCI_ALLOCATE, static_cast<unsigned long>(grown + kLoadSlack));
+    sci(SCI_BEGINUNDOACTION);
+    sci(SCI_SETTARGETRANGE, static_cast<unsigned long>(start), static_cast<long>(start + length));
+    sciPtr(SCI_REPLACETARGET, text.size(), text.data());
+    const long end = sci(SCI_GETTARGETEND);
+    sci(SCI_ENDUNDOACTION);
+    sci(SCI_GOTOPOS, end);
     flushNotifications();
 }
 
@@ -690,7 +805,7 @@ void TmyR::select(std::int64_t start, std::int64_t length)
     start = std::clamp<std::int64_t>(start, 0, len);
     const std::int64_t end = std::clamp<std::int64_t>(start + std::max<std::int64_t>(length, 0), start, len);
     if (plain_) {
-        sci(Base::SCI_SETSEL, start, end);
+        sci(SCI_SETSEL, start, end);
     } else {
         QTextCursor c = rich_->textCursor();
         c.setPosition(toRich(start));
@@ -718,7 +833,7 @@ QString TmyR::textOf(std::string_view bytes) const
 
 std::int64_t TmyR::characterStart(std::int64_t pos) const
 {
-    auto byteAt = [this](std::int64_t p) { return static_cast<unsigned char>(sci(Base::SCI_GETCHARAT, static_cast<unsigned long>(p))); };
+    auto byteAt = [this](std::int64_t p) { return static_cast<unsigned char>(sci(SCI_GETCHARAT, static_cast<unsigned long>(p))); };
     if (pos <= 0 || pos >= textLength())
         return pos;
     if (byteAt(pos) == '\n' && byteAt(pos - 1) == '\r')
@@ -739,7 +854,7 @@ void TmyR::setCaret(std::int64_t pos)
     if (plain_) {
         // A remembered position can fall inside a line break or a character once the text
         // has changed; typing there would split it.
-        sci(Base::SCI_GOTOPOS, characterStart(pos));
+        sci(SCI_GOTOPOS, characterStart(pos));
     } else {
         QTextCursor c = rich_->textCursor();
         c.setPosition(toRich(pos));
@@ -757,18 +872,18 @@ std::string TmyR::textRange(std::int64_t start, std::int64_t end) const
         return {};
     if (!plain_)
         return text().substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
-    const char *p = reinterpret_cast<const char *>(sci(Base::SCI_GETRANGEPOINTER, start, end - start));
+    const char *p = reinterpret_cast<const char *>(sci(SCI_GETRANGEPOINTER, start, end - start));
     return p ? std::string(p, static_cast<std::size_t>(end - start)) : std::string();
 }
 
 bool TmyR::overwriteMode() const
 {
-    return plain_ ? sci(Base::SCI_GETOVERTYPE) != 0 : rich_->overwriteMode();
+    return plain_ ? sci(SCI_GETOVERTYPE) != 0 : rich_->overwriteMode();
 }
 
 void TmyR::setOverwriteMode(bool on)
 {
-    sci(Base::SCI_SETOVERTYPE, on ? 1 : 0);
+    sci(SCI_SETOVERTYPE, on ? 1 : 0);
     if (rich_)
         rich_->setOverwriteMode(on);
 }
@@ -785,14 +900,14 @@ std::int64_t TmyR::lineFromPosition(std::int64_t pos) const
 {
     pos = std::clamp<std::int64_t>(pos, 0, textLength());
     if (plain_)
-        return sci(Base::SCI_LINEFROMPOSITION, pos);
+        return sci(SCI_LINEFROMPOSITION, pos);
     return rich_->document()->findBlock(toRich(pos)).blockNumber();
 }
 
 std::int64_t TmyR::positionFromLine(std::int64_t line) const
 {
     if (plain_)
-        return sci(Base::SCI_POSITIONFROMLINE, line);
+        return sci(SCI_POSITIONFROMLINE, line);
     const QTextBlock b = rich_->document()->findBlockByNumber(static_cast<int>(line));
     return b.isValid() ? fromRich(b.position()) : -1;
 }
@@ -800,14 +915,14 @@ std::int64_t TmyR::positionFromLine(std::int64_t line) const
 int TmyR::firstVisibleLine() const
 {
     if (plain_)
-        return static_cast<int>(sci(Base::SCI_DOCLINEFROMVISIBLE, sci(Base::SCI_GETFIRSTVISIBLELINE)));
+        return static_cast<int>(sci(SCI_DOCLINEFROMVISIBLE, sci(SCI_GETFIRSTVISIBLELINE)));
     return rich_->cursorForPosition(QPoint(0, 0)).block().blockNumber();
 }
 
 void TmyR::setFirstVisibleLine(int line)
 {
     if (plain_) {
-        sci(Base::SCI_SETFIRSTVISIBLELINE, sci(Base::SCI_VISIBLEFROMDOCLINE, std::max(line, 0)));
+        sci(SCI_SETFIRSTVISIBLELINE, sci(SCI_VISIBLEFROMDOCLINE, std::max(line, 0)));
         return;
     }
     const QTextBlock b = rich_->document()->findBlockByNumber(std::max(line, 0));
@@ -821,7 +936,7 @@ void TmyR::setFirstVisibleLine(int line)
 void TmyR::ensureCaretVisible()
 {
     if (plain_)
-        sci(Base::SCI_SCROLLCARET);
+        sci(SCI_SCROLLCARET);
     else
         rich_->ensureCursorVisible();
 }
@@ -829,7 +944,7 @@ void TmyR::ensureCaretVisible()
 void TmyR::scrollLines(int lines)
 {
     if (plain_) {
-        sci(Base::SCI_LINESCROLL, 0, lines);
+        sci(SCI_LINESCROLL, 0, lines);
     } else {
         QScrollBar *bar = rich_->verticalScrollBar();
         bar->setValue(bar->value() + lines * rich_->fontMetrics().lineSpacing());
@@ -838,13 +953,13 @@ void TmyR::scrollLines(int lines)
 
 bool TmyR::canUndo() const
 {
-    return plain_ ? sci(Base::SCI_CANUNDO) != 0 : rich_->document()->isUndoAvailable();
+    return plain_ ? sci(SCI_CANUNDO) != 0 : rich_->document()->isUndoAvailable();
 }
 
 void TmyR::undo()
 {
     if (plain_)
-        sci(Base::SCI_UNDO);
+        sci(SCI_UNDO);
     else
         rich_->undo();
     flushNotifications();
@@ -853,7 +968,7 @@ void TmyR::undo()
 void TmyR::clearSelection()
 {
     if (plain_)
-        sci(Base::SCI_CLEAR);
+        sci(SCI_CLEAR);
     else
         rich_->textCursor().removeSelectedText();
     flushNotifications();
@@ -862,7 +977,7 @@ void TmyR::clearSelection()
 void TmyR::cut()
 {
     if (plain_)
-        sci_->cut();
+        sci(SCI_CUT);
     else
         rich_->cut();
     flushNotifications();
@@ -871,17 +986,17 @@ void TmyR::cut()
 void TmyR::copy()
 {
     if (plain_)
-        sci_->copy();
+        sci(SCI_COPY);
     else
         rich_->copy();
 }
 
 void TmyR::copyLazily()
 {
-    const long start = sci(Base::SCI_GETSELECTIONSTART);
-    const long end = sci(Base::SCI_GETSELECTIONEND);
+    const long start = sci(SCI_GETSELECTIONSTART);
+    const long end = sci(SCI_GETSELECTIONEND);
     // Rectangular and multiple selections are not one range of bytes: Scintilla copies those.
-    if (!plain_ || sci(Base::SCI_GETSELECTIONS) > 1 || sci(Base::SCI_SELECTIONISRECTANGLE)) {
+    if (!plain_ || sci(SCI_GETSELECTIONS) > 1 || sci(SCI_SELECTIONISRECTANGLE)) {
         copy();
         return;
     }
@@ -897,12 +1012,40 @@ void TmyR::keepLazyCopy()
     // While the clipboard still holds our range, its bytes are taken before they change.
     if (lazyCopy_)
         lazyCopy_->keep();
+    if (lazyPrimary_)
+        lazyPrimary_->keep();
+}
+
+void TmyR::publishPrimary(bool nonEmpty)
+{
+    // An emptied selection leaves the last one published, as X11 programs do.
+    if (!nonEmpty || !plain_)
+        return;
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (sci(SCI_GETSELECTIONS) > 1 || sci(SCI_SELECTIONISRECTANGLE)) {
+        keepLazyCopy();
+        lazyPrimary_ = nullptr;
+        std::string bytes(static_cast<std::size_t>(sci(SCI_GETSELTEXT)), '\0');
+        sciPtr(SCI_GETSELTEXT, 0, bytes.data());
+        auto *data = new QMimeData;
+        data->setText(textOf(bytes));
+        clipboard->setMimeData(data, QClipboard::Selection);
+        return;
+    }
+    const long start = sci(SCI_GETSELECTIONSTART);
+    const long end = sci(SCI_GETSELECTIONEND);
+    // A growing selection moves the range already published: no copy and no new claim per key.
+    if (lazyPrimary_ && lazyPrimary_->retarget(start, end))
+        return;
+    auto *data = new SelectionMime(sci_, start, end, utf8_);
+    clipboard->setMimeData(data, QClipboard::Selection);
+    lazyPrimary_ = data;
 }
 
 void TmyR::paste()
 {
     if (plain_)
-        sci_->paste();
+        sci(SCI_PASTE);
     else
         rich_->paste(); // the editor's own paste keeps the formatting
     flushNotifications();
@@ -911,7 +1054,7 @@ void TmyR::paste()
 void TmyR::pasteWithFormat()
 {
     if (plain_)
-        sci_->paste();
+        sci(SCI_PASTE);
     else
         rich_->paste();
     flushNotifications();
@@ -921,7 +1064,7 @@ bool TmyR::modified() const
 {
     if (forcedModified_)
         return true;
-    return plain_ ? sci(Base::SCI_GETMODIFY) != 0 : rich_->document()->isModified();
+    return plain_ ? sci(SCI_GETMODIFY) != 0 : rich_->document()->isModified();
 }
 
 void TmyR::setModified(bool on)
@@ -929,7 +1072,7 @@ void TmyR::setModified(bool on)
     forcedModified_ = on;
     if (!on) {
         if (plain_)
-            sci(Base::SCI_SETSAVEPOINT);
+            sci(SCI_SETSAVEPOINT);
         else
             rich_->document()->setModified(false);
     }
@@ -937,12 +1080,12 @@ void TmyR::setModified(bool on)
 
 bool TmyR::readOnly() const
 {
-    return plain_ ? sci(Base::SCI_GETREADONLY) != 0 : rich_->isReadOnly();
+    return plain_ ? sci(SCI_GETREADONLY) != 0 : rich_->isReadOnly();
 }
 
 void TmyR::setReadOnly(bool on)
 {
-    sci(Base::SCI_SETREADONLY, on ? 1 : 0);
+    sci(SCI_SETREADONLY, on ? 1 : 0);
     if (rich_)
         rich_->setReadOnly(on);
 }
@@ -956,7 +1099,7 @@ void TmyR::setWordWrap(bool on)
     if (plain_ && top > 0) {
         // Scintilla lays lines out again only when it paints, and does not keep the top line when
         // unwrapping; making the last line visible lays them all out now, so the top line can be set.
-        sci(Base::SCI_ENSUREVISIBLE, sci(Base::SCI_GETLINECOUNT) - 1);
+        sci(SCI_ENSUREVISIBLE, sci(SCI_GETLINECOUNT) - 1);
         setFirstVisibleLine(top);
     }
     if (rich_)
@@ -968,7 +1111,10 @@ bool TmyR::wrapsNow() const { return wordWrap_ && textLength() <= kWrapLimit; }
 void TmyR::applyWrap()
 {
     // Wrapping lays out every line; past the limit that would stall the editor for a minute.
-    sci_->setWrapMode(wrapsNow() ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+    // A wrapped document keeps every line's layout, as unwrapped scrolling would otherwise lay
+    // each line out again to find where its screen lines start.
+    sci(SCI_SETLAYOUTCACHE, wrapsNow() ? SC_CACHE_DOCUMENT : SC_CACHE_CARET);
+    sci(SCI_SETWRAPMODE, wrapsNow() ? SC_WRAP_WORD : SC_WRAP_NONE);
 }
 
 void TmyR::setEditorFont(const QFont &font)
@@ -995,12 +1141,15 @@ void TmyR::applyFont()
 {
     const QByteArray family = familyFor(font_.family()).toUtf8();
     const int size = font_.pointSize() > 0 ? font_.pointSize() : 10;
-    sci_->SendScintilla(Base::SCI_STYLESETFONT, static_cast<uintptr_t>(Base::STYLE_DEFAULT), family.constData());
-    sci(Base::SCI_STYLESETSIZE, Base::STYLE_DEFAULT, size);
-    sci(Base::SCI_STYLESETBOLD, Base::STYLE_DEFAULT, font_.bold() ? 1 : 0);
-    sci(Base::SCI_STYLESETITALIC, Base::STYLE_DEFAULT, font_.italic() ? 1 : 0);
-    sci(Base::SCI_STYLESETUNDERLINE, Base::STYLE_DEFAULT, font_.underline() ? 1 : 0);
-    sci(Base::SCI_STYLECLEARALL);
+    sciPtr(SCI_STYLESETFONT, STYLE_DEFAULT, family.constData());
+    sci(SCI_STYLESETSIZE, STYLE_DEFAULT, size);
+    sci(SCI_STYLESETBOLD, STYLE_DEFAULT, font_.bold() ? 1 : 0);
+    sci(SCI_STYLESETITALIC, STYLE_DEFAULT, font_.italic() ? 1 : 0);
+    sci(SCI_STYLESETUNDERLINE, STYLE_DEFAULT, font_.underline() ? 1 : 0);
+    // Where the font gives every printable ASCII character one width, the component takes
+    // widths from a table instead of measuring text: a 4 MB line opens in ~0.5 s, not ~5 s.
+    sci(SCI_STYLESETCHECKMONOSPACED, STYLE_DEFAULT, 1);
+    sci(SCI_STYLECLEARALL);
     if (rich_) {
         QFont f = font_;
         f.setFamily(QString::fromUtf8(family));
@@ -1010,10 +1159,10 @@ void TmyR::applyFont()
 
 void TmyR::applyColors()
 {
-    sci(Base::SCI_STYLESETBACK, Base::STYLE_DEFAULT, sciColor(bg_));
-    sci(Base::SCI_STYLESETFORE, Base::STYLE_DEFAULT, sciColor(fg_));
-    sci(Base::SCI_STYLECLEARALL);
-    sci(Base::SCI_SETCARETFORE, sciColor(fg_));
+    sci(SCI_STYLESETBACK, STYLE_DEFAULT, sciColor(bg_));
+    sci(SCI_STYLESETFORE, STYLE_DEFAULT, sciColor(fg_));
+    sci(SCI_STYLECLEARALL);
+    sci(SCI_SETCARETFORE, sciColor(fg_));
     if (rich_) {
         QPalette pal = rich_->palette();
         pal.setColor(QPalette::Base, bg_);
@@ -1033,10 +1182,10 @@ void TmyR::setEventMask(int mask)
     } else if (plain_) {
         // Changes made while muted are not seen: the clipboard's range is kept now.
         keepLazyCopy();
-        sci(Base::SCI_SETMODEVENTMASK, 0);
+        sci(SCI_SETMODEVENTMASK, 0);
     }
     if (mask != 0)
-        sci(Base::SCI_SETMODEVENTMASK, Base::SC_MOD_BEFOREINSERT | Base::SC_MOD_BEFOREDELETE);
+        sci(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
 }
 
 void TmyR::setRedraw(bool on)
@@ -1048,7 +1197,7 @@ void TmyR::setRedraw(bool on)
 
 void TmyR::hideSelection(bool hide)
 {
-    sci(Base::SCI_HIDESELECTION, hide ? 1 : 0);
+    sci(SCI_HIDESELECTION, hide ? 1 : 0);
 }
 
 void TmyR::schedule()
@@ -1100,6 +1249,12 @@ bool TmyR::handleFileDrop(QEvent *event)
 bool TmyR::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        if (watched == sci_ && claimsKey(static_cast<QKeyEvent *>(event))) {
+            event->accept();
+            return true;
+        }
+        break;
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
@@ -1153,7 +1308,7 @@ TmyR::QuietUpdate::~QuietUpdate()
 TmyR::UndoGroup::UndoGroup(TmyR &e) : e_(e)
 {
     if (e_.plain_)
-        e_.sci(Base::SCI_BEGINUNDOACTION);
+        e_.sci(SCI_BEGINUNDOACTION);
     else
         e_.rich_->textCursor().beginEditBlock();
 }
@@ -1161,7 +1316,7 @@ TmyR::UndoGroup::UndoGroup(TmyR &e) : e_(e)
 TmyR::UndoGroup::~UndoGroup()
 {
     if (e_.plain_)
-        e_.sci(Base::SCI_ENDUNDOACTION);
+        e_.sci(SCI_ENDUNDOACTION);
     else
         e_.rich_->textCursor().endEditBlock();
 }
@@ -1169,20 +1324,37 @@ TmyR::UndoGroup::~UndoGroup()
 void TmyR::setLineBreakLf(bool lf)
 {
     modeLf_ = lf;
-    sci_->setEolMode(modeLf_ || documentLf_ ? QsciScintilla::EolUnix : QsciScintilla::EolWindows);
+    sci(SCI_SETEOLMODE, modeLf_ || documentLf_ ? SC_EOL_LF : SC_EOL_CRLF);
 }
+
+bool TmyR::claimsKey(const QKeyEvent *key) const
+{
+    // Typing and the editor's own bindings win over the window's shortcuts, unless released.
+    if (key->key() == 0 || readOnly())
+        return false;
+    const Qt::KeyboardModifiers mods = key->modifiers();
+    if ((mods == Qt::NoModifier || mods == Qt::ShiftModifier || mods == Qt::KeypadModifier) && key->key() < Qt::Key_Escape)
+        return true;
+    const int combined = key->key() | static_cast<int>(mods & ~Qt::KeypadModifier);
+    return std::any_of(keys_.begin(), keys_.end(), [&](const auto &k) { return k.first == combined; });
+}
+
+int TmyR::linesOnScreen() const { return static_cast<int>(sci(SCI_LINESONSCREEN)); }
+
+std::string TmyR::typedLineBreak() const { return sci(SCI_GETEOLMODE) == SC_EOL_LF ? "\n" : sci(SCI_GETEOLMODE) == SC_EOL_CR ? "\r" : "\r\n"; }
 
 void TmyR::releaseKey(const QKeySequence &key)
 {
     if (key.isEmpty())
         return;
     const int combined = key[0].toCombined();
-    if (QsciCommand *cmd = sci_->standardCommands()->boundTo(combined)) {
-        if (cmd->key() == combined)
-            cmd->setKey(0);
-        if (cmd->alternateKey() == combined)
-            cmd->setAlternateKey(0);
-    }
+    const auto bound = std::find_if(keys_.begin(), keys_.end(), [&](const auto &k) { return k.first == combined; });
+    if (bound == keys_.end())
+        return;
+    keys_.erase(bound);
+    const long code = sciKeyOf(combined);
+    if (code >= 0)
+        sci(SCI_CLEARCMDKEY, static_cast<unsigned long>(code));
 }
 
 RtfSelectionAttributes TmyR::selectionAttributes() const

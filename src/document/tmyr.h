@@ -1,5 +1,5 @@
 #pragma once
-// The editor control: one facade over the plain-text editor (QScintilla, raw bytes,
+// The editor control: one facade over the plain-text editor (Scintilla, raw bytes,
 // byte offsets, CR LF counts two) and the RTF view (QTextEdit, a paragraph break
 // counting as the two characters CR LF).
 #include "document/rtfdocument.h"
@@ -13,11 +13,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <QPointer>
 
-class QsciScintilla;
+class QAbstractScrollArea;
+class QKeyEvent;
 class QStackedLayout;
+class ScintillaEditBase;
 class QTextEdit;
 
 namespace tavro {
@@ -35,7 +39,8 @@ public:
     explicit TmyR(QWidget *parent = nullptr);
     ~TmyR() override;
 
-    QsciScintilla *plainEditor() const { return sci_; }
+    // The plain editor's widget, for focus, key events and its viewport; its type stays inside.
+    QAbstractScrollArea *plainEditor() const;
     QTextEdit *richEditor(); // created on first use
     QWidget *activeEditor() const;
 
@@ -142,6 +147,10 @@ public:
     bool newLinesLf() const { return modeLf_ || documentLf_; }
     // The editor's own key bindings give way to the window's shortcuts.
     void releaseKey(const QKeySequence &key);
+    // The line break the editor types on Return, as the component is set now.
+    std::string typedLineBreak() const;
+    // Whole lines that fit in the plain editor's view.
+    int linesOnScreen() const;
     // RTF mode: the selection's character attributes and the formatting commands on it.
     RtfSelectionAttributes selectionAttributes() const;
     void mergeSelectionFormat(const QTextCharFormat &format);
@@ -223,7 +232,10 @@ private:
     int toRich(std::int64_t pos) const;   // our position -> QTextDocument position
     std::int64_t fromRich(int pos) const; // QTextDocument position -> ours
 
-    QsciScintilla *sci_ = nullptr;
+    bool claimsKey(const QKeyEvent *key) const;
+    void publishPrimary(bool nonEmpty);
+
+    ScintillaEditBase *sci_ = nullptr;
     QTextEdit *rich_ = nullptr;
     QStackedLayout *stack_ = nullptr;
     bool plain_ = true;
@@ -241,6 +253,8 @@ private:
     QColor bg_ = Qt::white, fg_ = Qt::black;
     QObject *keyFilter_ = nullptr;
     QPointer<SelectionMime> lazyCopy_; // owned by the clipboard
+    QPointer<SelectionMime> lazyPrimary_; // X11's primary selection, owned by the clipboard
+    std::vector<std::pair<int, unsigned int>> keys_; // the editor's key bindings: Qt key, command
 };
 
 } // namespace tavro

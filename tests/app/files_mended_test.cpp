@@ -30,7 +30,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
-#include <Qsci/qsciscintilla.h>
+#include <QAbstractScrollArea>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -496,7 +496,7 @@ TEST(FilesMended, WrapAndReloadKeepTheTopLineAndTheCaret)
     EXPECT_EQ(f.ed().firstVisibleLine(), 120);
     EXPECT_EQ(f.ed().selStart(), f.ed().positionFromLine(122) + 5);
     const long caretLine = f.ed().lineFromPosition(f.ed().selStart());
-    const long shown = f.ed().plainEditor()->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
+    const long shown = f.ed().linesOnScreen();
     EXPECT_GE(caretLine, f.ed().firstVisibleLine());
     EXPECT_LT(caretLine, f.ed().firstVisibleLine() + shown);
 }

@@ -8,6 +8,7 @@
 #include "document/recentcontroller.h"
 #include "editing/editcontroller.h"
 #include "platform/logic/fileio.h"
+#include "document/logic/filemessages.h"
 #include "document/tmyr.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
@@ -23,7 +24,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <Qsci/qsciscintilla.h>
+#include <QAbstractScrollArea>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -91,7 +92,7 @@ TEST(FilesWindow, LongLineKeepsItsBytesAndExactPositionsThroughTypingAndSave)
 
     const auto at = static_cast<std::int64_t>(line.find("<p", 200000));
     f.ed().setCaret(at);
-    QsciScintilla *sci = f.ed().plainEditor();
+    QAbstractScrollArea *sci = f.ed().plainEditor();
     sci->setFocus();
     QTest::keyClicks(sci, QStringLiteral("ab"));
     QApplication::processEvents();
@@ -103,6 +104,61 @@ TEST(FilesWindow, LongLineKeepsItsBytesAndExactPositionsThroughTypingAndSave)
 
     ASSERT_TRUE(f.form.files().SaveClick());
     EXPECT_EQ(slurp(file), line.substr(0, std::size_t(at)) + "ab" + line.substr(std::size_t(at)));
+}
+
+TEST(FilesWindow, LongLineKeepsItsBytesThroughTypingInSeveralPlacesUndoAndSave)
+{
+    std::string line;
+    for (int i = 0; line.size() < (std::size_t(2) << 20); ++i)
+        line += "<li data-n=\"" + std::to_string(i) + "\">\xC3\xA9t\xC3\xA9</li>";
+    Fixture f;
+    const QString file = f.path("long.html");
+    spit(file, line);
+    ASSERT_TRUE(f.open(file));
+    QAbstractScrollArea *sci = f.ed().plainEditor();
+    sci->setFocus();
+    // From the end backwards, so each place is still where it was in the file.
+    const std::size_t places[] = {line.size(), line.find("<li", line.size() / 2), line.find("<li", 70000), 0};
+    std::string expected = line;
+    for (const std::size_t at : places) {
+        f.ed().setCaret(static_cast<std::int64_t>(at));
+        QTest::keyClicks(sci, QStringLiteral("key"));
+        QApplication::processEvents();
+        expected.insert(at, "key");
+        EXPECT_EQ(f.ed().selStart(), static_cast<std::int64_t>(at + 3));
+    }
+    EXPECT_EQ(f.ed().text(), expected);
+    EXPECT_EQ(f.ed().lineCount(), 1);
+    while (f.ed().canUndo())
+        f.ed().undo();
+    EXPECT_EQ(f.ed().text(), line);
+    f.ed().setCaret(static_cast<std::int64_t>(places[1]));
+    QTest::keyClicks(sci, QStringLiteral("z"));
+    ASSERT_TRUE(f.form.files().SaveClick());
+    std::string saved = line;
+    saved.insert(places[1], "z");
+    EXPECT_EQ(slurp(file), saved);
+}
+
+TEST(FilesWindow, TwoGibFileIsRefusedBeforeItIsRead)
+{
+    Fixture f;
+    f.ed().replaceSelection("kept");
+    f.ed().setModified(false);
+    const QString file = f.path("two-gib.txt");
+    spit(file, "");
+    ASSERT_EQ(::truncate(file.toLocal8Bit().constData(), off_t(2) << 30), 0); // sparse
+    LoadCheck c;
+    c.problem = LoadProblem::TooBigForEditor;
+    c.size = std::uint64_t(2) << 30;
+    c.limit = std::uint64_t(TmyR::kTextLimit);
+    {
+        ScriptedPrompter p;
+        p.expectOpen(file).expectMessage("Open - Tavro", qText(UnloadableFileText("open", file.toStdString(), c)),
+                                         Answer::Ok);
+        f.form.files().OpenClick();
+    }
+    EXPECT_EQ(f.ed().text(), "kept");
 }
 
 TEST(FilesWindow, BinaryFileAsksAndOpensReadOnly)

@@ -22,7 +22,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QToolBar>
-#include <Qsci/qsciscintilla.h>
+#include <QAbstractScrollArea>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -116,7 +116,7 @@ TEST(SettingsWindow, HandWrittenFileIsAppliedWhateverTheCaseOfItsNames)
     EXPECT_TRUE(form.checked(QStringLiteral("mnuLf")));
     EXPECT_FALSE(form.checked(QStringLiteral("mnuCrlf")));
     EXPECT_EQ(form.document().LineBreak(), "\n");
-    EXPECT_EQ(form.editor()->plainEditor()->eolMode(), QsciScintilla::EolUnix);
+    EXPECT_EQ(form.editor()->typedLineBreak(), "\n");
 
     const std::vector<std::string> recent = {"/a/one.txt", "/b/two.htm", "/c/five.css", ""};
     for (int i = 0; i < int(recent.size()); ++i)

@@ -22,7 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
-#include <Qsci/qsciscintilla.h>
+#include <QAbstractScrollArea>
 #include <gtest/gtest.h>
 
 using namespace tavro;
@@ -195,7 +195,7 @@ TEST(MainWindow, AutoCopyCopiesEachSelectionAndKeepsItAfterTyping)
     w.ed().loadBytes("hello world");
     w.form.commands().trigger(QStringLiteral("mnuAC"));
     w.ed().setCaret(0);
-    QsciScintilla *sci = w.ed().plainEditor();
+    QAbstractScrollArea *sci = w.ed().plainEditor();
     sci->setFocus();
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(sci, Qt::Key_Right, Qt::ShiftModifier);
@@ -214,7 +214,7 @@ TEST(MainWindow, AutoCopyWaitsUntilTheHeldKeyIsReleased)
     w.form.commands().trigger(QStringLiteral("mnuAC"));
     w.ed().setCaret(0);
     QApplication::clipboard()->setText(QStringLiteral("before"));
-    QsciScintilla *sci = w.ed().plainEditor();
+    QAbstractScrollArea *sci = w.ed().plainEditor();
     sci->setFocus();
     QTest::keyPress(sci, Qt::Key_Right, Qt::ShiftModifier);
     for (int i = 0; i < 2; ++i) {

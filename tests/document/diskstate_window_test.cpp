@@ -13,7 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTest>
-#include <Qsci/qsciscintilla.h>
+#include <QAbstractScrollArea>
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -1,4 +1,4 @@
-// The editor facade over the real QScintilla: bytes, positions, lines, undo steps, quiet updates.
+// The editor facade over the real Scintilla: bytes, positions, lines, undo steps, quiet updates.
 #include "document/tmyr.h"
 
 #include <QApplication>

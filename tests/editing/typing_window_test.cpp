@@ -21,7 +21,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
-#include <Qsci/qsciscintilla.h>
+#include <QAbstractScrollArea>
 #include <gtest/gtest.h>
 
 #include <functional>
