@@ -37,6 +37,11 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^Untitled - Tavro 1\.22$" | head -n 1)
   if [ -z "$wid" ]; then echo "no window was mapped"; kill $pid; exit 1; fi
   xdotool windowfocus --sync "$wid"
+  # The cliptext panel reads its group when first shown: View > Cliptext Window.
+  xdotool key --clearmodifiers alt+v
+  sleep 0.5
+  xdotool key --clearmodifiers c
+  sleep 1
   xdotool key --clearmodifiers alt+F4
   for i in $(seq 1 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
   if kill -0 $pid 2>/dev/null; then echo "still running after Alt+F4"; kill $pid; exit 1; fi
