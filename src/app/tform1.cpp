@@ -152,8 +152,7 @@ void TForm1::wireControllers()
     templates_ = std::make_unique<TemplateController>(ctx, *document_, *insertion_, *recentView_);
     preview_ = std::make_unique<PreviewController>(ctx, *document_, *htmlBarCommands_);
     tidy_ = std::make_unique<TidyController>(ctx);
-    addDockWidget(Qt::BottomDockWidgetArea, tidy_->panel());
-    tidy_->panel()->hide();
+    tidy_->setPanelPlacement([this](QDockWidget *panel) { addDockWidget(Qt::BottomDockWidgetArea, panel); });
     find_ = std::make_unique<FindController>(ctx);
     transforms_ = std::make_unique<TransformController>(ctx, *document_, *insertion_);
     clipText_ = std::make_unique<ClipTextController>(ctx, *insertion_, *document_, *files_, *splitter1_, *pnlClipText_);

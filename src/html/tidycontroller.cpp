@@ -64,6 +64,15 @@ struct TidyController::Job {
 TidyController::TidyController(const Context &ctx, QObject *parent) : QObject(parent), c_(ctx)
 {
     pool_.setMaxThreadCount(1);
+    progress_.setInterval(100);
+    connect(&progress_, &QTimer::timeout, this, [this] { showProgress(); });
+}
+
+// Made at the first check: a start without one pays nothing for the panel.
+QDockWidget *TidyController::panel()
+{
+    if (panel_)
+        return panel_;
     panel_ = new QDockWidget(QStringLiteral("Tidy"), c_.frame.frameWidget());
     panel_->setObjectName(QStringLiteral("pnlTidy"));
     panel_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
@@ -86,8 +95,9 @@ TidyController::TidyController(const Context &ctx, QObject *parent) : QObject(pa
     list_->setColumnWidth(1, list_->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
     panel_->setWidget(list_);
     connect(list_, &QTableView::activated, this, [this](const QModelIndex &index) { goToMessage(index.row()); });
-    progress_.setInterval(100);
-    connect(&progress_, &QTimer::timeout, this, [this] { showProgress(); });
+    if (place_)
+        place_(panel_);
+    return panel_;
 }
 
 TidyController::~TidyController()
@@ -152,6 +162,7 @@ void TidyController::finish(const std::shared_ptr<Job> &job, const std::shared_p
     job_.reset();
     progress_.stop();
     messages_ = std::move(result->messages);
+    panel();
     model_->setMessages(&messages_);
     int errors = 0;
     for (const HtmlCheckMessage &m : messages_)
@@ -164,7 +175,7 @@ void TidyController::finish(const std::shared_ptr<Job> &job, const std::shared_p
                                       .arg(warnings == 1 ? QStringLiteral("warning") : QStringLiteral("warnings"))
                                       .arg(errors)
                                       .arg(errors == 1 ? QStringLiteral("error") : QStringLiteral("errors"));
-    panel_->setWindowTitle(summary);
+    panel()->setWindowTitle(summary);
     c_.frame.setPanelText(1, QLatin1Char(' ') + summary);
     panel_->show();
     panel_->raise();

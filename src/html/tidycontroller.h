@@ -9,6 +9,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,8 +27,9 @@ public:
     ~TidyController() override;
     void wire();
 
-    // The dock panel `pnlTidy`; the window places it.
-    QDockWidget *panel() const { return panel_; }
+    // The dock panel `pnlTidy`, made when first needed; place puts it into the window.
+    QDockWidget *panel();
+    void setPanelPlacement(std::function<void(QDockWidget *)> place) { place_ = std::move(place); }
     void mnuTidyClick();
     bool running() const { return static_cast<bool>(job_); }
     const std::vector<HtmlCheckMessage> &messages() const { return messages_; }
@@ -45,6 +47,7 @@ private:
 
     Context c_;
     QDockWidget *panel_ = nullptr;
+    std::function<void(QDockWidget *)> place_;
     QTableView *list_ = nullptr;
     TidyMessageModel *model_ = nullptr;
     std::vector<HtmlCheckMessage> messages_;
