@@ -1,5 +1,6 @@
 #include "document/tmyr.h"
 
+#include "core/shownfont.h"
 #include "platform/logic/fileio.h"
 #include "document/logic/rtfplain.h"
 #include "document/logic/rtfreader.h"
@@ -20,7 +21,6 @@
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QUrl>
-#include <QFontDatabase>
 #include <QStackedLayout>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -156,14 +156,7 @@ bool firstLineBreakIsLf(std::string_view text)
 
 long sciColor(const QColor &c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
-QString familyFor(const QString &name)
-{
-    // The classic editor font is rarely installed here: use the system's fixed-width font instead.
-    if (name.compare(QLatin1String("Fixedsys"), Qt::CaseInsensitive) == 0
-        && !QFontDatabase::families().contains(name, Qt::CaseInsensitive))
-        return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
-    return name;
-}
+QString familyFor(const QString &name) { return shownFont(QFont(name)).family(); }
 
 QString decode(const std::string &bytes)
 {
