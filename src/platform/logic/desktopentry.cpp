@@ -6,15 +6,6 @@ namespace tavro {
 
 namespace {
 
-std::string_view trim(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
-
 // The value of key in group, from a key file (desktop entry or mimeapps.list).
 std::optional<std::string> keyValue(std::string_view file, std::string_view group, std::string_view key)
 {
@@ -53,7 +44,7 @@ std::vector<std::string> MimeDefaults(std::string_view listFile, std::string_vie
     std::string_view rest = *value;
     while (!rest.empty()) {
         const std::size_t semi = rest.find(';');
-        const std::string_view one = trim(rest.substr(0, semi));
+        const std::string_view one = trimKeyFileBlanks(rest.substr(0, semi));
         if (!one.empty())
             out.emplace_back(one);
         rest = semi == std::string_view::npos ? std::string_view() : rest.substr(semi + 1);

@@ -6,7 +6,11 @@ namespace {
 
 constexpr std::size_t npos = std::string::npos;
 
-std::string_view trim(std::string_view s)
+bool writable(std::string_view s) { return s.find_first_of("\r\n") == std::string_view::npos; }
+
+} // namespace
+
+std::string_view trimKeyFileBlanks(std::string_view s)
 {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
         s.remove_prefix(1);
@@ -14,10 +18,6 @@ std::string_view trim(std::string_view s)
         s.remove_suffix(1);
     return s;
 }
-
-bool writable(std::string_view s) { return s.find_first_of("\r\n") == std::string_view::npos; }
-
-} // namespace
 
 KeyFileLines KeyFileLines::parse(std::string_view bytes)
 {
@@ -43,7 +43,7 @@ std::string KeyFileLines::serialize() const
 
 KeyFileLines::Kind KeyFileLines::kind(std::string_view line, std::string_view &name)
 {
-    line = trim(line);
+    line = trimKeyFileBlanks(line);
     if (line.empty() || line.front() == '#')
         return Kind::Other;
     if (line.front() == '[') {
@@ -53,7 +53,7 @@ KeyFileLines::Kind KeyFileLines::kind(std::string_view line, std::string_view &n
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos)
         return Kind::Other;
-    name = trim(line.substr(0, eq));
+    name = trimKeyFileBlanks(line.substr(0, eq));
     return Kind::Key;
 }
 
@@ -96,14 +96,14 @@ std::optional<std::string> KeyFileLines::get(std::string_view group, std::string
     if (at == npos)
         return std::nullopt;
     const std::string_view line = lines_[at].text;
-    return std::string(trim(line.substr(line.find('=') + 1)));
+    return std::string(trimKeyFileBlanks(line.substr(line.find('=') + 1)));
 }
 
 bool KeyFileLines::set(std::string_view group, std::string_view key, std::string_view value)
 {
     if (group.empty() || key.empty() || !writable(group) || !writable(key) || !writable(value)
-        || group.find_first_of("[]") != npos || key.find_first_of("=[#") != npos || trim(key) != key
-        || trim(value) != value)
+        || group.find_first_of("[]") != npos || key.find_first_of("=[#") != npos || trimKeyFileBlanks(key) != key
+        || trimKeyFileBlanks(value) != value)
         return false;
     const std::string cr = lineEnd();
     std::size_t groupAt = npos;

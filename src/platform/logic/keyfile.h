@@ -9,6 +9,9 @@
 
 namespace tavro {
 
+// A key file's text without the blanks (and CR) a line may carry around it.
+std::string_view trimKeyFileBlanks(std::string_view s);
+
 class KeyFileLines {
 public:
     // Never fails: any bytes are some file; lines that are neither groups nor keys are kept.
