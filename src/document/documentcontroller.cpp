@@ -3,6 +3,7 @@
 #include "core/commands.h"
 #include "core/logic/settings.h"
 #include "core/qtstrings.h"
+#include "document/logic/filemessages.h"
 #include "document/tmyr.h"
 #include "platform/logic/fileio.h"
 #include "platform/desktop.h"
@@ -15,7 +16,13 @@
 
 namespace tavro {
 
-DocumentController::DocumentController(const Context &ctx, QObject *parent) : QObject(parent), c_(ctx) {}
+DocumentController::DocumentController(const Context &ctx, QObject *parent) : QObject(parent), c_(ctx)
+{
+    connect(&c_.editor, &TmyR::textLimitReached, this, [] {
+        prompter().message(QString::fromLatin1(kTextLimitCaption), qText(TextLimitText(TmyR::kTextLimit)),
+                           MsgIcon::Error, MsgButtons::Ok);
+    });
+}
 
 namespace {
 bool NamesAFile(const std::string &name) { return name != kUntitled && HasDrivePart(name); }

@@ -749,8 +749,19 @@ std::string TmyR::selText() const
     return p ? std::string(p, static_cast<std::size_t>(end - start)) : std::string();
 }
 
+bool TmyR::roomFor(std::int64_t removed, std::uint64_t added)
+{
+    const std::int64_t room = kTextLimit - (textLength() - removed);
+    if (added <= static_cast<std::uint64_t>(std::max<std::int64_t>(room, 0)))
+        return true;
+    emit textLimitReached();
+    return false;
+}
+
 void TmyR::replaceSelection(const std::string &text)
 {
+    if (!roomFor(selLength(), text.size()))
+        return;
     if (!plain_) {
         QTextCursor c = rich_->textCursor();
         c.insertText(toRichText(text));
@@ -778,6 +789,8 @@ void TmyR::replaceRange(std::int64_t start, std::int64_t length, std::string_vie
     const std::int64_t total = textLength();
     start = std::clamp<std::int64_t>(start, 0, total);
     length = std::clamp<std::int64_t>(length, 0, total - start);
+    if (!roomFor(length, text.size()))
+        return;
     const std::int64_t grown = total - length + static_cast<std::int64_t>(text.size());
     // Grown once to the final size; not when every byte goes, since the component then
     // frees its buffer and sizes the next one by what is inserted.
@@ -1035,8 +1048,22 @@ void TmyR::publishPrimary(bool nonEmpty)
     lazyPrimary_ = data;
 }
 
+bool TmyR::pasteFits()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasText())
+        return true;
+    const QString text = data->text();
+    // A UTF-16 unit is at most three UTF-8 bytes, and one more where a LF becomes CR LF.
+    if (4 * text.size() <= kTextLimit - textLength() + selLength())
+        return true;
+    return roomFor(selLength(), static_cast<std::uint64_t>(text.toUtf8().size() + text.count(QLatin1Char('\n'))));
+}
+
 void TmyR::paste()
 {
+    if (plain_ && !pasteFits())
+        return;
     if (plain_)
         sci(SCI_PASTE);
     else
@@ -1046,6 +1073,8 @@ void TmyR::paste()
 
 void TmyR::pasteWithFormat()
 {
+    if (plain_ && !pasteFits())
+        return;
     if (plain_)
         sci(SCI_PASTE);
     else

@@ -210,6 +210,8 @@ signals:
     void filesDropped(const QStringList &paths);
     // The background or text colour changed; panels that show the editor's colours follow.
     void colorsChanged();
+    // An edit was refused because the text would have grown past kTextLimit.
+    void textLimitReached();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -217,6 +219,10 @@ protected:
 
 private:
     long sci(unsigned int msg, unsigned long w = 0, long l = 0) const;
+    // Whether replacing `removed` bytes by `added` keeps the text within kTextLimit; if not, says
+    // so through textLimitReached().
+    bool roomFor(std::int64_t removed, std::uint64_t added);
+    bool pasteFits();
     long sciPtr(unsigned int msg, unsigned long w, const void *p) const;
     void schedule();
     void startLoad();

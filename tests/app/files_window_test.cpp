@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -159,6 +160,48 @@ TEST(FilesWindow, TwoGibFileIsRefusedBeforeItIsRead)
         f.form.files().OpenClick();
     }
     EXPECT_EQ(f.ed().text(), "kept");
+}
+
+TEST(FilesWindow, EditsNeverTakeTheTextPastWhatTheEditorHolds)
+{
+    Fixture f;
+    const QString file = f.path("almost-full.txt");
+    {
+        std::ofstream out(file.toStdString(), std::ios::binary);
+        std::string line(1023, 'a');
+        line += '\n';
+        const std::string chunk = [&] { std::string c; while (c.size() < (std::size_t(1) << 20)) c += line; return c; }();
+        std::int64_t left = TmyR::kTextLimit - 8;
+        while (left > 0) {
+            const auto n = std::min<std::int64_t>(left, static_cast<std::int64_t>(chunk.size()));
+            out.write(chunk.data(), n);
+            left -= n;
+        }
+        ASSERT_TRUE(out.good());
+    }
+    ASSERT_TRUE(f.open(file));
+    ASSERT_EQ(f.ed().textLength(), TmyR::kTextLimit - 8);
+    const QString limitText = qText(TextLimitText(TmyR::kTextLimit));
+
+    f.ed().setCaret(5);
+    QApplication::clipboard()->setText(QString(64, QLatin1Char('p')));
+    {
+        ScriptedPrompter p;
+        p.expectMessage(kTextLimitCaption, limitText, Answer::Ok);
+        f.ed().paste();
+        p.expectMessage(kTextLimitCaption, limitText, Answer::Ok);
+        f.ed().replaceSelection(std::string(64, 'r'));
+    }
+    EXPECT_EQ(f.ed().textLength(), TmyR::kTextLimit - 8);
+    EXPECT_EQ(f.ed().textRange(0, 8), "aaaaaaaa");
+
+    // Typing goes on up to the component's own 32-bit limit and no further.
+    QAbstractScrollArea *sci = f.ed().plainEditor();
+    sci->setFocus();
+    QTest::keyClicks(sci, QString(40, QLatin1Char('k')));
+    QApplication::processEvents();
+    EXPECT_EQ(f.ed().textLength(), std::int64_t(2147483647));
+    EXPECT_EQ(f.ed().textRange(0, 8), "aaaaakkk");
 }
 
 TEST(FilesWindow, BinaryFileAsksAndOpensReadOnly)

@@ -103,4 +103,10 @@ QuickOpenFailure QuickOpenFailureMessage(std::string_view first, std::string_vie
             true};
 }
 
+std::string TextLimitText(std::int64_t limit)
+{
+    return "The change was not made: the text would grow past " + std::to_string(limit) +
+           " bytes, the most the editor holds.";
+}
+
 } // namespace tavro

@@ -6,6 +6,7 @@
 #include "document/logic/rtfmodel.h"
 #include "platform/logic/fileio.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,10 @@ std::string ErrorOpeningText(std::string_view path);
 std::string TooLongForRichViewText(std::string_view path, const RtfParagraphExtent &longest);
 
 // --- Insert File -------------------------------------------------------------------------
+
+// An edit that would take the text past what the editor holds is not made.
+inline constexpr char kTextLimitCaption[] = "Edit - Tavro";
+std::string TextLimitText(std::int64_t limit);
 
 inline constexpr char kInsertDialogTitle[] = "Insert File";
 inline constexpr char kInsertButtonCaption[] = "&Insert"; // the open dialog's OK button while inserting
