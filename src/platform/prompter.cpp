@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -224,9 +225,12 @@ QStringList qtFilters(const QString &pipeFilter)
     QStringList out;
     const QStringList parts = pipeFilter.split(QLatin1Char('|'));
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString pats = parts[i + 1];
-        pats.replace(QLatin1Char(';'), QLatin1Char(' '));
-        out << QStringLiteral("%1 (%2)").arg(parts[i], pats);
+        QStringList pats = parts[i + 1].split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts);
+        // "*.*" means every file; here names without a dot (Makefile, README) are files too.
+        for (QString &p : pats)
+            if (p == QLatin1String("*.*"))
+                p = QStringLiteral("*");
+        out << QStringLiteral("%1 (%2)").arg(parts[i], pats.join(QLatin1Char(' ')));
     }
     return out;
 }

@@ -2,6 +2,11 @@
 #include "platform/prompter.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <gtest/gtest.h>
@@ -18,4 +23,34 @@ TEST(InputBox, IsWideEnoughForItsWholeCaption)
         EXPECT_GT(box->width(), title.horizontalAdvance(QString::fromLatin1(caption)) + 100) << caption;
         EXPECT_EQ(box->textValue(), QStringLiteral("1"));
     }
+}
+
+TEST(FileDialogFilters, AllFilesListsNamesWithoutADot)
+{
+    EXPECT_EQ(qtFilters(QStringLiteral("Pages (*.htm;*.html)|*.htm; *.html|All Files (*.*)|*.*")),
+              (QStringList{QStringLiteral("Pages (*.htm;*.html) (*.htm *.html)"), QStringLiteral("All Files (*.*) (*)")}));
+
+    QTemporaryDir dir;
+    for (const char *name : {"Makefile", "page.html"}) {
+        QFile f(dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QFileDialog dlg;
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setDirectory(dir.path());
+    const QStringList filters = qtFilters(QStringLiteral("Pages|*.html|All Files (*.*)|*.*"));
+    dlg.setNameFilters(filters);
+    dlg.selectNameFilter(filters[1]);
+    auto *view = dlg.findChild<QListView *>(QStringLiteral("listView"));
+    ASSERT_NE(view, nullptr);
+    const auto shown = [&] {
+        QStringList names;
+        const QModelIndex root = view->rootIndex();
+        for (int r = 0; r < view->model()->rowCount(root); ++r)
+            names << view->model()->index(r, 0, root).data().toString();
+        names.sort();
+        return names;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown().size() == 2; }, 5000));
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Makefile"), QStringLiteral("page.html")}));
 }
