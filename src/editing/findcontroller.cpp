@@ -217,7 +217,7 @@ void FindController::Find(FindReplaceDialog &from)
     findWith(from, &re);
 }
 
-void FindController::findWith(FindReplaceDialog &from, Regex *re)
+bool FindController::findWith(FindReplaceDialog &from, Regex *re)
 {
     const std::string what = utf8Of(from.findText());
     const FindOptions o = from.options();
@@ -253,6 +253,7 @@ void FindController::findWith(FindReplaceDialog &from, Regex *re)
     }
     c_.frame.UpdateCaretPosition();
     c_.commands.refresh();
+    return !reported;
 }
 
 void FindController::Replace(bool all)
@@ -315,8 +316,9 @@ void FindController::replaceRegex(bool all)
                                                     re, with, sel))
             c_.editor.replaceSelection(*text);
         findWith(*replace_, &re);
-    } else if (sel.length == 0) {
-        findWith(*replace_, &re);
+    } else if (sel.length == 0 && !findWith(*replace_, &re)) {
+        afterReplace(); // the search met what Replace All would meet, and said so
+        return;
     }
     if (!all) {
         afterReplace();

@@ -71,8 +71,9 @@ private:
     void place(FindReplaceDialog &dialog);
     QString prefill() const;
     void afterReplace();
-    // Find with the pattern compiled once for the command (regular-expression mode).
-    void findWith(FindReplaceDialog &from, Regex *re);
+    // Find with the pattern compiled once for the command (regular-expression mode); false when
+    // the pattern could not be searched (reported).
+    bool findWith(FindReplaceDialog &from, Regex *re);
     void replaceRegex(bool all);
     // Puts a Replace All's result into the editor as one undo step.
     void applyReplaceAll(std::string_view text, const ReplaceAllResult &result);
