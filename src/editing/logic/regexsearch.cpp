@@ -57,7 +57,7 @@ struct Regex::Handles {
     pcre2_jit_stack *stack = nullptr;
 };
 
-Regex::Regex(std::string_view pattern, const FindOptions &options, bool utf8) : utf8_(utf8)
+Regex::Regex(std::string_view pattern, const FindOptions &options, bool utf8) : utf8_(utf8), empty_(pattern.empty())
 {
     uint32_t flags = PCRE2_MULTILINE | PCRE2_USE_OFFSET_LIMIT;
     if (utf8)
@@ -153,7 +153,7 @@ RegexOutcome Regex::run(std::string_view text, std::size_t start, std::size_t st
 
 RegexOutcome Regex::find(std::string_view text, std::size_t from, bool skipEmptyAtStart)
 {
-    if (!ok() || from > text.size())
+    if (!ok() || empty_ || from > text.size())
         return RegexOutcome::NotFound;
     const std::size_t n = text.size();
     std::size_t start = from;
@@ -184,7 +184,7 @@ RegexOutcome Regex::find(std::string_view text, std::size_t from, bool skipEmpty
 
 RegexOutcome Regex::matchAt(std::string_view text, std::size_t at)
 {
-    if (!ok() || at > text.size())
+    if (!ok() || empty_ || at > text.size())
         return RegexOutcome::NotFound;
     return run(text, at, at, PCRE2_ANCHORED);
 }

@@ -34,7 +34,8 @@ public:
     std::size_t errorOffset() const { return errorOffset_; }
     int groupCount() const { return groups_; }
 
-    // The first match starting at or after `from`. skipEmptyAtStart: an empty match right at
+    // The first match starting at or after `from` (an empty pattern, like an empty find text,
+    // matches nothing). skipEmptyAtStart: an empty match right at
     // `from` does not count (so a search after an empty match moves on). An empty match between
     // CR and LF never counts.
     RegexOutcome find(std::string_view text, std::size_t from, bool skipEmptyAtStart);
@@ -53,6 +54,7 @@ private:
     void *code_ = nullptr; // pcre2_code_8
     Handles *h_ = nullptr;
     bool utf8_ = false;
+    bool empty_ = false;
     int groups_ = 0;
     std::string error_;
     std::size_t errorOffset_ = 0;

@@ -70,6 +70,7 @@ TEST(RegexSearch, PatternsFindWhatTheyShould)
         {".", "\xFF", {}, false, 0, 1},                             // one byte a character
         {"caf\xE9", "le caf\xE9", opts(false, false), false, 3, 4},
         {"b", "a\0b"s, {}, true, 2, 1},
+        {"", "abc", {}, true, kNone, 0}, // as an empty find text
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.pattern + " in " + c.text);
