@@ -200,7 +200,8 @@ void FindController::Replace1Click()
 
 void FindController::mnuFindAgainClick()
 {
-    find_->setFindText(prefill());
+    // A regular expression's match is no pattern: Find Again repeats the last pattern instead.
+    find_->setFindText(find_->options().regex ? qText(c_.settings.searchText) : prefill());
     Find(*find_);
 }
 
@@ -387,7 +388,7 @@ void FindController::btnFagainMouseMove()
 {
     QAction *button = c_.commands.action(QStringLiteral("btnFagain"));
     QString what;
-    if (c_.editor.selLength() > 0) {
+    if (c_.editor.selLength() > 0 && !find_->options().regex) {
         find_->setFindText(c_.editor.textOf(c_.editor.selText()));
         what = find_->findText();
     } else {

@@ -215,10 +215,10 @@ TEST(FindWindow, RegularExpressionAndWrapAroundBoxes)
     d.setFindText(QStringLiteral("id=(\\d+)"));
     QTest::mouseClick(d.findChild<QWidget *>(QStringLiteral("btnFindNext")), Qt::LeftButton);
     EXPECT_EQ(w.sel(), std::make_pair(std::int64_t(0), std::int64_t(5)));
-    w.ed().select(0, 0); // Find Again prefills from a selection, so search from the caret
-    w.ed().setCaret(1);
+    // Find Again repeats the pattern, not the selected match "id=12".
     w.form.commands().trigger(QStringLiteral("mnuFindAgain"));
     EXPECT_EQ(w.sel(), std::make_pair(std::int64_t(6), std::int64_t(6)));
+    EXPECT_EQ(d.findText(), QStringLiteral("id=(\\d+)"));
     EXPECT_TRUE(d.options().regex); // kept for the next opening
 
     // Wrap around: nothing after the caret, so the search starts again at the top.
