@@ -93,7 +93,7 @@ Regex::Regex(std::string_view pattern, const FindOptions &options, bool utf8) : 
     }
     code_ = compiled;
     // Without JIT (not offered here, or out of memory) the interpreter does the same work.
-    pcre2_jit_compile(compiled, PCRE2_JIT_COMPLETE);
+    jit_ = pcre2_jit_compile(compiled, PCRE2_JIT_COMPLETE) == 0;
     uint32_t captures = 0;
     pcre2_pattern_info(compiled, PCRE2_INFO_CAPTURECOUNT, &captures);
     groups_ = int(captures);

@@ -33,6 +33,8 @@ public:
     const std::string &error() const { return error_; }
     std::size_t errorOffset() const { return errorOffset_; }
     int groupCount() const { return groups_; }
+    // The pattern runs as machine code (PCRE2's JIT); without it the interpreter does the same, slower.
+    bool jit() const { return jit_; }
 
     // The first match starting at or after `from` (an empty pattern, like an empty find text,
     // matches nothing). skipEmptyAtStart: an empty match right at
@@ -55,6 +57,7 @@ private:
     Handles *h_ = nullptr;
     bool utf8_ = false;
     bool empty_ = false;
+    bool jit_ = false;
     int groups_ = 0;
     std::string error_;
     std::size_t errorOffset_ = 0;

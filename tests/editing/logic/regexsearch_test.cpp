@@ -76,6 +76,7 @@ TEST(RegexSearch, PatternsFindWhatTheyShould)
         SCOPED_TRACE(c.pattern + " in " + c.text);
         Regex re(c.pattern, c.o, c.utf8);
         ASSERT_TRUE(re.ok()) << re.error();
+        EXPECT_TRUE(re.jit());
         const RegexOutcome outcome = re.find(c.text, 0, false);
         if (c.at == kNone) {
             EXPECT_EQ(outcome, RegexOutcome::NotFound);
