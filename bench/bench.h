@@ -74,6 +74,7 @@ Timing startup(Context &ctx);
 Timing open100mb(Context &ctx);
 Timing save100mb(Context &ctx);
 Timing replaceAll100mb(Context &ctx);
+Timing replaceAllRegex100mb(Context &ctx);
 Timing stripTags100mb(Context &ctx);
 Timing trim100mb(Context &ctx);
 Timing prefix100mb(Context &ctx);

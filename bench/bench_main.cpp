@@ -25,6 +25,7 @@ constexpr BenchCase kCases[] = {
     {"open-100mb", bench::open100mb},
     {"save-100mb", bench::save100mb},
     {"replace-all-100mb", bench::replaceAll100mb},
+    {"replace-all-regex-100mb", bench::replaceAllRegex100mb},
     {"strip-tags-100mb", bench::stripTags100mb},
     {"trim-100mb", bench::trim100mb},
     {"prefix-100mb", bench::prefix100mb},

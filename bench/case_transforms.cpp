@@ -1,4 +1,4 @@
-// replace-all-100mb, strip-tags-100mb, trim-100mb, prefix-100mb and count-100mb: the window's
+// replace-all-100mb, replace-all-regex-100mb, strip-tags-100mb, trim-100mb, prefix-100mb and count-100mb: the window's
 // whole-document commands on the 100 MB document, against sed and wc on the same file.
 #include "bench.h"
 #include "window.h"
@@ -101,6 +101,24 @@ Timing replaceAll100mb(Context &ctx)
             w.find().Replace(true);
         },
         QStringLiteral("sed"), {QStringLiteral("s/foo/barbaz/g")});
+}
+
+Timing replaceAllRegex100mb(Context &ctx)
+{
+    // A group in the pattern and a back-reference in the replacement: "foo" swaps with the word after it.
+    return measure(
+        ctx,
+        [](tavro::TForm1 &w) {
+            w.settings().replaceAllPos = true;
+            tavro::FindOptions o;
+            o.matchCase = true;
+            o.regex = true;
+            w.find().replaceDialog().setOptions(o);
+            w.find().replaceDialog().setFindText(QStringLiteral("foo ([a-z]+)"));
+            w.find().replaceDialog().setReplaceText(QStringLiteral("\\1 foo"));
+            w.find().Replace(true);
+        },
+        QStringLiteral("sed"), {QStringLiteral("-E"), QStringLiteral("s/foo ([a-z]+)/\\1 foo/g")});
 }
 
 Timing stripTags100mb(Context &ctx)

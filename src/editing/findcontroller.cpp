@@ -4,6 +4,7 @@
 #include "core/logic/settings.h"
 #include "core/qtstrings.h"
 #include "document/tmyr.h"
+#include "editing/logic/regexsearch.h"
 #include "platform/desktop.h"
 #include "platform/prompter.h"
 
@@ -64,8 +65,14 @@ FindReplaceDialog::FindReplaceDialog(bool replace, QWidget *parent) : QDialog(pa
     wholeWord_->setObjectName(QStringLiteral("chkWholeWord"));
     matchCase_ = new QCheckBox(QStringLiteral("Match &case"), this);
     matchCase_->setObjectName(QStringLiteral("chkMatchCase"));
+    regex_ = new QCheckBox(QStringLiteral("Regular e&xpression"), this);
+    regex_->setObjectName(QStringLiteral("chkRegex"));
+    wrapAround_ = new QCheckBox(QStringLiteral("Wrap ar&ound"), this);
+    wrapAround_->setObjectName(QStringLiteral("chkWrapAround"));
     grid->addWidget(wholeWord_, 2, 0, 1, 2);
     grid->addWidget(matchCase_, 3, 0, 1, 2);
+    grid->addWidget(regex_, 4, 0, 1, 2);
+    grid->addWidget(wrapAround_, 5, 0, 1, 2);
 
     auto *buttons = new QVBoxLayout;
     auto *findNext = new QPushButton(QStringLiteral("&Find Next"), this);
@@ -110,12 +117,17 @@ void FindReplaceDialog::setReplaceText(const QString &text)
         replace_->setText(text);
 }
 
-FindOptions FindReplaceDialog::options() const { return {matchCase_->isChecked(), wholeWord_->isChecked()}; }
+FindOptions FindReplaceDialog::options() const
+{
+    return {matchCase_->isChecked(), wholeWord_->isChecked(), regex_->isChecked(), wrapAround_->isChecked()};
+}
 
 void FindReplaceDialog::setOptions(const FindOptions &options)
 {
     matchCase_->setChecked(options.matchCase);
     wholeWord_->setChecked(options.wholeWord);
+    regex_->setChecked(options.regex);
+    wrapAround_->setChecked(options.wrapAround);
 }
 
 // ---- The commands -----------------------------------------------------------------------------
@@ -188,21 +200,53 @@ void FindController::Replace1Click()
 
 void FindController::mnuFindAgainClick()
 {
-    find_->setFindText(prefill());
+    // A regular expression's match is no pattern: Find Again repeats the last pattern instead.
+    find_->setFindText(find_->options().regex ? qText(c_.settings.searchText) : prefill());
     Find(*find_);
 }
 
+bool FindController::documentIsUtf8() const { return !c_.editor.plainText() || c_.editor.isUtf8(); }
+
 void FindController::Find(FindReplaceDialog &from)
 {
+    const FindOptions o = from.options();
+    if (!o.regex) {
+        findWith(from, nullptr);
+        return;
+    }
+    Regex re(c_.editor.bytesOf(from.findText()), o, documentIsUtf8());
+    findWith(from, &re);
+}
+
+bool FindController::findWith(FindReplaceDialog &from, Regex *re)
+{
     const std::string what = utf8Of(from.findText());
+    const FindOptions o = from.options();
     const TextRange old{std::size_t(c_.editor.selStart()), std::size_t(c_.editor.selLength())};
     const std::string whole = c_.editor.plainText() ? std::string() : c_.editor.text();
     const std::string_view text = c_.editor.plainText() ? c_.editor.textView() : std::string_view(whole);
-    const auto found = FindNext(text, c_.editor.bytesOf(from.findText()), old, from.options());
     c_.settings.searchText = what;
     searched_ = true;
+    std::optional<TextRange> found;
+    bool reported = false;
+    if (!re) {
+        found = FindNextWrapping(text, c_.editor.bytesOf(from.findText()), old, o, o.wrapAround);
+    } else if (!re->ok()) {
+        warn(kFindCaption, InvalidRegexMessage(what, re->error(), re->errorOffset()));
+        reported = true;
+    } else {
+        const RegexFindResult r = FindNextRegex(text, *re, old, o.wrapAround);
+        if (r.outcome == RegexOutcome::Found)
+            found = r.match;
+        else if (r.outcome == RegexOutcome::TooComplex)
+            warn(kFindCaption, RegexTooComplexMessage(what));
+        else if (r.outcome == RegexOutcome::Failed)
+            warn(kFindCaption, RegexFailedMessage(what, re->failure()));
+        reported = r.outcome != RegexOutcome::Found && r.outcome != RegexOutcome::NotFound;
+    }
     if (!found) {
-        warn(kFindCaption, NotFoundMessage(what));
+        if (!reported)
+            warn(kFindCaption, NotFoundMessage(what));
     } else {
         c_.editor.select(std::int64_t(found->start), std::int64_t(found->length));
         if (&from == find_ && !c_.settings.keepFind)
@@ -210,12 +254,17 @@ void FindController::Find(FindReplaceDialog &from)
     }
     c_.frame.UpdateCaretPosition();
     c_.commands.refresh();
+    return !reported;
 }
 
 void FindController::Replace(bool all)
 {
     if (c_.editor.readOnly())
         return;
+    if (replace_->options().regex) {
+        replaceRegex(all);
+        return;
+    }
     const std::string what = utf8Of(replace_->findText());
     const std::string with = c_.editor.bytesOf(replace_->replaceText());
     if (c_.editor.selLength() > 0 && !all) {
@@ -241,19 +290,78 @@ void FindController::Replace(bool all)
         const std::string whole = c_.editor.plainText() ? std::string() : c_.editor.text();
         const std::string_view text = c_.editor.plainText() ? c_.editor.textView() : std::string_view(whole);
         result = ReplaceAll(text, c_.editor.bytesOf(replace_->findText()), with, from, replace_->options());
-        if (result.count > 0) {
-            // One replacement of the span that changed: one undo step, no work per match.
-            const std::size_t oldTail = text.size() - result.lastMatchEnd;
-            const std::string_view middle = std::string_view(result.text).substr(
-                result.firstMatch, result.text.size() - oldTail - result.firstMatch);
-            c_.editor.replaceRange(std::int64_t(result.firstMatch),
-                                   std::int64_t(result.lastMatchEnd - result.firstMatch), middle);
-        }
+        applyReplaceAll(text, result);
     }
+    replaceAllDone(result.count);
+}
+
+void FindController::replaceRegex(bool all)
+{
+    const std::string what = utf8Of(replace_->findText());
+    Regex re(c_.editor.bytesOf(replace_->findText()), replace_->options(), documentIsUtf8());
+    if (!re.ok()) {
+        warn(kReplaceCaption, InvalidRegexMessage(what, re.error(), re.errorOffset()));
+        afterReplace();
+        return;
+    }
+    const ReplacementTemplate with = ParseReplacement(c_.editor.bytesOf(replace_->replaceText()));
+    if (with.highestGroup > re.groupCount()) {
+        warn(kReplaceCaption, MissingGroupMessage(with.highestGroup, re.groupCount()));
+        afterReplace();
+        return;
+    }
+    const TextRange sel{std::size_t(c_.editor.selStart()), std::size_t(c_.editor.selLength())};
+    if (sel.length > 0 && !all) {
+        // Only a selection the pattern matches is replaced, since its groups fill the replacement.
+        if (const auto text = ReplaceSelectionRegex(c_.editor.plainText() ? c_.editor.textView() : c_.editor.text(),
+                                                    re, with, sel))
+            c_.editor.replaceSelection(*text);
+        findWith(*replace_, &re);
+    } else if (sel.length == 0 && !findWith(*replace_, &re)) {
+        afterReplace(); // the search met what Replace All would meet, and said so
+        return;
+    }
+    if (!all) {
+        afterReplace();
+        return;
+    }
+    RegexReplaceAllResult r;
+    {
+        TmyR::QuietUpdate quiet(c_.editor);
+        const std::size_t from = c_.settings.replaceAllPos ? 0 : std::size_t(c_.editor.selStart());
+        const std::string whole = c_.editor.plainText() ? std::string() : c_.editor.text();
+        const std::string_view text = c_.editor.plainText() ? c_.editor.textView() : std::string_view(whole);
+        r = ReplaceAllRegex(text, re, with, from);
+        applyReplaceAll(text, r.result);
+    }
+    if (r.outcome == RegexOutcome::TooComplex || r.outcome == RegexOutcome::Failed) {
+        // Nothing was changed; the dialog stays open for a better pattern.
+        warn(kReplaceCaption, r.outcome == RegexOutcome::TooComplex ? RegexTooComplexMessage(what)
+                                                                    : RegexFailedMessage(what, re.failure()));
+        afterReplace();
+        return;
+    }
+    replaceAllDone(r.result.count);
+}
+
+void FindController::applyReplaceAll(std::string_view text, const ReplaceAllResult &result)
+{
+    if (result.count == 0)
+        return;
+    // One replacement of the span that changed: one undo step, no work per match.
+    const std::size_t oldTail = text.size() - result.lastMatchEnd;
+    const std::string_view middle =
+        std::string_view(result.text).substr(result.firstMatch, result.text.size() - oldTail - result.firstMatch);
+    c_.editor.replaceRange(std::int64_t(result.firstMatch), std::int64_t(result.lastMatchEnd - result.firstMatch),
+                           middle);
+}
+
+void FindController::replaceAllDone(std::size_t count)
+{
     replace_->close();
-    if (result.count >= 1) {
+    if (count >= 1) {
         centerMousePointer();
-        prompter().message(QString::fromLatin1(kReplaceCaption), qText(ReplaceAllCountMessage(result.count)),
+        prompter().message(QString::fromLatin1(kReplaceCaption), qText(ReplaceAllCountMessage(count)),
                            MsgIcon::Warning, MsgButtons::Ok);
     }
     c_.editor.setCaret(0);
@@ -280,7 +388,7 @@ void FindController::btnFagainMouseMove()
 {
     QAction *button = c_.commands.action(QStringLiteral("btnFagain"));
     QString what;
-    if (c_.editor.selLength() > 0) {
+    if (c_.editor.selLength() > 0 && !find_->options().regex) {
         find_->setFindText(c_.editor.textOf(c_.editor.selText()));
         what = find_->findText();
     } else {

@@ -4,6 +4,9 @@
 #include "core/windowframe.h"
 #include "editing/logic/findreplace.h"
 
+#include <optional>
+#include <string_view>
+
 #include <QDialog>
 #include <QObject>
 
@@ -12,6 +15,8 @@ class QLineEdit;
 class QPushButton;
 
 namespace tavro {
+
+class Regex;
 
 // The find dialog, or with a replace field and its buttons the replace dialog.
 class FindReplaceDialog : public QDialog {
@@ -35,6 +40,8 @@ private:
     QLineEdit *replace_ = nullptr;
     QCheckBox *wholeWord_ = nullptr;
     QCheckBox *matchCase_ = nullptr;
+    QCheckBox *regex_ = nullptr;
+    QCheckBox *wrapAround_ = nullptr;
 };
 
 class FindController : public QObject {
@@ -64,6 +71,15 @@ private:
     void place(FindReplaceDialog &dialog);
     QString prefill() const;
     void afterReplace();
+    // Find with the pattern compiled once for the command (regular-expression mode); false when
+    // the pattern could not be searched (reported).
+    bool findWith(FindReplaceDialog &from, Regex *re);
+    void replaceRegex(bool all);
+    // Puts a Replace All's result into the editor as one undo step.
+    void applyReplaceAll(std::string_view text, const ReplaceAllResult &result);
+    // Closes the dialog, says how many, caret to the start.
+    void replaceAllDone(std::size_t count);
+    bool documentIsUtf8() const;
 
     Context c_;
     FindReplaceDialog *find_ = nullptr;

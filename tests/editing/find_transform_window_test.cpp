@@ -4,12 +4,14 @@
 #include "document/documentcontroller.h"
 #include "document/tmyr.h"
 #include "editing/findcontroller.h"
+#include "editing/logic/regexsearch.h"
 #include "editing/transformcontroller.h"
 #include "support/scriptedprompter.h"
 #include "support/shownwindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -39,8 +41,9 @@ struct Window : ShownWindow {
         find().findDialog().setOptions(o);
         find().Find(find().findDialog());
     }
-    void replace(const QString &what, const QString &with, bool all)
+    void replace(const QString &what, const QString &with, bool all, FindOptions o = {})
     {
+        find().replaceDialog().setOptions(o);
         find().replaceDialog().setFindText(what);
         find().replaceDialog().setReplaceText(with);
         find().Replace(all);
@@ -184,6 +187,138 @@ TEST(FindWindow, ReplaceAllInOneStep)
         w.replace(QStringLiteral("\n"), QStringLiteral(" "), true);
     }
     EXPECT_EQ(w.ed().text(), "a\nb");
+}
+
+FindOptions regex(bool wrapAround = false)
+{
+    FindOptions o;
+    o.regex = true;
+    o.wrapAround = wrapAround;
+    return o;
+}
+
+TEST(FindWindow, RegularExpressionAndWrapAroundBoxes)
+{
+    Window w;
+    w.load("id=12 id=345");
+    for (FindReplaceDialog *d : {&w.find().findDialog(), &w.find().replaceDialog()})
+        for (const char *name : {"chkRegex", "chkWrapAround"}) {
+            auto *box = d->findChild<QCheckBox *>(QString::fromLatin1(name));
+            ASSERT_NE(box, nullptr) << name;
+            EXPECT_FALSE(box->isChecked()) << name; // off until the user ticks it
+        }
+
+    // Ticked in the dialog, the box makes its Find Next and Find Again take the pattern.
+    w.form.commands().trigger(QStringLiteral("Find1"));
+    FindReplaceDialog &d = w.find().findDialog();
+    QTest::mouseClick(d.findChild<QCheckBox *>(QStringLiteral("chkRegex")), Qt::LeftButton);
+    d.setFindText(QStringLiteral("id=(\\d+)"));
+    QTest::mouseClick(d.findChild<QWidget *>(QStringLiteral("btnFindNext")), Qt::LeftButton);
+    EXPECT_EQ(w.sel(), std::make_pair(std::int64_t(0), std::int64_t(5)));
+    // Find Again repeats the pattern, not the selected match "id=12".
+    w.form.commands().trigger(QStringLiteral("mnuFindAgain"));
+    EXPECT_EQ(w.sel(), std::make_pair(std::int64_t(6), std::int64_t(6)));
+    EXPECT_EQ(d.findText(), QStringLiteral("id=(\\d+)"));
+    EXPECT_TRUE(d.options().regex); // kept for the next opening
+
+    // Wrap around: nothing after the caret, so the search starts again at the top.
+    w.ed().setCaret(8);
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Find - Tavro", kNotFound.arg(QStringLiteral("id")), Answer::Ok);
+        w.findNext(QStringLiteral("id"));
+    }
+    w.ed().setCaret(8);
+    FindOptions wrap;
+    wrap.wrapAround = true;
+    w.findNext(QStringLiteral("id"), wrap);
+    EXPECT_EQ(w.sel(), std::make_pair(std::int64_t(0), std::int64_t(2)));
+    w.ed().setCaret(8);
+    w.findNext(QStringLiteral("i(d)"), regex(true));
+    EXPECT_EQ(w.sel(), std::make_pair(std::int64_t(0), std::int64_t(2)));
+}
+
+TEST(FindWindow, RegularExpressionReplace)
+{
+    Window w;
+    w.form.settings().replaceAllPos = true;
+    const std::string before = "a=1\r\nb=22\r\n\r\nc=x\r\n";
+    w.load(before);
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Replace - Tavro", "Finished : 2 replacement(s) all told.", Answer::Ok);
+        w.replace(QStringLiteral("^(\\w)=(\\d+)$"), QStringLiteral("\\2:\\1"), true, regex());
+    }
+    EXPECT_EQ(w.ed().text(), "1:a\r\n22:b\r\n\r\nc=x\r\n");
+    EXPECT_EQ(w.ed().selStart(), 0);
+    w.ed().undo();
+    EXPECT_EQ(w.ed().text(), before); // one undo step
+
+    // Line ends can be replaced by a pattern; an empty line is a match of ^$.
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Replace - Tavro", "Finished : 1 replacement(s) all told.", Answer::Ok);
+        w.replace(QStringLiteral("^$\\r\\n"), QString(), true, regex());
+    }
+    EXPECT_EQ(w.ed().text(), "a=1\r\nb=22\r\nc=x\r\n");
+
+    // Replace one: the found match is replaced with its groups and the next one selected.
+    w.form.settings().replaceAllPos = false;
+    w.load("ab cd ef");
+    w.find().replaceDialog().setOptions(regex());
+    w.find().replaceDialog().setFindText(QStringLiteral("(\\w)(\\w)"));
+    w.find().replaceDialog().setReplaceText(QStringLiteral("\\2\\1"));
+    w.find().Replace(false); // nothing selected: finds the first
+    EXPECT_EQ(w.sel(), std::make_pair(std::int64_t(0), std::int64_t(2)));
+    w.find().Replace(false);
+    EXPECT_EQ(w.ed().text(), "ba cd ef");
+    EXPECT_EQ(w.sel(), std::make_pair(std::int64_t(3), std::int64_t(2)));
+}
+
+TEST(FindWindow, BadRegularExpressionsAreReportedAndChangeNothing)
+{
+    Window w;
+    w.load("one (two)");
+    w.ed().select(0, 3);
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Find - Tavro", "Invalid regular expression :\n\n\"(tw\"\n\nmissing closing parenthesis (at offset 3)",
+                        Answer::Ok);
+        w.findNext(QStringLiteral("(tw"), regex());
+    }
+    EXPECT_EQ(w.sel(), std::make_pair(std::int64_t(0), std::int64_t(3)));
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Replace - Tavro", "Invalid regular expression :\n\n\"t)\"\n\nunmatched closing parenthesis (at offset 1)",
+                        Answer::Ok);
+        w.replace(QStringLiteral("t)"), QStringLiteral("x"), true, regex());
+    }
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Replace - Tavro", "The replace text refers to group \\2, but the regular expression has 1 group(s).",
+                        Answer::Ok);
+        w.replace(QStringLiteral("(o)"), QStringLiteral("\\2"), true, regex());
+    }
+    EXPECT_EQ(w.ed().text(), "one (two)");
+
+    // Runaway backtracking: stopped with a message, once, and the text stays as it was.
+    const std::string runaway = std::string(60, 'a') + "!";
+    w.load(runaway);
+    w.ed().select(0, 1);
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Replace - Tavro", QString::fromStdString(RegexTooComplexMessage("(a+)+[bc]")), Answer::Ok);
+        w.replace(QStringLiteral("(a+)+[bc]"), QStringLiteral("x"), true, regex());
+    }
+    EXPECT_EQ(w.ed().text(), runaway);
+    EXPECT_FALSE(w.ed().modified());
+    w.ed().setCaret(0);
+    {
+        ScriptedPrompter p; // the search before Replace All meets it first, and Replace All stops there
+        p.expectMessage("Find - Tavro", QString::fromStdString(RegexTooComplexMessage("(a+)+[bc]")), Answer::Ok);
+        w.replace(QStringLiteral("(a+)+[bc]"), QStringLiteral("x"), true, regex());
+    }
+    EXPECT_EQ(w.ed().text(), runaway);
 }
 
 TEST(FindWindow, RightClickOnTheSearchButtonsMovesTheCaret)

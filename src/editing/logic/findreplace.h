@@ -11,6 +11,8 @@ namespace tavro {
 struct FindOptions {
     bool matchCase = false; // off: ASCII letters match either case; other bytes match only themselves
     bool wholeWord = false; // the match has no word byte right before or right after it
+    bool regex = false;     // the find text is a regular expression (regexsearch.h)
+    bool wrapAround = false; // Find goes on from the document's start when nothing follows
 };
 
 // Word bytes of the whole-word rule: ASCII letters and digits, '_', and every byte from 128
