@@ -52,6 +52,13 @@ public:
     PlainColors EditorColors() const { return editorColors_; }
     void SetEditorColors(const PlainColors &c);
 
+    // Colouring for the kind of the name the document is about to get, set before its text is
+    // loaded so that only what is shown gets styled.
+    void PrepareColouring(const std::string &name);
+    // Colouring as the settings, the mode and the kind ask, off (said once in the status bar)
+    // for a document with a line too long to restyle on every key.
+    void ApplyColouring();
+
     QString PreviewFilePath() const;
     void DeletePreviewFile();
 
@@ -59,6 +66,7 @@ private:
     Context c_;
     PlainColors editorColors_;
     std::function<bool()> save_;
+    bool colouringRefusalShown_ = false;
 };
 
 } // namespace tavro
