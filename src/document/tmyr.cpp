@@ -1253,6 +1253,9 @@ const char *const kPhpWords =
     "interface isset list match namespace new null or print private protected public readonly require "
     "require_once return static switch throw trait true try unset use var while xor yield";
 
+// Declarations the HTML lexer knows after "<!"; any other word there is shown as an error.
+const char *const kSgmlWords = "DOCTYPE doctype ELEMENT ATTLIST ENTITY NOTATION";
+
 } // namespace
 
 SyntaxRole cssRole(int style)
@@ -1289,6 +1292,9 @@ void TmyR::setColouring(Colouring mode)
     if (mode == Colouring::Html) {
         sciPtr(SCI_SETKEYWORDS, 1, kJavaScriptWords);
         sciPtr(SCI_SETKEYWORDS, 4, kPhpWords);
+        sciPtr(SCI_SETKEYWORDS, 5, kSgmlWords);
+    } else if (mode == Colouring::Xml) {
+        sciPtr(SCI_SETKEYWORDS, 5, kSgmlWords);
     } else if (mode == Colouring::JavaScript) {
         sciPtr(SCI_SETKEYWORDS, 0, kJavaScriptWords);
         sciPtr(SCI_SETPROPERTY, reinterpret_cast<uptr_t>("lexer.cpp.backquoted.strings"), "1");
