@@ -61,8 +61,16 @@ Timing openBig(Context &ctx, bool coloured)
                 QCoreApplication::processEvents();
                 window->editor()->plainEditor()->viewport()->repaint();
             }));
-            if (i == 0)
-                note(QStringLiteral("%1 styled: %2 bytes").arg(QLatin1String(name)).arg(window->editor()->styledEnd()));
+            if (i == 0) {
+                tavro::TmyR &editor = *window->editor();
+                const std::int64_t shown = editor.styledEnd();
+                // What jumping to the end costs once: everything before it is styled first.
+                const double whole = seconds([&] { editor.roleAt(editor.textLength() - 1); });
+                note(QStringLiteral("%1: %2 bytes styled after the first paint; styling the rest took %3 s")
+                         .arg(QLatin1String(name))
+                         .arg(shown)
+                         .arg(whole, 0, 'f', 3));
+            }
             tavroPeak = std::max(tavroPeak, peakMemoryKiB() - before);
             if (window->editor()->textLength() != static_cast<std::int64_t>(QFile(document).size()))
                 throw std::runtime_error("the window opened a different length than the file's");

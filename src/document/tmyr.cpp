@@ -1306,9 +1306,13 @@ SyntaxRole TmyR::roleAt(std::int64_t pos)
 {
     if (!plain_ || pos < 0 || pos >= textLength())
         return SyntaxRole::Text;
-    if (styledEnd() <= pos)
-        sci(SCI_COLOURISE, 0, static_cast<long>(pos + 1));
-    return roleOf(colouring_, static_cast<int>(sci(SCI_GETSTYLEAT, static_cast<unsigned long>(pos))));
+    // A word is classified where it ends: style to the end of pos's line, as a paint would.
+    if (styledEnd() <= pos) {
+        const long next = sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(lineFromPosition(pos) + 1));
+        sci(SCI_COLOURISE, 0, next > pos ? next : -1);
+    }
+    // The component answers with a signed char: styles past 127 come back negative.
+    return roleOf(colouring_, static_cast<int>(sci(SCI_GETSTYLEAT, static_cast<unsigned long>(pos)) & 0xFF));
 }
 
 std::int64_t TmyR::styledEnd() const { return sci(SCI_GETENDSTYLED); }

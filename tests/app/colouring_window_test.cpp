@@ -134,6 +134,7 @@ TEST(ColouringWindow, ABigDocumentIsStyledOnlyWhereItIsShown)
     writeFile(path, big);
     ASSERT_TRUE(w.form.files().OpenDocument(local(path)));
     ASSERT_EQ(w.ed().colouring(), Colouring::Html);
+    QApplication::processEvents();
     w.ed().plainEditor()->viewport()->repaint();
     EXPECT_GT(w.ed().styledEnd(), 0);
     EXPECT_LT(w.ed().styledEnd(), 1 << 20);
