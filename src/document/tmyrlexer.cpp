@@ -102,7 +102,8 @@ void HtmlCssLexer::lexCss(Sci_Position start, Sci_Position end, int initStyle, I
 
 void HtmlCssLexer::Lex(Sci_PositionU startPos, Sci_Position length, int initStyle, IDocument *doc)
 {
-    html_->Lex(startPos, length, initStyle, doc);
+    // Inside <style> the HTML lexer's own state is plain content.
+    html_->Lex(startPos, length, initStyle >= kEmbeddedCssStyles ? SCE_H_DEFAULT : initStyle, doc);
     // Inside <style> the HTML lexer sees plain content; each such run is handed to the CSS lexer,
     // continuing the state the run before it ended in.
     const Sci_Position end = static_cast<Sci_Position>(startPos) + length;

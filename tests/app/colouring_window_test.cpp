@@ -92,6 +92,14 @@ TEST(ColouringWindow, HtmlWithStyleAndScriptGetsItsRolesAndSavesTheSameBytes)
     for (const auto &c : cases)
         EXPECT_EQ(w.ed().roleAt(c.pos), c.role) << c.what << " at " << c.pos;
 
+    // Typing inside the style block restyles from its line, which starts inside the CSS.
+    const std::string added = "  padding: 1px;\r\n";
+    w.ed().replaceRange(at("  margin"), 0, added);
+    EXPECT_EQ(w.ed().roleAt(at("  margin") + 2), SyntaxRole::Attribute);
+    EXPECT_EQ(w.ed().roleAt(at("  margin") + 11), SyntaxRole::Value);
+    EXPECT_EQ(w.ed().roleAt(at("  margin") + static_cast<std::int64_t>(added.size()) + 2), SyntaxRole::Attribute);
+    w.ed().replaceRange(at("  margin"), static_cast<std::int64_t>(added.size()), "");
+
     w.ed().setModified(true);
     ASSERT_TRUE(w.form.files().SaveClick());
     EXPECT_EQ(readFile(path), kPage);
