@@ -99,10 +99,11 @@ Colouring WantedColouring(const Context &c, const std::string &name)
 }
 } // namespace
 
-void DocumentController::PrepareColouring(const std::string &name)
+void DocumentController::PrepareColouring(const std::string &name, std::uint64_t size)
 {
     colouringRefusalShown_ = false;
-    c_.editor.setColouring(WantedColouring(c_, name));
+    const bool mayHoldALongLine = size > static_cast<std::uint64_t>(kColouringLineLimit);
+    c_.editor.setColouring(mayHoldALongLine ? Colouring::None : WantedColouring(c_, name));
 }
 
 void DocumentController::ApplyColouring()

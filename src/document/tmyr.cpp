@@ -1299,7 +1299,12 @@ void TmyR::setColouring(Colouring mode)
         sciPtr(SCI_SETKEYWORDS, 0, kJavaScriptWords);
         sciPtr(SCI_SETPROPERTY, reinterpret_cast<uptr_t>("lexer.cpp.backquoted.strings"), "1");
     }
-    applySyntaxStyles();
+    // The text keeps the old lexer's styles until restyled: from the top, as far as it is shown.
+    sci(SCI_STARTSTYLING, 0);
+    // Uncoloured text uses one style, so the table may stay; changing it would lay out again
+    // every line already laid out (a long line costs a second layout).
+    if (mode != Colouring::None)
+        applySyntaxStyles();
 }
 
 SyntaxRole TmyR::roleAt(std::int64_t pos)

@@ -172,9 +172,16 @@ TEST(ColouringWindow, ViewItemsSwitchColouringAndLineNumbersAndAreKept)
         writeFile(path, kPage);
         ASSERT_TRUE(w.form.files().OpenDocument(local(path)));
 
+        const std::int64_t tag = static_cast<std::int64_t>(kPage.find("<head>") + 1);
+        EXPECT_EQ(w.ed().roleAt(tag), SyntaxRole::Tag);
         ASSERT_TRUE(w.run("mnuSyntaxColouring"));
         EXPECT_EQ(w.ed().colouring(), Colouring::None);
+        EXPECT_EQ(w.ed().roleAt(tag), SyntaxRole::Text);
         EXPECT_FALSE(w.form.checked(QStringLiteral("mnuSyntaxColouring")));
+        // Back on, the text already shown is styled again.
+        ASSERT_TRUE(w.run("mnuSyntaxColouring"));
+        EXPECT_EQ(w.ed().roleAt(tag), SyntaxRole::Tag);
+        ASSERT_TRUE(w.run("mnuSyntaxColouring"));
         ASSERT_TRUE(w.run("mnuLineNumbers"));
         EXPECT_TRUE(w.form.checked(QStringLiteral("mnuLineNumbers")));
 
