@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace tavro {
 
@@ -113,8 +114,11 @@ void DocumentController::ApplyColouring()
         mode = Colouring::None;
         if (!colouringRefusalShown_) {
             colouringRefusalShown_ = true;
-            c_.frame.setPanelText(1, QStringLiteral(" Syntax colouring is off for this document: it has a line longer than %1 KB.")
-                                         .arg(kColouringLineLimit / 1024));
+            // After the events of the load, whose status tips would otherwise replace it at once.
+            QTimer::singleShot(0, this, [this] {
+                c_.frame.setPanelText(1, QStringLiteral(" Syntax colouring is off for this document: it has a line longer than %1 KB.")
+                                             .arg(kColouringLineLimit / 1024));
+            });
         }
     }
     c_.editor.setColouring(mode);

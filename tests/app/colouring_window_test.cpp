@@ -158,6 +158,7 @@ TEST(ColouringWindow, ALineTooLongToRestyleSwitchesColouringOffAndSaysSo)
     writeFile(path, "<p>" + std::string(kColouringLineLimit + 10, 'x') + "</p>\n");
     ASSERT_TRUE(w.form.files().OpenDocument(local(path)));
     EXPECT_EQ(w.ed().colouring(), Colouring::None);
+    QApplication::processEvents();
     EXPECT_TRUE(w.form.panelText(1).contains(QStringLiteral("Syntax colouring is off"))) << w.form.panelText(1).toStdString();
 }
 
