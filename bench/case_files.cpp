@@ -1,5 +1,7 @@
-// open-100mb and save-100mb: the window's own open and save paths on the 100 MB document,
-// against the least any editor has to do (open) and a plain file copy (save).
+// open-100mb, open-100mb-coloured and save-100mb: the window's own open and save paths on the
+// 100 MB document, against the least any editor has to do (open) and a plain file copy (save).
+// open-100mb opens it uncoloured, open-100mb-coloured with syntax colouring on; both include the
+// first paint, which styles what is shown.
 #include "bench.h"
 
 #include <unistd.h>
@@ -7,6 +9,7 @@
 
 #include "core/commands.h"
 #include "app/settingscontroller.h"
+#include "core/logic/settings.h"
 #include "app/tform1.h"
 #include "app/viewcontroller.h"
 #include "document/documentcontroller.h"
@@ -18,6 +21,7 @@
 
 #include "ScintillaEditBase.h"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMainWindow>
@@ -36,8 +40,11 @@ QString kib(long k) { return QStringLiteral("%1 MiB").arg(static_cast<double>(k)
 
 } // namespace
 
-Timing open100mb(Context &ctx)
+namespace {
+
+Timing openBig(Context &ctx, bool coloured)
 {
+    const char *name = coloured ? "open-100mb-coloured" : "open-100mb";
     const QString document = ctx.bigDocument();
     const std::string path = localPath(document);
     std::vector<double> tavro, reference;
@@ -45,13 +52,25 @@ Timing open100mb(Context &ctx)
     for (int i = 0; i < kRuns; ++i) {
         {
             Window window = showEmptyWindow();
+            window->settings().syntaxColouring = coloured;
             resetPeakMemory();
             const long before = peakMemoryKiB();
             tavro.push_back(seconds([&] {
                 if (!window->files().OpenDocument(path))
                     throw std::runtime_error("the window did not open " + path);
                 QCoreApplication::processEvents();
+                window->editor()->plainEditor()->viewport()->repaint();
             }));
+            if (i == 0) {
+                tavro::TmyR &editor = *window->editor();
+                const std::int64_t shown = editor.styledEnd();
+                // What jumping to the end costs once: everything before it is styled first.
+                const double whole = seconds([&] { editor.roleAt(editor.textLength() - 1); });
+                note(QStringLiteral("%1: %2 bytes styled after the first paint; styling the rest took %3 s")
+                         .arg(QLatin1String(name))
+                         .arg(shown)
+                         .arg(whole, 0, 'f', 3));
+            }
             tavroPeak = std::max(tavroPeak, peakMemoryKiB() - before);
             if (window->editor()->textLength() != static_cast<std::int64_t>(QFile(document).size()))
                 throw std::runtime_error("the window opened a different length than the file's");
@@ -76,13 +95,21 @@ Timing open100mb(Context &ctx)
                 sci->sends(SCI_APPENDTEXT, bytes.size(), bytes.data());
                 sci->send(SCI_SETUNDOCOLLECTION, 1);
                 QCoreApplication::processEvents();
+                sci->viewport()->repaint();
             }));
             referencePeak = std::max(referencePeak, peakMemoryKiB() - before);
         }
     }
-    note(QStringLiteral("open-100mb peak memory (VmHWM growth): tavro=%1 reference=%2").arg(kib(tavroPeak), kib(referencePeak)));
+    note(QStringLiteral("%1 peak memory (VmHWM growth): tavro=%2 reference=%3")
+             .arg(QLatin1String(name), kib(tavroPeak), kib(referencePeak)));
     return {median(tavro), median(reference)};
 }
+
+} // namespace
+
+Timing open100mb(Context &ctx) { return openBig(ctx, false); }
+
+Timing open100mbColoured(Context &ctx) { return openBig(ctx, true); }
 
 Timing save100mb(Context &ctx)
 {

@@ -117,6 +117,8 @@ extern const ViewRow kMainMenu[] = {
     {"View1", "StatusBar2", "&Status Bar", "", "Show Status Bar or not|Toggle showing the Status Bar", On, -1, ""},
     {"View1", "mnuCtxt", "&Cliptext Window", "", "", Chk, -1, ""},
     {"View1", "mnuBytesWords", "&Byte/Word Count", "", "", 0, -1, ""},
+    {"View1", "mnuSyntaxColouring", "S&yntax Colouring", "", "Syntax Colouring|Colour HTML, CSS, JavaScript and XML by their syntax", On, -1, ""},
+    {"View1", "mnuLineNumbers", "&Line Numbers", "", "Line Numbers|Show the line numbers beside the text", Chk, -1, ""},
     {"View1", "mnuFont", "&Font", "", "", Sub, -1, ""},
     {"mnuFont", "mnuSetFont", "&Set Font...", "", "Select Font|Select font for the editor", 0, -1, ""},
     {"mnuFont", "mnuDefaultFont", "&Use Default", "", "Default Font|Use default font (Fixedsys)", 0, -1, ""},

@@ -46,6 +46,9 @@ void ViewController::wire()
                [this] { return c_.editor.plainText(); });
     cmd.defineToggle(QStringLiteral("ReverseBackColor"), s.reverseColours, [this] { swapColours(); });
     cmd.defineToggle(QStringLiteral("mnuOntop"), s.onTop, [this] { setTopmost(&window_, c_.settings.onTop); });
+    cmd.defineToggle(QStringLiteral("mnuSyntaxColouring"), s.syntaxColouring, [this] { document_.ApplyColouring(); });
+    cmd.defineToggle(QStringLiteral("mnuLineNumbers"), s.lineNumbers,
+                     [this] { c_.editor.setLineNumbers(c_.settings.lineNumbers); });
     cmd.defineToggle(QStringLiteral("mnuFullPath"), s.fullPath, [this] { document_.SetDocumentName(c_.doc.FileName); });
 
     auto onShow = [this](const char *menuName, void (ViewController::*fn)()) {
@@ -135,6 +138,8 @@ void ViewController::applyStoredView()
     if (c_.settings.buttonText)
         applyButtonText();
     c_.editor.setWordWrap(c_.settings.wordWrap);
+    c_.editor.setLineNumbers(c_.settings.lineNumbers);
+    document_.ApplyColouring();
     clipTextPanel_.setVisible(c_.settings.clipTextVisible);
     applyToolBarHeight();
 }

@@ -9,10 +9,13 @@
 #include "platform/desktop.h"
 #include "platform/paths.h"
 #include "platform/prompter.h"
+#include "document/logic/colouring.h"
+#include "document/logic/filekinds.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace tavro {
 
@@ -91,7 +94,41 @@ void DocumentController::UpdateDocumentKind(const std::string &name)
     showModePanel();
     // A binary document is shown, never edited.
     c_.editor.setReadOnly(c_.doc.IsBinary && c_.editor.plainText());
+    ApplyColouring();
     c_.commands.refresh();
+}
+
+namespace {
+Colouring WantedColouring(const Context &c, const std::string &name)
+{
+    if (!c.settings.syntaxColouring || !c.editor.plainText() || c.doc.IsBinary)
+        return Colouring::None;
+    return ColouringOf(KindOfFile(name).kind);
+}
+} // namespace
+
+void DocumentController::PrepareColouring(const std::string &name, std::uint64_t size)
+{
+    colouringRefusalShown_ = false;
+    const bool mayHoldALongLine = size > static_cast<std::uint64_t>(kColouringLineLimit);
+    c_.editor.setColouring(mayHoldALongLine ? Colouring::None : WantedColouring(c_, name));
+}
+
+void DocumentController::ApplyColouring()
+{
+    Colouring mode = WantedColouring(c_, c_.doc.FileName);
+    if (mode != Colouring::None && c_.editor.longestLine() > kColouringLineLimit) {
+        mode = Colouring::None;
+        if (!colouringRefusalShown_) {
+            colouringRefusalShown_ = true;
+            // After the events of the load, whose status tips would otherwise replace it at once.
+            QTimer::singleShot(0, this, [this] {
+                c_.frame.setPanelText(1, QStringLiteral(" Syntax colouring is off for this document: it has a line longer than %1 KB.")
+                                             .arg(kColouringLineLimit / 1024));
+            });
+        }
+    }
+    c_.editor.setColouring(mode);
 }
 
 QString DocumentController::ModePanelText() const
@@ -108,6 +145,7 @@ void DocumentController::showModePanel() { c_.frame.setPanelText(8, ModePanelTex
 void DocumentController::ResetToNewDocument()
 {
     c_.doc.IsBinary = false;
+    colouringRefusalShown_ = false;
     SetDocumentName(kUntitled);
     {
         TmyR::QuietUpdate quiet(c_.editor);
@@ -149,6 +187,7 @@ void DocumentController::SwitchToPlainMode()
     c_.editor.setEditorFont(font);
     c_.frame.setPanelText(8, QString());
     c_.editor.setModified(false);
+    ApplyColouring();
     c_.commands.refresh();
 }
 
@@ -162,6 +201,7 @@ void DocumentController::SwitchToRichMode()
         SetEditorColors({kSysWindow, kSysWindowText});
     c_.frame.setPanelText(8, QStringLiteral("RTF"));
     c_.editor.setModified(false);
+    ApplyColouring();
     c_.commands.refresh();
 }
 
@@ -170,6 +210,7 @@ void DocumentController::EnterRichModeDirectly()
     c_.editor.setPlainText(false);
     SetEditorColors({kSysWindow, kSysWindowText});
     c_.frame.setPanelText(8, QStringLiteral("RTF"));
+    ApplyColouring();
     c_.commands.refresh();
 }
 

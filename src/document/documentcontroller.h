@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,6 +53,15 @@ public:
     PlainColors EditorColors() const { return editorColors_; }
     void SetEditorColors(const PlainColors &c);
 
+    // Colouring for the kind of the name the document is about to get, set before its `size`
+    // bytes are loaded. A text big enough to hold a line over the limit gets its lexer after the
+    // load instead, once its lines are known: the component styles lazily either way, and a
+    // lexer present while a long line is loaded and first laid out costs that line ~0.1-0.5 s.
+    void PrepareColouring(const std::string &name, std::uint64_t size);
+    // Colouring as the settings, the mode and the kind ask, off (said once in the status bar)
+    // for a document with a line too long to restyle on every key.
+    void ApplyColouring();
+
     QString PreviewFilePath() const;
     void DeletePreviewFile();
 
@@ -59,6 +69,7 @@ private:
     Context c_;
     PlainColors editorColors_;
     std::function<bool()> save_;
+    bool colouringRefusalShown_ = false;
 };
 
 } // namespace tavro

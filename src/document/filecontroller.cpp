@@ -217,6 +217,7 @@ bool FileController::loadContent(const LoadRequest &r)
         document_.SwitchToRichMode();
     WaitCursor wait(Qt::WaitCursor);
     TmyR::QuietUpdate quiet(c_.editor);
+    document_.PrepareColouring(r.name, r.content->size());
     if (r.contentRtf)
         c_.editor.loadRtf(std::string(*r.content));
     else
@@ -277,6 +278,7 @@ FileController::LoadResult FileController::Load(const LoadRequest &r, std::strin
     if (c_.settings.autoConvertRtf && test.rtf && !c_.doc.IsBinary)
         rich = readForRichView(r.path, LoadCaption(r.entry));
     prepareMode(rich.has_value(), c_.doc.IsBinary, r.entry == LoadEntry::CommandLine);
+    document_.PrepareColouring(r.name, regularFileSize(r.path).value_or(0));
     bool loaded = false;
     try {
         loaded = loadQuietly(r.path, error, rich ? &*rich : nullptr);

@@ -31,8 +31,11 @@
 #include "ScintillaEditBase.h"
 #include "ILexer.h"
 #include "Lexilla.h"
+#include "SciLexer.h"
+#include "document/tmyrlexer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace tavro {
@@ -353,6 +356,7 @@ TmyR::TmyR(QWidget *parent) : QWidget(parent)
     connect(sci_, &ScintillaEditBase::notify, this, [this](Scintilla::NotificationData *n) {
         switch (static_cast<int>(n->nmhdr.code)) {
         case SCN_MODIFIED:
+            longestLine_ = -1;
             keepLazyCopy();
             changePending_ = true;
             schedule();
@@ -647,6 +651,8 @@ void TmyR::finishLoad(bool readOnly)
     sci(SCI_SETFIRSTVISIBLELINE, 0);
     sci(SCI_SETXOFFSET, 0);
     sci(SCI_SETREADONLY, readOnly ? 1 : 0);
+    longestLine_ = -1;
+    updateLineNumberMargin();
     if (textLength() >= kDeferPaintSize)
         deferFirstPaint();
     forcedModified_ = false;
@@ -1171,7 +1177,9 @@ void TmyR::applyFont()
     // Where the font gives every printable ASCII character one width, the component takes
     // widths from a table instead of measuring text: a 4 MB line opens in ~0.5 s, not ~5 s.
     sci(SCI_STYLESETCHECKMONOSPACED, STYLE_DEFAULT, 1);
-    sci(SCI_STYLECLEARALL);
+    applySyntaxStyles();
+    marginDigits_ = 0; // the digits' width changes with the font
+    updateLineNumberMargin();
     if (rich_) {
         QFont f = font_;
         f.setFamily(QString::fromUtf8(family));
@@ -1183,7 +1191,7 @@ void TmyR::applyColors()
 {
     sci(SCI_STYLESETBACK, STYLE_DEFAULT, sciColor(bg_));
     sci(SCI_STYLESETFORE, STYLE_DEFAULT, sciColor(fg_));
-    sci(SCI_STYLECLEARALL);
+    applySyntaxStyles();
     sci(SCI_SETCARETFORE, sciColor(fg_));
     if (rich_) {
         QPalette pal = rich_->palette();
@@ -1191,6 +1199,220 @@ void TmyR::applyColors()
         pal.setColor(QPalette::Text, fg_);
         rich_->setPalette(pal);
     }
+}
+
+namespace {
+
+using R = SyntaxRole;
+
+// Roles of the HTML and XML lexer's styles (its scripts and PHP included).
+SyntaxRole hypertextRole(int style)
+{
+    if (style >= kEmbeddedCssStyles)
+        return cssRole(style - kEmbeddedCssStyles);
+    switch (style) {
+    case SCE_H_TAG: case SCE_H_TAGUNKNOWN: case SCE_H_TAGEND: case SCE_H_XMLSTART: case SCE_H_XMLEND:
+        return R::Tag;
+    case SCE_H_ATTRIBUTE: case SCE_H_ATTRIBUTEUNKNOWN: return R::Attribute;
+    case SCE_H_NUMBER: return R::Number;
+    case SCE_H_DOUBLESTRING: case SCE_H_SINGLESTRING: case SCE_H_VALUE: return R::Value;
+    case SCE_H_COMMENT: case SCE_H_XCCOMMENT: case SCE_H_SGML_COMMENT: case SCE_H_SGML_1ST_PARAM_COMMENT:
+        return R::Comment;
+    case SCE_H_ENTITY: case SCE_H_SGML_ENTITY: return R::Entity;
+    case SCE_H_SCRIPT: case SCE_H_ASP: case SCE_H_ASPAT: case SCE_H_QUESTION: case SCE_H_CDATA:
+    case SCE_H_SGML_DEFAULT: case SCE_H_SGML_COMMAND: case SCE_H_SGML_1ST_PARAM: case SCE_H_SGML_SPECIAL:
+    case SCE_H_SGML_BLOCK_DEFAULT:
+        return R::Special;
+    case SCE_H_SGML_DOUBLESTRING: case SCE_H_SGML_SIMPLESTRING: return R::Value;
+    case SCE_HPHP_HSTRING: case SCE_HPHP_SIMPLESTRING: return R::Value;
+    case SCE_HPHP_WORD: return R::Keyword;
+    case SCE_HPHP_NUMBER: return R::Number;
+    case SCE_HPHP_VARIABLE: case SCE_HPHP_HSTRING_VARIABLE: case SCE_HPHP_COMPLEX_VARIABLE: return R::Attribute;
+    case SCE_HPHP_COMMENT: case SCE_HPHP_COMMENTLINE: return R::Comment;
+    default: break;
+    }
+    // Client-side JavaScript and the same styles shifted for ASP's.
+    for (int base : {SCE_HJ_START, SCE_HJA_START}) {
+        switch (style - base + SCE_HJ_START) {
+        case SCE_HJ_START: return R::Special;
+        case SCE_HJ_COMMENT: case SCE_HJ_COMMENTLINE: case SCE_HJ_COMMENTDOC: return R::Comment;
+        case SCE_HJ_NUMBER: return R::Number;
+        case SCE_HJ_KEYWORD: return R::Keyword;
+        case SCE_HJ_DOUBLESTRING: case SCE_HJ_SINGLESTRING: case SCE_HJ_STRINGEOL: case SCE_HJ_REGEX: return R::Value;
+        default: break;
+        }
+    }
+    return R::Text;
+}
+
+SyntaxRole javaScriptRole(int style)
+{
+    switch (style) {
+    case SCE_C_COMMENT: case SCE_C_COMMENTLINE: case SCE_C_COMMENTDOC: case SCE_C_COMMENTLINEDOC:
+    case SCE_C_COMMENTDOCKEYWORD: case SCE_C_COMMENTDOCKEYWORDERROR:
+        return R::Comment;
+    case SCE_C_NUMBER: return R::Number;
+    case SCE_C_WORD: case SCE_C_WORD2: return R::Keyword;
+    case SCE_C_STRING: case SCE_C_CHARACTER: case SCE_C_STRINGEOL: case SCE_C_REGEX: case SCE_C_STRINGRAW:
+    case SCE_C_VERBATIM: case SCE_C_TRIPLEVERBATIM: case SCE_C_ESCAPESEQUENCE:
+        return R::Value;
+    default: return R::Text;
+    }
+}
+
+SyntaxRole roleOf(Colouring mode, int style)
+{
+    switch (mode) {
+    case Colouring::Html:
+    case Colouring::Xml: return hypertextRole(style);
+    case Colouring::Css: return cssRole(style);
+    case Colouring::JavaScript: return javaScriptRole(style);
+    default: return R::Text;
+    }
+}
+
+const char *const kJavaScriptWords =
+    "async await break case catch class const continue debugger default delete do else export extends false "
+    "finally for function if import in instanceof let new null of return static super switch this throw true "
+    "try typeof undefined var void while with yield";
+const char *const kPhpWords =
+    "abstract and array as break callable case catch class clone const continue declare default die do echo "
+    "else elseif empty enddeclare endfor endforeach endif endswitch endwhile eval exit extends false final "
+    "finally fn for foreach function global goto if implements include include_once instanceof insteadof "
+    "interface isset list match namespace new null or print private protected public readonly require "
+    "require_once return static switch throw trait true try unset use var while xor yield";
+
+// Declarations the HTML lexer knows after "<!"; any other word there is shown as an error.
+const char *const kSgmlWords = "DOCTYPE doctype ELEMENT ATTLIST ENTITY NOTATION";
+
+} // namespace
+
+SyntaxRole cssRole(int style)
+{
+    switch (style) {
+    case SCE_CSS_TAG: case SCE_CSS_CLASS: case SCE_CSS_ID: case SCE_CSS_PSEUDOCLASS: case SCE_CSS_UNKNOWN_PSEUDOCLASS:
+    case SCE_CSS_PSEUDOELEMENT: case SCE_CSS_EXTENDED_PSEUDOCLASS: case SCE_CSS_EXTENDED_PSEUDOELEMENT:
+    case SCE_CSS_ATTRIBUTE:
+        return R::Tag;
+    case SCE_CSS_IDENTIFIER: case SCE_CSS_UNKNOWN_IDENTIFIER: case SCE_CSS_IDENTIFIER2: case SCE_CSS_IDENTIFIER3:
+    case SCE_CSS_EXTENDED_IDENTIFIER: case SCE_CSS_VARIABLE:
+        return R::Attribute;
+    case SCE_CSS_VALUE: case SCE_CSS_DOUBLESTRING: case SCE_CSS_SINGLESTRING: return R::Value;
+    case SCE_CSS_COMMENT: return R::Comment;
+    case SCE_CSS_IMPORTANT: case SCE_CSS_DIRECTIVE: case SCE_CSS_GROUP_RULE: return R::Keyword;
+    default: return R::Text;
+    }
+}
+
+void TmyR::setColouring(Colouring mode)
+{
+    if (mode == colouring_)
+        return;
+    colouring_ = mode;
+    Scintilla::ILexer5 *lexer = nullptr;
+    switch (mode) {
+    case Colouring::Html: lexer = HypertextWithCss(); break;
+    case Colouring::Xml: lexer = CreateLexer("xml"); break;
+    case Colouring::Css: lexer = CreateLexer("css"); break;
+    case Colouring::JavaScript: lexer = CreateLexer("cpp"); break;
+    default: lexer = CreateLexer("null"); break;
+    }
+    sci(SCI_SETILEXER, 0, reinterpret_cast<sptr_t>(lexer));
+    if (mode == Colouring::Html) {
+        sciPtr(SCI_SETKEYWORDS, 1, kJavaScriptWords);
+        sciPtr(SCI_SETKEYWORDS, 4, kPhpWords);
+        sciPtr(SCI_SETKEYWORDS, 5, kSgmlWords);
+    } else if (mode == Colouring::Xml) {
+        sciPtr(SCI_SETKEYWORDS, 5, kSgmlWords);
+    } else if (mode == Colouring::JavaScript) {
+        sciPtr(SCI_SETKEYWORDS, 0, kJavaScriptWords);
+        sciPtr(SCI_SETPROPERTY, reinterpret_cast<uptr_t>("lexer.cpp.backquoted.strings"), "1");
+    }
+    // The text keeps the old lexer's styles until restyled: from the top, as far as it is shown.
+    sci(SCI_STARTSTYLING, 0);
+    // Uncoloured text uses one style, so the table may stay; changing it would lay out again
+    // every line already laid out (a long line costs a second layout).
+    if (mode != Colouring::None)
+        applySyntaxStyles();
+}
+
+SyntaxRole TmyR::roleAt(std::int64_t pos)
+{
+    if (!plain_ || pos < 0 || pos >= textLength())
+        return SyntaxRole::Text;
+    // A word is classified where it ends: style to the end of pos's line, as a paint would.
+    if (styledEnd() <= pos) {
+        const long next = sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(lineFromPosition(pos) + 1));
+        sci(SCI_COLOURISE, 0, next > pos ? next : -1);
+    }
+    // The component answers with a signed char: styles past 127 come back negative.
+    return roleOf(colouring_, static_cast<int>(sci(SCI_GETSTYLEAT, static_cast<unsigned long>(pos)) & 0xFF));
+}
+
+std::int64_t TmyR::styledEnd() const { return sci(SCI_GETENDSTYLED); }
+
+std::int64_t TmyR::longestLine() const
+{
+    if (longestLine_ >= 0)
+        return longestLine_;
+    const std::string_view text = textView();
+    std::int64_t longest = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const void *hit = std::memchr(text.data() + start, '\n', text.size() - start);
+        const std::size_t end = hit ? static_cast<std::size_t>(static_cast<const char *>(hit) - text.data()) : text.size();
+        longest = std::max<std::int64_t>(longest, static_cast<std::int64_t>(end - start));
+        start = end + 1;
+    }
+    longestLine_ = longest;
+    return longest;
+}
+
+void TmyR::setLineNumbers(bool on)
+{
+    lineNumbers_ = on;
+    marginDigits_ = 0;
+    updateLineNumberMargin();
+}
+
+int TmyR::lineNumberWidth() const { return static_cast<int>(sci(SCI_GETMARGINWIDTHN, 0)); }
+
+void TmyR::updateLineNumberMargin()
+{
+    if (!lineNumbers_) {
+        if (marginDigits_ != -1)
+            sci(SCI_SETMARGINWIDTHN, 0, 0);
+        marginDigits_ = -1;
+        return;
+    }
+    // Widened only when the count passes a power of ten, so typing never shifts the text.
+    const int digits = LineNumberDigits(sci(SCI_GETLINECOUNT));
+    if (digits == marginDigits_)
+        return;
+    marginDigits_ = digits;
+    const std::string nines(static_cast<std::size_t>(digits), '9');
+    const long width = sciPtr(SCI_TEXTWIDTH, STYLE_LINENUMBER, nines.c_str());
+    sci(SCI_SETMARGINTYPEN, 0, SC_MARGIN_NUMBER);
+    sci(SCI_SETMARGINWIDTHN, 0, width + 8);
+}
+
+void TmyR::applySyntaxStyles()
+{
+    sci(SCI_STYLECLEARALL);
+    const ColorCode text = static_cast<ColorCode>(sciColor(fg_));
+    const ColorCode back = static_cast<ColorCode>(sciColor(bg_));
+    if (colouring_ != Colouring::None) {
+        const SyntaxPalette palette = SyntaxPaletteFor(text, back);
+        for (int style = 0; style <= 255; ++style) {
+            if (style >= STYLE_DEFAULT && style <= STYLE_LASTPREDEFINED)
+                continue;
+            const SyntaxRole role = roleOf(colouring_, style);
+            if (role != SyntaxRole::Text)
+                sci(SCI_STYLESETFORE, static_cast<unsigned long>(style), palette[static_cast<int>(role)]);
+        }
+    }
+    sci(SCI_STYLESETBACK, STYLE_LINENUMBER, MarginBackFor(text, back));
+    sci(SCI_STYLESETFORE, STYLE_LINENUMBER, MarginTextFor(text, back));
 }
 
 void TmyR::setEventMask(int mask)
@@ -1233,6 +1455,7 @@ void TmyR::schedule()
 void TmyR::flushNotifications()
 {
     pending_ = false;
+    updateLineNumberMargin();
     if (eventMask_ == 0) {
         changePending_ = false;
         return;

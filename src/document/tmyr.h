@@ -2,6 +2,7 @@
 // The editor control: one facade over the plain-text editor (Scintilla, raw bytes,
 // byte offsets, CR LF counts two) and the RTF view (QTextEdit, a paragraph break
 // counting as the two characters CR LF).
+#include "document/logic/colouring.h"
 #include "document/rtfdocument.h"
 
 #include <QColor>
@@ -158,6 +159,20 @@ public:
     bool changeSelectionPointSize(int delta); // false when no size could change
     void setSelectionColor(ColorCode color);
 
+    // Syntax colouring by a lexer. Set it before the text is loaded: only what is shown gets styled.
+    Colouring colouring() const { return colouring_; }
+    void setColouring(Colouring mode);
+    // What the text at pos is coloured as; styles up to pos first when it has not been shown.
+    SyntaxRole roleAt(std::int64_t pos);
+    // The text before this position has been styled.
+    std::int64_t styledEnd() const;
+    // The longest line's length without its line break; counted once per version of the text.
+    std::int64_t longestLine() const;
+    // A margin of line numbers, as wide as the line count's digits (at least four).
+    bool lineNumbers() const { return lineNumbers_; }
+    void setLineNumbers(bool on);
+    int lineNumberWidth() const; // in pixels, 0 when hidden
+
     QFont editorFont() const { return font_; }
     void setEditorFont(const QFont &font);
     QColor background() const { return bg_; }
@@ -234,6 +249,8 @@ private:
     void setCodePage(bool utf8);
     void applyColors();
     void applyFont();
+    void applySyntaxStyles();
+    void updateLineNumberMargin();
     void keepLazyCopy();
     int toRich(std::int64_t pos) const;   // our position -> QTextDocument position
     std::int64_t fromRich(int pos) const; // QTextDocument position -> ours
@@ -255,6 +272,10 @@ private:
     bool documentLf_ = false;
     bool changePending_ = false;
     std::int64_t lastSelStart_ = -1, lastSelEnd_ = -1;
+    Colouring colouring_ = Colouring::None;
+    bool lineNumbers_ = false;
+    int marginDigits_ = 0;
+    mutable std::int64_t longestLine_ = -1; // -1: not counted since the last change
     QFont font_;
     QColor bg_ = Qt::white, fg_ = Qt::black;
     QObject *keyFilter_ = nullptr;

@@ -68,6 +68,9 @@ struct Settings {
     std::vector<std::string> recentFiles = std::vector<std::string>(20);
     // [Browsers]
     std::string designatedBrowser;
+    // [Tavro]: our own additions, in a section of their own.
+    bool syntaxColouring = true;
+    bool lineNumbers = false;
 
     // Not stored: this session's choices.
     static constexpr int kAutoClipOff = 0, kAutoCopy = 1, kAutoPaste = 2;

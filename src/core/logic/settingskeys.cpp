@@ -124,6 +124,9 @@ constexpr SettingKey kKeys[] = {
     {"FileAssoc", "sSHTM", T::Text, "", Fixed, "FileAssoc", N},
     {"FileAssoc", "sSHTML", T::Text, "", Fixed, "FileAssoc", N},
     {"FileAssoc", "sCSS", T::Text, "", Fixed, "FileAssoc", N},
+
+    {"Tavro", "SyntaxColouring", T::Bool, "1", Fixed, "mnuSyntaxColouring", F(syntaxColouring)},
+    {"Tavro", "LineNumbers", T::Bool, "0", Fixed, "mnuLineNumbers", F(lineNumbers)},
 };
 
 #undef F
@@ -147,6 +150,7 @@ constexpr Name kLoadNames[] = {
     {"Main", "ClipItm"}, {"Bools", "Quotes"},
     {"MRUI", ""}, // stands for "1".."20"
     {"Browsers", "Desig"},
+    {"Tavro", "SyntaxColouring"}, {"Tavro", "LineNumbers"},
 };
 
 constexpr Name kSaveNames[] = {
@@ -166,6 +170,7 @@ constexpr Name kSaveNames[] = {
     {"Bools", "OneC"}, {"Bools", "IIE"}, {"Bools", "AdRTF"}, {"Bools", "RExit"}, {"Bools", "avHBar"},
     {"Bools", "ReplaceAllPos"}, {"Bools", "Nbin"}, {"Bools", "Keepfind"}, {"Bools", "BUP"}, {"Bools", "Quotes"},
     {"MRUI", ""},
+    {"Tavro", "SyntaxColouring"}, {"Tavro", "LineNumbers"},
 };
 
 constexpr int kRecentKeys = 20;

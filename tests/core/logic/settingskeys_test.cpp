@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -34,16 +35,25 @@ TEST(SettingsKeys, OrdersCoverEveryWindowKeyOnce)
         if (k.section != "Browsers" && k.section != "FileAssoc")
             windowKeys.insert(id(k));
 
-    const auto save = ids(settingsSaveOrder());
+    auto save = ids(settingsSaveOrder());
     EXPECT_EQ(std::set<std::string>(save.begin(), save.end()), windowKeys);
     EXPECT_EQ(save.size(), windowKeys.size()) << "a key is written twice";
 
     // LoadSettings reads the same keys plus the designated browser.
     auto load = ids(settingsLoadOrder());
-    EXPECT_EQ(load.back(), "Browsers/Desig");
-    load.pop_back();
+    ASSERT_NE(std::find(load.begin(), load.end(), "Browsers/Desig"), load.end());
+    load.erase(std::find(load.begin(), load.end(), "Browsers/Desig"));
     EXPECT_EQ(std::set<std::string>(load.begin(), load.end()), windowKeys);
     EXPECT_EQ(load.size(), windowKeys.size());
+
+    // Our own keys come after all of the seed's in both passes, so its file reads as before.
+    const std::vector<std::string> ours = {"Tavro/SyntaxColouring", "Tavro/LineNumbers"};
+    for (auto *pass : {&save, &load}) {
+        ASSERT_GE(pass->size(), ours.size());
+        EXPECT_EQ(std::vector<std::string>(pass->end() - static_cast<long>(ours.size()), pass->end()), ours);
+        pass->resize(pass->size() - ours.size());
+    }
+    EXPECT_EQ(ids(settingsLoadOrder())[load.size()], "Browsers/Desig");
 
     // Recent files come in key order 1..20 at the end of both passes.
     for (int i = 0; i < 20; ++i) {

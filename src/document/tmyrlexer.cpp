@@ -1,0 +1,139 @@
+#include "document/tmyrlexer.h"
+
+#include "ILexer.h"
+#include "Lexilla.h"
+#include "SciLexer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace tavro {
+
+namespace {
+
+using Scintilla::IDocument;
+
+// Everything but Lex is the HTML lexer's own.
+class HtmlCssLexer final : public Scintilla::ILexer5 {
+public:
+    HtmlCssLexer() : html_(CreateLexer("hypertext")), css_(CreateLexer("css")) {}
+    ~HtmlCssLexer()
+    {
+        html_->Release();
+        css_->Release();
+    }
+    int SCI_METHOD Version() const override { return html_->Version(); }
+    void SCI_METHOD Release() override { delete this; }
+    const char *SCI_METHOD PropertyNames() override { return html_->PropertyNames(); }
+    int SCI_METHOD PropertyType(const char *name) override { return html_->PropertyType(name); }
+    const char *SCI_METHOD DescribeProperty(const char *name) override { return html_->DescribeProperty(name); }
+    Sci_Position SCI_METHOD PropertySet(const char *key, const char *val) override { return html_->PropertySet(key, val); }
+    const char *SCI_METHOD DescribeWordListSets() override { return html_->DescribeWordListSets(); }
+    Sci_Position SCI_METHOD WordListSet(int n, const char *wl) override { return html_->WordListSet(n, wl); }
+    void SCI_METHOD Lex(Sci_PositionU startPos, Sci_Position length, int initStyle, IDocument *doc) override;
+    void SCI_METHOD Fold(Sci_PositionU startPos, Sci_Position length, int initStyle, IDocument *doc) override
+    {
+        html_->Fold(startPos, length, initStyle, doc);
+    }
+    void *SCI_METHOD PrivateCall(int operation, void *pointer) override { return html_->PrivateCall(operation, pointer); }
+    int SCI_METHOD LineEndTypesSupported() override { return html_->LineEndTypesSupported(); }
+    int SCI_METHOD AllocateSubStyles(int base, int n) override { return html_->AllocateSubStyles(base, n); }
+    int SCI_METHOD SubStylesStart(int base) override { return html_->SubStylesStart(base); }
+    int SCI_METHOD SubStylesLength(int base) override { return html_->SubStylesLength(base); }
+    int SCI_METHOD StyleFromSubStyle(int sub) override { return html_->StyleFromSubStyle(sub); }
+    int SCI_METHOD PrimaryStyleFromStyle(int style) override { return html_->PrimaryStyleFromStyle(style); }
+    void SCI_METHOD FreeSubStyles() override { html_->FreeSubStyles(); }
+    void SCI_METHOD SetIdentifiers(int style, const char *ids) override { html_->SetIdentifiers(style, ids); }
+    int SCI_METHOD DistanceToSecondaryStyles() override { return html_->DistanceToSecondaryStyles(); }
+    const char *SCI_METHOD GetSubStyleBases() override { return html_->GetSubStyleBases(); }
+    int SCI_METHOD NamedStyles() override { return html_->NamedStyles(); }
+    const char *SCI_METHOD NameOfStyle(int style) override { return html_->NameOfStyle(style); }
+    const char *SCI_METHOD TagsOfStyle(int style) override { return html_->TagsOfStyle(style); }
+    const char *SCI_METHOD DescriptionOfStyle(int style) override { return html_->DescriptionOfStyle(style); }
+    const char *SCI_METHOD GetName() override { return html_->GetName(); }
+    int SCI_METHOD GetIdentifier() override { return html_->GetIdentifier(); }
+    const char *SCI_METHOD PropertyGet(const char *key) override { return html_->PropertyGet(key); }
+
+private:
+    static int styleAt(IDocument *doc, Sci_Position pos) { return static_cast<unsigned char>(doc->StyleAt(pos)); }
+    static bool endsStyleStartTag(IDocument *doc, Sci_Position gt);
+    void lexCss(Sci_Position start, Sci_Position end, int initStyle, IDocument *doc);
+
+    Scintilla::ILexer5 *html_;
+    Scintilla::ILexer5 *css_;
+};
+
+// The '>' at gt closes "<style ...>" (a start tag: "</style>" and "<style/>" do not count).
+bool HtmlCssLexer::endsStyleStartTag(IDocument *doc, Sci_Position gt)
+{
+    constexpr Sci_Position kLongestTag = 4096;
+    char ch = 0;
+    doc->GetCharRange(&ch, gt, 1);
+    if (ch != '>' || gt == 0)
+        return false;
+    doc->GetCharRange(&ch, gt - 1, 1);
+    if (ch == '/')
+        return false;
+    for (Sci_Position lt = gt - 1; lt >= 0 && gt - lt <= kLongestTag; --lt) {
+        doc->GetCharRange(&ch, lt, 1);
+        if (ch != '<')
+            continue;
+        char name[7] = {};
+        doc->GetCharRange(name, lt + 1, std::min<Sci_Position>(6, doc->Length() - lt - 1));
+        for (char &c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return std::string(name, 5) == "style"
+            && !std::isalnum(static_cast<unsigned char>(name[5])) && name[5] != '-';
+    }
+    return false;
+}
+
+void HtmlCssLexer::lexCss(Sci_Position start, Sci_Position end, int initStyle, IDocument *doc)
+{
+    css_->Lex(static_cast<Sci_PositionU>(start), end - start, initStyle, doc);
+    std::vector<char> styles(static_cast<std::size_t>(end - start));
+    for (Sci_Position p = start; p < end; ++p)
+        styles[static_cast<std::size_t>(p - start)] = static_cast<char>(styleAt(doc, p) + kEmbeddedCssStyles);
+    doc->StartStyling(start);
+    doc->SetStyles(end - start, styles.data());
+}
+
+void HtmlCssLexer::Lex(Sci_PositionU startPos, Sci_Position length, int initStyle, IDocument *doc)
+{
+    // Inside <style> the HTML lexer's own state is plain content.
+    html_->Lex(startPos, length, initStyle >= kEmbeddedCssStyles ? SCE_H_DEFAULT : initStyle, doc);
+    // Inside <style> the HTML lexer sees plain content; each such run is handed to the CSS lexer,
+    // continuing the state the run before it ended in.
+    const Sci_Position end = static_cast<Sci_Position>(startPos) + length;
+    Sci_Position pos = static_cast<Sci_Position>(startPos);
+    while (pos < end) {
+        if (styleAt(doc, pos) != SCE_H_DEFAULT) {
+            ++pos;
+            continue;
+        }
+        Sci_Position runEnd = pos + 1;
+        while (runEnd < end && styleAt(doc, runEnd) == SCE_H_DEFAULT)
+            ++runEnd;
+        int cssInit = -1;
+        if (pos > 0) {
+            const int before = styleAt(doc, pos - 1);
+            if (before >= kEmbeddedCssStyles)
+                cssInit = before - kEmbeddedCssStyles;
+            else if ((before == SCE_H_TAG || before == SCE_H_TAGUNKNOWN) && endsStyleStartTag(doc, pos - 1))
+                cssInit = SCE_CSS_DEFAULT;
+        }
+        if (cssInit >= 0)
+            lexCss(pos, runEnd, cssInit, doc);
+        pos = runEnd;
+    }
+    // The component takes the styled end from the last styling call.
+    doc->StartStyling(end);
+}
+
+} // namespace
+
+Scintilla::ILexer5 *HypertextWithCss() { return new HtmlCssLexer(); }
+
+} // namespace tavro
