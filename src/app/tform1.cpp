@@ -249,6 +249,12 @@ void TForm1::setChecked(const QString &name, bool on)
 }
 QString TForm1::panelText(int i) const { return status_->text(i); }
 void TForm1::setPanelText(int panel, const QString &text) { status_->setText(panel, text); }
+
+void TForm1::showNotice(const QString &text)
+{
+    notice_ = text;
+    status_->setText(1, QLatin1Char(' ') + text);
+}
 void TForm1::setHtmlBarVisible(bool on)
 {
     settings_.htmlBarVisible = on;
@@ -305,6 +311,7 @@ void TForm1::UpdateCaretPosition()
 void TForm1::showLoadProgress(qint64 done, qint64 total)
 {
     // Painted at once: the load holds the event loop until it is done.
+    notice_.clear();
     if (done < 0)
         status_->setText(1, QLatin1Char(' ') + statusTip());
     else
@@ -339,7 +346,9 @@ bool TForm1::event(QEvent *e)
 {
     if (e->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent *>(e)->tip();
-        HintChanged(tip.isEmpty() ? statusTip() : tip);
+        if (!tip.isEmpty())
+            notice_.clear();
+        HintChanged(!tip.isEmpty() ? tip : !notice_.isEmpty() ? notice_ : statusTip());
         return true;
     }
     return QMainWindow::event(e);

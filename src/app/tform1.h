@@ -119,6 +119,7 @@ public:
     QWidget *frameWidget() override { return this; }
     void setCaption(const QString &title) override { setWindowTitle(title); }
     void setPanelText(int panel, const QString &text) override;
+    void showNotice(const QString &text) override;
     int lastLineIndex() const override { return LastLineIndex; }
     void setHtmlBarVisible(bool on) override;
 
@@ -144,6 +145,7 @@ private:
     void endOnRequest();
 
     TmyR *editor_ = nullptr;
+    QString notice_; // shown in place of the idle hint until the next hint
     DocumentState doc_;
     Settings settings_;
     RecentFiles recent_;

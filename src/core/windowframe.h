@@ -22,6 +22,9 @@ public:
     virtual QWidget *frameWidget() = 0;
     virtual void setCaption(const QString &title) = 0;
     virtual void setPanelText(int panel, const QString &text) = 0;
+    // A notice in the hint panel that stands in for the idle text until the next hint is shown,
+    // so the hints the pointer raises while a window appears do not wipe it out at once.
+    virtual void showNotice(const QString &text) = 0;
     // Refreshes the caret panels and the caret state the window keeps.
     virtual void UpdateCaretPosition() = 0;
     virtual int lastLineIndex() const = 0;

@@ -123,8 +123,8 @@ void DocumentController::ApplyColouring()
             colouringRefusalShown_ = true;
             // After the events of the load, whose status tips would otherwise replace it at once.
             QTimer::singleShot(0, this, [this] {
-                c_.frame.setPanelText(1, QStringLiteral(" Syntax colouring is off for this document: it has a line longer than %1 KB.")
-                                             .arg(kColouringLineLimit / 1024));
+                c_.frame.showNotice(QStringLiteral("Syntax colouring is off for this document: it has a line longer than %1 KB.")
+                                        .arg(kColouringLineLimit / 1024));
             });
         }
     }

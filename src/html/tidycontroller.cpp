@@ -176,7 +176,7 @@ void TidyController::finish(const std::shared_ptr<Job> &job, const std::shared_p
                                       .arg(errors)
                                       .arg(errors == 1 ? QStringLiteral("error") : QStringLiteral("errors"));
     panel()->setWindowTitle(summary);
-    c_.frame.setPanelText(1, QLatin1Char(' ') + summary);
+    c_.frame.showNotice(summary);
     panel_->show();
     panel_->raise();
     if (!messages_.empty())

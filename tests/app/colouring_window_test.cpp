@@ -8,7 +8,9 @@
 #include "support/shownwindow.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QFile>
+#include <QStatusTipEvent>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -159,7 +161,17 @@ TEST(ColouringWindow, ALineTooLongToRestyleSwitchesColouringOffAndSaysSo)
     ASSERT_TRUE(w.form.files().OpenDocument(local(path)));
     EXPECT_EQ(w.ed().colouring(), Colouring::None);
     QApplication::processEvents();
-    EXPECT_TRUE(w.form.panelText(1).contains(QStringLiteral("Syntax colouring is off"))) << w.form.panelText(1).toStdString();
+    const QString notice = w.form.panelText(1);
+    EXPECT_TRUE(notice.contains(QStringLiteral("Syntax colouring is off"))) << notice.toStdString();
+    // The pointer's hints as the window appears end in an empty one: the notice stays until a real hint.
+    const auto tip = [&](const QString &text) {
+        QStatusTipEvent e(text);
+        QApplication::sendEvent(&w.form, &e);
+        return w.form.panelText(1);
+    };
+    EXPECT_EQ(tip(QString()), notice);
+    EXPECT_EQ(tip(QStringLiteral("Open a file")), QStringLiteral(" Open a file"));
+    EXPECT_EQ(tip(QString()), QStringLiteral(" Ready for action"));
 }
 
 TEST(ColouringWindow, ViewItemsSwitchColouringAndLineNumbersAndAreKept)
