@@ -180,6 +180,7 @@ void TForm1::wireControllers()
     templates_->wire();
     preview_->wire();
     tidy_->wire();
+    connect(document_.get(), &DocumentController::textReplaced, tidy_.get(), &TidyController::forget);
     clipText_->wire();
     generators_->wire();
     options_->wire();

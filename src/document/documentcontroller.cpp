@@ -147,6 +147,7 @@ void DocumentController::ResetToNewDocument()
     c_.doc.IsBinary = false;
     colouringRefusalShown_ = false;
     SetDocumentName(kUntitled);
+    NoteTextReplaced();
     {
         TmyR::QuietUpdate quiet(c_.editor);
         c_.editor.clearLines();

@@ -65,6 +65,12 @@ public:
     QString PreviewFilePath() const;
     void DeletePreviewFile();
 
+    // Another text took the document's place (opened, new, or emptied after a failed load).
+    void NoteTextReplaced() { emit textReplaced(); }
+
+signals:
+    void textReplaced();
+
 private:
     Context c_;
     PlainColors editorColors_;

@@ -200,6 +200,7 @@ void FileController::makeUntitledAfterFailure()
     }
     document_.SetDocumentName(kUntitled);
     c_.editor.setModified(false);
+    document_.NoteTextReplaced();
 }
 
 bool FileController::loadContent(const LoadRequest &r)
@@ -241,6 +242,7 @@ FileController::LoadResult FileController::Load(const LoadRequest &r, std::strin
             return LoadResult::Failed;
         }
         document_.SetDocumentName(r.name);
+        document_.NoteTextReplaced();
         rememberDiskState(r.name, r.contentDisk);
         if (r.focus)
             c_.editor.setFocus();
@@ -292,6 +294,7 @@ FileController::LoadResult FileController::Load(const LoadRequest &r, std::strin
         return LoadResult::Failed;
     }
     document_.SetDocumentName(r.name);
+    document_.NoteTextReplaced();
     rememberDiskState(r.name, stamp);
     if (r.focus)
         c_.editor.setFocus();

@@ -145,6 +145,20 @@ void TidyController::mnuTidyClick()
     progress_.start();
 }
 
+void TidyController::forget()
+{
+    if (job_) {
+        job_->control.cancel = true;
+        job_.reset();
+        progress_.stop();
+    }
+    messages_.clear();
+    if (model_)
+        model_->setMessages(&messages_);
+    if (panel_)
+        panel_->hide();
+}
+
 void TidyController::showProgress()
 {
     if (!job_)

@@ -31,6 +31,8 @@ public:
     QDockWidget *panel();
     void setPanelPlacement(std::function<void(QDockWidget *)> place) { place_ = std::move(place); }
     void mnuTidyClick();
+    // The messages belong to a text that has gone: dropped, with a check under way.
+    void forget();
     bool running() const { return static_cast<bool>(job_); }
     const std::vector<HtmlCheckMessage> &messages() const { return messages_; }
     // Puts the caret at the place of a listed message.

@@ -89,6 +89,12 @@ TEST(TidyCheck, ListsMessagesLeavesTheDocumentAndGoesToThePlace)
         EXPECT_EQ(w.form.panelText(3), QStringLiteral("col. ") + w.cell(row, 1)) << row;
     }
     EXPECT_EQ(w.ed().selStart(), std::int64_t(before.find("<B>")));
+
+    // The rows belong to that text: another document drops them.
+    w.ed().setModified(false);
+    ASSERT_TRUE(w.run("New"));
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(w.list()->model()->rowCount(), 0);
 }
 
 TEST(TidyCheck, NewCheckReplacesTheRunningOne)
