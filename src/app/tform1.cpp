@@ -347,9 +347,9 @@ bool TForm1::event(QEvent *e)
 {
     if (e->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent *>(e)->tip();
-        if (!tip.isEmpty())
-            notice_.clear();
-        HintChanged(!tip.isEmpty() ? tip : !notice_.isEmpty() ? notice_ : statusTip());
+        // Entering the window itself raises its own tip, the idle text.
+        const bool idle = tip.isEmpty() || tip == statusTip();
+        HintChanged(!idle ? tip : !notice_.isEmpty() ? notice_ : statusTip());
         return true;
     }
     return QMainWindow::event(e);
@@ -357,6 +357,12 @@ bool TForm1::event(QEvent *e)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *e)
 {
+    // A notice stays in place of the idle hint until the user does something in the window.
+    if (!notice_.isEmpty() && (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress)) {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (w && w->window() == this)
+            notice_.clear();
+    }
     if (e->type() == QEvent::KeyPress) {
         auto *w = qobject_cast<QWidget *>(watched);
         if (w && w->window() == this && w->isWidgetType()) {

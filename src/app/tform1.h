@@ -145,7 +145,7 @@ private:
     void endOnRequest();
 
     TmyR *editor_ = nullptr;
-    QString notice_; // shown in place of the idle hint until the next hint
+    QString notice_; // shown in place of the idle hint until the next key or click
     DocumentState doc_;
     Settings settings_;
     RecentFiles recent_;

@@ -22,8 +22,8 @@ public:
     virtual QWidget *frameWidget() = 0;
     virtual void setCaption(const QString &title) = 0;
     virtual void setPanelText(int panel, const QString &text) = 0;
-    // A notice in the hint panel that stands in for the idle text until the next hint is shown,
-    // so the hints the pointer raises while a window appears do not wipe it out at once.
+    // A notice in the hint panel that stands in for the idle text until the user presses a key or
+    // a button in the window, so hints the pointer raises meanwhile do not wipe it out for good.
     virtual void showNotice(const QString &text) = 0;
     // Refreshes the caret panels and the caret state the window keeps.
     virtual void UpdateCaretPosition() = 0;

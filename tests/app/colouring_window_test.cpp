@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QStatusTipEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -163,14 +164,16 @@ TEST(ColouringWindow, ALineTooLongToRestyleSwitchesColouringOffAndSaysSo)
     QApplication::processEvents();
     const QString notice = w.form.panelText(1);
     EXPECT_TRUE(notice.contains(QStringLiteral("Syntax colouring is off"))) << notice.toStdString();
-    // The pointer's hints as the window appears end in an empty one: the notice stays until a real hint.
+    // Hints the pointer raises as the window appears pass; the notice stays until a key is pressed.
     const auto tip = [&](const QString &text) {
         QStatusTipEvent e(text);
         QApplication::sendEvent(&w.form, &e);
         return w.form.panelText(1);
     };
-    EXPECT_EQ(tip(QString()), notice);
     EXPECT_EQ(tip(QStringLiteral("Open a file")), QStringLiteral(" Open a file"));
+    EXPECT_EQ(tip(QString()), notice);
+    EXPECT_EQ(tip(QStringLiteral("Ready for action")), notice);
+    QTest::keyClick(w.ed().plainEditor(), Qt::Key_Right);
     EXPECT_EQ(tip(QString()), QStringLiteral(" Ready for action"));
 }
 
