@@ -4,6 +4,7 @@
 #include "dialogs/logic/frameset.h"
 #include "dialogs/logic/input.h"
 #include "dialogs/logic/table.h"
+#include "fuzzcheck.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,12 +15,6 @@
 using namespace tavro;
 
 namespace {
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
 
 bool digitsOnly(std::string_view s)
 {

@@ -1,18 +1,13 @@
 // Tidy's check of any bytes: no crash, the bytes untouched, and every message's place inside
 // the document, on the line the message names and in document order.
 #include "html/logic/htmlcheck.h"
+#include "fuzzcheck.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 namespace {
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
 
 // The line a byte offset is on, counting CR LF, lone CR and LF as one break each.
 int lineOf(const std::string &text, std::int64_t position)

@@ -2,6 +2,7 @@
 // past the end, and a size once found does not depend on what follows it.
 #include "html/logic/imagesize.h"
 #include "html/logic/references.h"
+#include "fuzzcheck.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,12 +14,6 @@
 using namespace tavro;
 
 namespace {
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
 
 using ReaderFn = std::optional<ImageSize> (*)(std::string_view);
 

@@ -3,6 +3,7 @@
 #include "cliptext/logic/clipinsert.h"
 #include "cliptext/logic/clipsets.h"
 #include "cliptext/logic/tags200.h"
+#include "fuzzcheck.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,12 +14,6 @@ using tavro::ClipItem;
 using tavro::Tags200;
 
 namespace {
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
 
 // Every clip in file order, the unshown ones after the held ones.
 std::vector<std::string> allClips(const Tags200 &tags)

@@ -1,21 +1,12 @@
 // Language file: any bytes give a list whose items are the file's non-empty lines in order,
 // none holding a line break, with "en" selected exactly when it is one of them (its first line).
 #include "dialogs/logic/languages.h"
+#include "fuzzcheck.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-
-namespace {
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

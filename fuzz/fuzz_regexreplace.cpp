@@ -3,6 +3,7 @@
 // Input: one byte of options (bit 0 UTF-8, bit 1 match case, bit 2 whole word), then the
 // pattern, the replace text and the document separated by NUL bytes.
 #include "editing/logic/regexsearch.h"
+#include "fuzzcheck.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -10,16 +11,6 @@
 #include <string_view>
 
 using namespace tavro;
-
-namespace {
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -3,6 +3,7 @@
 #include "document/logic/rtfreader.h"
 #include "document/logic/rtfwriter.h"
 #include "document/logic/utf8.h"
+#include "fuzzcheck.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,12 +12,6 @@
 using namespace tavro;
 
 namespace {
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
 
 bool wellFormed(const RtfDocument &doc)
 {

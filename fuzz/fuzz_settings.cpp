@@ -3,6 +3,7 @@
 #include "core/logic/inifile.h"
 #include "core/logic/settings.h"
 #include "core/logic/settingskeys.h"
+#include "fuzzcheck.h"
 
 #include <cctype>
 #include <cstdint>
@@ -14,12 +15,6 @@
 using tavro::IniFile;
 
 namespace {
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
 
 std::string_view trim(std::string_view v)
 {

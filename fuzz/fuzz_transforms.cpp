@@ -3,6 +3,7 @@
 #include "editing/logic/findreplace.h"
 #include "editing/logic/striptags.h"
 #include "editing/logic/texttransforms.h"
+#include "fuzzcheck.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,12 +13,6 @@
 using namespace tavro;
 
 namespace {
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
 
 // True when `part` can be made from `whole` by removing bytes.
 bool isSubsequence(std::string_view part, std::string_view whole)
