@@ -21,6 +21,7 @@ namespace tavro {
 
 DocumentController::DocumentController(const Context &ctx, QObject *parent) : QObject(parent), c_(ctx)
 {
+    connect(&c_.editor, &TmyR::lineTooLongToColour, this, [this] { ApplyColouring(); });
     connect(&c_.editor, &TmyR::textLimitReached, this, [] {
         prompter().message(QString::fromLatin1(kTextLimitCaption), qText(TextLimitText(TmyR::kTextLimit)),
                            MsgIcon::Error, MsgButtons::Ok);

@@ -357,6 +357,12 @@ TmyR::TmyR(QWidget *parent) : QWidget(parent)
         switch (static_cast<int>(n->nmhdr.code)) {
         case SCN_MODIFIED:
             longestLine_ = -1;
+            // Only an insertion that may make its line too long to restyle on every key is
+            // looked at again once it is in.
+            if (colouring_ != Colouring::None && (static_cast<int>(n->modificationType) & SC_MOD_BEFOREINSERT) &&
+                sci(SCI_LINELENGTH, static_cast<unsigned long>(sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(n->position))))
+                        + n->length > kColouringLineLimit)
+                longLineCheck_ = true;
             keepLazyCopy();
             changePending_ = true;
             schedule();
@@ -1456,6 +1462,11 @@ void TmyR::flushNotifications()
 {
     pending_ = false;
     updateLineNumberMargin();
+    if (longLineCheck_) {
+        longLineCheck_ = false;
+        if (colouring_ != Colouring::None && longestLine() > kColouringLineLimit)
+            emit lineTooLongToColour();
+    }
     if (eventMask_ == 0) {
         changePending_ = false;
         return;

@@ -227,6 +227,8 @@ signals:
     void colorsChanged();
     // An edit was refused because the text would have grown past kTextLimit.
     void textLimitReached();
+    // An edit made a line of the coloured text longer than kColouringLineLimit.
+    void lineTooLongToColour();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -276,6 +278,7 @@ private:
     bool lineNumbers_ = false;
     int marginDigits_ = 0;
     mutable std::int64_t longestLine_ = -1; // -1: not counted since the last change
+    bool longLineCheck_ = false;            // an insertion may have made a line too long to colour
     QFont font_;
     QColor bg_ = Qt::white, fg_ = Qt::black;
     QObject *keyFilter_ = nullptr;

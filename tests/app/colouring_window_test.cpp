@@ -177,6 +177,25 @@ TEST(ColouringWindow, ALineTooLongToRestyleSwitchesColouringOffAndSaysSo)
     EXPECT_EQ(tip(QString()), QStringLiteral(" Ready for action"));
 }
 
+TEST(ColouringWindow, AnEditThatMakesALineTooLongSwitchesColouringOff)
+{
+    FilesWindow w;
+    const QString path = w.path("page.html");
+    writeFile(path, kPage);
+    ASSERT_TRUE(w.form.files().OpenDocument(local(path)));
+    ASSERT_EQ(w.ed().colouring(), Colouring::Html);
+    // Lines that stay short keep the colours, however much is put in.
+    std::string lines;
+    while (lines.size() < std::size_t(kColouringLineLimit) * 2)
+        lines += "<p>short</p>\n";
+    w.ed().replaceSelection(lines);
+    EXPECT_EQ(w.ed().colouring(), Colouring::Html);
+    w.ed().replaceSelection(std::string(kColouringLineLimit, 'x'));
+    QApplication::processEvents();
+    EXPECT_EQ(w.ed().colouring(), Colouring::None);
+    EXPECT_TRUE(w.form.panelText(1).contains(QStringLiteral("Syntax colouring is off"))) << w.form.panelText(1).toStdString();
+}
+
 TEST(ColouringWindow, ViewItemsSwitchColouringAndLineNumbersAndAreKept)
 {
     {
