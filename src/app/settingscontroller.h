@@ -1,7 +1,7 @@
 #pragma once
 // The settings file in the window: gathers the window's state into the settings struct and
 // applies it back; the file itself is read and written by the walks over the key table.
-#include "core/windowframe.h"
+#include "document/context.h"
 
 #include <QObject>
 

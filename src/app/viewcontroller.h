@@ -2,7 +2,7 @@
 // The window's own commands: what is shown (toolbars, status bar, HTML bar, cliptext panel,
 // word wrap, fonts, colours, title), staying on top, Clone, Minimize All and Exit, and the
 // menus that adapt when they open.
-#include "core/windowframe.h"
+#include "document/context.h"
 
 #include <QObject>
 

@@ -3,7 +3,7 @@
 // single clip collection of the chosen group, inserting clips through the insertion
 // primitives, the list's context commands and the points where the collection is written
 // back to the group's item file.
-#include "core/windowframe.h"
+#include "document/context.h"
 #include "cliptext/logic/clipsets.h"
 #include "cliptext/logic/tags200.h"
 

@@ -1,6 +1,5 @@
 #pragma once
-// What the controllers may ask of the window around the editor, and the narrow context they
-// are given instead of the window itself.
+// What the controllers may ask of the window around the editor.
 #include <QString>
 
 class QMenu;
@@ -9,11 +8,6 @@ class QToolButton;
 class QWidget;
 
 namespace tavro {
-
-class CommandRegistry;
-class TmyR;
-struct DocumentState;
-struct Settings;
 
 class WindowFrame {
 public:
@@ -35,14 +29,6 @@ public:
     // Where a tool window opens beside the toolbar's file buttons, in screen coordinates.
     virtual QPoint besideToolBar() const = 0;
     virtual void setHtmlBarVisible(bool on) = 0;
-};
-
-struct Context {
-    TmyR &editor;
-    DocumentState &doc;
-    Settings &settings;
-    CommandRegistry &commands;
-    WindowFrame &frame;
 };
 
 } // namespace tavro

@@ -2,7 +2,7 @@
 // The generator dialogs' commands: each opener (a Customizers item, a right-button press, a
 // counted item that asks for its count) shows its dialog, which only gathers options; the text
 // built from them goes into the document through the insertion primitives.
-#include "core/windowframe.h"
+#include "document/context.h"
 #include "dialogs/dialogparts.h"
 #include "html/logic/quickelements.h"
 

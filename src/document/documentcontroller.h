@@ -2,7 +2,7 @@
 // The document the window holds: its name, kind and mode, the save question, the editor's
 // plain-mode colours and the preview file. Every command that replaces or renames the
 // document goes through here.
-#include "core/windowframe.h"
+#include "document/context.h"
 #include "document/documentstate.h"
 
 #include <QObject>

@@ -2,7 +2,7 @@
 // The file commands: New, Open, Insert File, Reload and Quick Open, the save family, Move,
 // Delete, Copy Path/Name, Export; the command line and dropped files. Every way a file comes
 // in goes through one load flow.
-#include "core/windowframe.h"
+#include "document/context.h"
 #include "platform/logic/fileio.h"
 #include "document/logic/filemessages.h"
 #include "document/logic/spaceverdict.h"

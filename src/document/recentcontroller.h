@@ -1,7 +1,7 @@
 #pragma once
 // The recent-files list in the window: the ReOpen submenu with its list commands, opening an
 // entry, and the Reload/Quick Open command's caption, picture and hints.
-#include "core/windowframe.h"
+#include "document/context.h"
 
 #include <QObject>
 

@@ -4,7 +4,7 @@
 // it goes when the document is saved, replaced or closed by the user's choice. At start-up
 // the copies of windows that ended without closing (their lock is held by nobody) are offered
 // back once: restored as modified documents, shown read-only beside their files, or discarded.
-#include "core/windowframe.h"
+#include "document/context.h"
 #include "document/logic/recoveryfile.h"
 #include "platform/logic/filelock.h"
 

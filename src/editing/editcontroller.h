@@ -1,7 +1,7 @@
 #pragma once
 // The basic editing commands: undo, the clipboard, delete, select all, top and bottom, and
 // the automatic copy and paste.
-#include "core/windowframe.h"
+#include "document/context.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Find, Find Again, Replace and Replace All, with the two modeless dialogs, the search text
 // memory, the toolbar's right-button shortcuts and the Find Again hint.
-#include "core/windowframe.h"
+#include "document/context.h"
 #include "editing/logic/findreplace.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 // The whole-text commands: Trim, the case commands, Prefix and Suffix, Strip HTML Tags,
 // Byte/Word Count, Insert Date/Time and its formats, Clear All and Copy All.
-#include "core/windowframe.h"
+#include "document/context.h"
 
 #include <QObject>
 

@@ -2,7 +2,7 @@
 // Typing aids in the editor: Return with Auto-break and Auto-indent, Auto-bracket, Shift+Space,
 // line indent and unindent, the Insert and lock-key panels, and Go to line. Keys are caught by
 // an event filter on the editor's widgets; the options are the Options menu's checks.
-#include "core/windowframe.h"
+#include "document/context.h"
 
 #include <QObject>
 

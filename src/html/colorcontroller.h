@@ -3,7 +3,7 @@
 // the main toolbar's background button (background target), "Other..." with the colour
 // dialog, the Default and System colour pairs, the "Code" option, the 216-colour palette and
 // the table-size diagram of the table button.
-#include "core/windowframe.h"
+#include "document/context.h"
 #include "html/logic/colors.h"
 
 #include <QObject>

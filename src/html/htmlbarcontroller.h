@@ -2,7 +2,7 @@
 // The HTML bar and its commands: the simple tag commands, the quick elements of its drop-down
 // menus, the right-button alternatives, the Break button as Auto-break switch, and showing
 // and wrapping the bar. Everything it writes goes through the insertion controller.
-#include "core/windowframe.h"
+#include "document/context.h"
 #include "html/logic/quickelements.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 // Browser preview: the document, or the temporary preview file written from the editor, shown
 // in the desktop's default HTML application or in the designated external browser.
-#include "core/windowframe.h"
+#include "document/context.h"
 
 #include <QObject>
 #include <QString>

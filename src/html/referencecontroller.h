@@ -1,7 +1,7 @@
 #pragma once
 // References to other files written into the document: Insert Image (with the picture's size),
 // Insert Location, Insert Style Sheet and Insert Java Script, each path relative to the document.
-#include "core/windowframe.h"
+#include "document/context.h"
 
 #include <QObject>
 

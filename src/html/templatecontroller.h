@@ -1,7 +1,7 @@
 #pragma once
 // Page templates: New Outline and New Web Page (normal and inverted), the Insert DTD menu by
 // the HTML version, and the HTML version and CSS-level options.
-#include "core/windowframe.h"
+#include "document/context.h"
 #include "html/logic/templates.h"
 
 #include <QObject>

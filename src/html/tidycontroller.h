@@ -2,7 +2,7 @@
 // Html > Check with Tidy: runs libtidy on a copy of the document's bytes on a worker thread,
 // lists the warnings and errors in a dock panel, and a double click goes to the place. The
 // document is only read. A new check stops the one still running.
-#include "core/windowframe.h"
+#include "document/context.h"
 #include "html/logic/htmlcheck.h"
 
 #include <QObject>

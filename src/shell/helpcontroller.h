@@ -1,6 +1,6 @@
 #pragma once
 // The Help menu: the help topics, how to use the help window, the splash window and the about box.
-#include "core/windowframe.h"
+#include "document/context.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Options > "&More...": the options dialog, opened on its first page, or on its browser page
 // when the preview wants an external browser and none is listed.
-#include "core/windowframe.h"
+#include "document/context.h"
 
 #include <QObject>
 

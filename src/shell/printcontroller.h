@@ -1,7 +1,7 @@
 #pragma once
 // Print and Print Setup: the document goes to the chosen printer as the editor shows it, in
 // black on white, the job titled with the document's name.
-#include "core/windowframe.h"
+#include "document/context.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // Options > "Create/Remove Shortcut": Tavro on the desktop, in the applications menu and in the
 // file manager's scripts, each a check item that shows whether its file is there.
-#include "core/windowframe.h"
+#include "document/context.h"
 
 #include <QObject>
 #include <QString>

@@ -1,5 +1,6 @@
-// The layers link only downwards: every #include of ours is checked against the edges below,
-// so a new cycle fails here instead of growing unnoticed.
+// The layers link only downwards: every #include of ours and every forward declaration of one of
+// our types is checked against the edges in src/layers.txt (the table CMake links by), so an
+// upward dependency fails here instead of hiding in a declaration.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,75 +16,126 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What each folder may include besides itself.
-const std::map<std::string, std::set<std::string>> kAllowed = {
-    {"platform", {}},
-    {"core", {"platform"}},
-    {"document", {"core", "platform"}},
-    {"html", {"document", "core", "platform"}},
-    {"editing", {"html", "document", "core", "platform"}},
-    {"cliptext", {"html", "document", "core", "platform"}},
-    {"dialogs", {"editing", "html", "document", "core", "platform"}},
-    {"shell", {"dialogs", "cliptext", "editing", "html", "document", "core", "platform"}},
-    {"app", {"shell", "dialogs", "cliptext", "editing", "html", "document", "core", "platform"}},
-};
+using Edges = std::map<std::string, std::set<std::string>>;
 
-struct Violation {
-    std::string file;
-    std::string include;
-};
-
-std::vector<Violation> violations()
+Edges readEdges()
 {
-    std::vector<Violation> found;
-    const fs::path src = TAVRO_SOURCE;
-    const std::regex ours(R"(^\s*#\s*include\s+"([a-z]+)/([^"]*)\")");
-    const std::regex qt(R"(^\s*#\s*include\s+<Q)");
-    for (const auto &entry : fs::recursive_directory_iterator(src)) {
-        if (!entry.is_regular_file())
+    Edges edges;
+    std::ifstream in(fs::path(TAVRO_SOURCE) / "layers.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto colon = line.find(':');
+        if (line.empty() || line[0] == '#' || colon == std::string::npos)
             continue;
+        auto &allowed = edges[line.substr(0, colon)];
+        std::istringstream words(line.substr(colon + 1));
+        for (std::string w; words >> w;)
+            allowed.insert(w);
+    }
+    return edges;
+}
+
+struct SourceFile {
+    fs::path rel;
+    std::string layer;
+    bool logic = false;
+    std::vector<std::string> lines;
+};
+
+std::vector<SourceFile> sources()
+{
+    std::vector<SourceFile> files;
+    const fs::path src = TAVRO_SOURCE;
+    for (const auto &entry : fs::recursive_directory_iterator(src)) {
         const std::string ext = entry.path().extension().string();
-        if (ext != ".h" && ext != ".cpp")
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp"))
             continue;
         const fs::path rel = fs::relative(entry.path(), src);
-        if (rel.begin() == rel.end() || std::next(rel.begin()) == rel.end())
+        if (std::next(rel.begin()) == rel.end())
             continue; // main.cpp sits above the layers
-        const std::string layer = rel.begin()->string();
-        const bool logic = rel.string().find("/logic/") != std::string::npos;
-        const auto allowed = kAllowed.find(layer);
+        SourceFile f{rel, rel.begin()->string(), rel.string().find("/logic/") != std::string::npos, {}};
         std::ifstream in(entry.path());
-        std::string line;
-        while (std::getline(in, line)) {
+        for (std::string line; std::getline(in, line);)
+            f.lines.push_back(line);
+        files.push_back(std::move(f));
+    }
+    return files;
+}
+
+bool edgeAllowed(const Edges &edges, const std::string &from, const std::string &to)
+{
+    const auto it = edges.find(from);
+    return it != edges.end() && (to == from || it->second.contains(to));
+}
+
+std::vector<std::string> violations(const Edges &edges, const std::vector<SourceFile> &files)
+{
+    const std::regex ours(R"(^\s*#\s*include\s+"([a-z]+)/([^"]*)\")");
+    const std::regex qt(R"(^\s*#\s*include\s+<Q)");
+    // Top-level definitions and forward declarations (namespace bodies are not indented).
+    const std::regex definition(R"(^(?:class|struct)\s+(\w+)\s*(?:final\s*)?[:{])");
+    const std::regex declaration(R"(^(?:class|struct)\s+(\w+)\s*;)");
+
+    std::map<std::string, std::set<std::string>> definedIn;
+    for (const SourceFile &f : files)
+        if (f.rel.extension() == ".h")
+            for (const std::string &line : f.lines)
+                if (std::smatch m; std::regex_search(line, m, definition))
+                    definedIn[m[1]].insert(f.layer);
+
+    std::vector<std::string> found;
+    for (const SourceFile &f : files) {
+        for (const std::string &line : f.lines) {
             std::smatch m;
-            if (logic && std::regex_search(line, qt)) {
-                found.push_back({rel.string(), line});
-                continue;
+            if (f.logic && std::regex_search(line, qt)) {
+                found.push_back(f.rel.string() + ": " + line);
+            } else if (std::regex_search(line, m, ours)) {
+                const bool targetLogic = m[2].str().starts_with("logic/");
+                // Pure logic stays pure: it includes only other pure logic.
+                if (!edgeAllowed(edges, f.layer, m[1]) || (f.logic && !targetLogic))
+                    found.push_back(f.rel.string() + ": " + line);
+            } else if (std::regex_search(line, m, declaration)) {
+                const auto owners = definedIn.find(m[1]);
+                if (owners == definedIn.end())
+                    continue; // a Qt or component type
+                bool reachable = false;
+                for (const std::string &owner : owners->second)
+                    reachable = reachable || edgeAllowed(edges, f.layer, owner);
+                if (!reachable)
+                    found.push_back(f.rel.string() + ": " + line + " (a type of a layer it may not use)");
             }
-            if (!std::regex_search(line, m, ours))
-                continue;
-            const std::string target = m[1];
-            const bool targetLogic = m[2].str().starts_with("logic/");
-            const bool edgeOk = allowed != kAllowed.end()
-                                && (target == layer || allowed->second.contains(target));
-            // Pure logic stays pure: it includes only other pure logic.
-            if (!edgeOk || (logic && !targetLogic))
-                found.push_back({rel.string(), line});
         }
     }
     return found;
 }
 
-TEST(Layering, IncludesFollowTheAllowedEdges)
+TEST(Layering, IncludesAndDeclarationsFollowTheEdges)
 {
-    for (const Violation &v : violations())
-        ADD_FAILURE() << v.file << ": " << v.include;
+    const Edges edges = readEdges();
+    ASSERT_TRUE(edges.contains("platform") && edges.contains("app"));
+    for (const std::string &v : violations(edges, sources()))
+        ADD_FAILURE() << v;
+}
+
+TEST(Layering, AForwardDeclaredUpwardTypeFails)
+{
+    const Edges edges = readEdges();
+    std::vector<SourceFile> files = {
+        {"core/frame.h", "core", false, {"class Editor;", "class QWidget;", "struct Own;"}},
+        {"core/own.h", "core", false, {"struct Own {", "};"}},
+        {"document/editor.h", "document", false, {"class Editor : public QObject {", "};"}},
+    };
+    const auto found = violations(edges, files);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].find("class Editor;"), std::string::npos);
 }
 
 TEST(Layering, EveryFolderIsALayer)
 {
+    const Edges edges = readEdges();
     for (const auto &entry : fs::directory_iterator(TAVRO_SOURCE))
         if (entry.is_directory())
-            EXPECT_TRUE(kAllowed.contains(entry.path().filename().string())) << entry.path();
+            EXPECT_TRUE(edges.contains(entry.path().filename().string())) << entry.path();
 }
 
 } // namespace
