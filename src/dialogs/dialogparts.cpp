@@ -5,6 +5,9 @@
 #include "html/logic/references.h"
 #include "platform/logic/fileio.h"
 #include "platform/paths.h"
+#include "platform/prompter.h"
+
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +15,7 @@
 #include <QPlainTextEdit>
 #include <QFile>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
+#include <QKeyEvent>
 #include <QToolButton>
 
 namespace tavro {
@@ -34,15 +37,31 @@ QToolButton *makeStepButton(const QString &text, QWidget *parent)
     return b;
 }
 
+void DigitsField::keyPressEvent(QKeyEvent *event)
+{
+    // Typed characters other than digits are dropped; keys that edit or paste pass.
+    const QString typed = event->text();
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const bool printable = !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint(); });
+    if (printable && !std::all_of(typed.begin(), typed.end(), digit)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
 QLineEdit *makeDigitsField(int maxLength, QWidget *parent)
 {
-    auto *e = new QLineEdit(parent);
-    // Typed and pasted text alike: anything but digits never reaches the field.
-    const QString pattern = maxLength > 0 ? QStringLiteral("[0-9]{0,%1}").arg(maxLength) : QStringLiteral("[0-9]*");
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), e));
+    auto *e = new DigitsField(parent);
     if (maxLength > 0)
         e->setMaxLength(maxLength);
     return e;
+}
+
+void reportNotAnInteger(const QString &caption, const QString &text)
+{
+    prompter().message(caption, QStringLiteral("'%1' is not a valid integer value.").arg(text), MsgIcon::Error,
+                       MsgButtons::Ok);
 }
 
 void setHint(QWidget *w, const QString &hint)

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLineEdit>
 #include <QString>
 
 #include <functional>
@@ -11,7 +12,6 @@
 #include <vector>
 
 class QCheckBox;
-class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
 class QWidget;
@@ -25,8 +25,21 @@ std::string utf8Bytes(const QString &text);
 
 // A "+" or "-" button beside a number field: repeats while held and takes no Tab stop.
 QToolButton *makeStepButton(const QString &text, QWidget *parent);
-// A field that accepts digits only, at most maxLength of them (0: no limit).
+// A field whose typed keys are digits only. A paste goes in whole, so the field's rule can
+// tell the user what is wrong with it.
+class DigitsField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// A field whose typed keys are digits only, at most maxLength characters (0: no limit). A paste
+// goes in whole, so the field's rule can tell the user what is wrong with it.
 QLineEdit *makeDigitsField(int maxLength, QWidget *parent);
+// The standard error box for a field's text that is not a whole number.
+void reportNotAnInteger(const QString &caption, const QString &text);
 // An enabled field shows the window colours, a disabled one button face with grey text.
 void greyWhenDisabled(QWidget *w);
 

@@ -110,10 +110,10 @@ void GeneratorController::askedListClick(ListKind kind)
     for (const ListMenu &m : kListMenus)
         if (m.kind == kind)
             menu = &m;
-    const std::optional<int> n = AskCount(c_.frame.frameWidget(), QString::fromLatin1(menu->promptLabel));
-    if (!n || *n <= 0)
+    const int n = AskCount(c_.frame.frameWidget(), QString::fromLatin1(menu->promptLabel));
+    if (n <= 0)
         return;
-    htmlBar_.ListClick(kind, *n);
+    htmlBar_.ListClick(kind, n);
 }
 
 TextBytes GeneratorController::documentBytes() const

@@ -1,5 +1,6 @@
 #include "dialogs/idecide.h"
 
+#include "dialogs/dialogparts.h"
 #include "dialogs/logic/lists.h"
 #include "platform/desktop.h"
 
@@ -8,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace tavro {
@@ -16,14 +16,14 @@ namespace tavro {
 namespace {
 
 // The value field opens with the caret after its text: a window's first focus would select it all.
-class ValueField : public QLineEdit {
+class ValueField : public DigitsField {
 public:
-    using QLineEdit::QLineEdit;
+    using DigitsField::DigitsField;
 
 protected:
     void focusInEvent(QFocusEvent *event) override
     {
-        QLineEdit::focusInEvent(event);
+        DigitsField::focusInEvent(event);
         deselect();
         setCursorPosition(int(text().size()));
     }
@@ -41,11 +41,11 @@ TfrmIdecide::TfrmIdecide(QWidget *parent) : QDialog(parent)
     label_->setTextFormat(Qt::PlainText); // the callers' labels name tags: "<LI>s :"
 
     layout->addWidget(label_);
+    // Typed keys are digits; a pasted text that is no number is answered by the error box.
     edit_ = new ValueField(this);
-    edit_->setObjectName(QStringLiteral("edtValue"));
     edit_->setMaxLength(4);
+    edit_->setObjectName(QStringLiteral("edtValue"));
     edit_->setAlignment(Qt::AlignCenter);
-    edit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit_));
     edit_->setToolTip(QStringLiteral("Use the up or down arrow key on the keyboard to change the value"));
     edit_->installEventFilter(this);
     layout->addWidget(edit_);
@@ -58,7 +58,7 @@ TfrmIdecide::TfrmIdecide(QWidget *parent) : QDialog(parent)
     row->addWidget(ok);
     row->addWidget(cancel);
     layout->addLayout(row);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok, &QPushButton::clicked, this, &TfrmIdecide::btnOKClick);
     connect(cancel, &QPushButton::clicked, this, &TfrmIdecide::btnCancelClick);
     connect(edit_, &QLineEdit::textChanged, this, &TfrmIdecide::edtValueChange);
     edit_->setText(QStringLiteral("1"));
@@ -75,9 +75,22 @@ void TfrmIdecide::showEvent(QShowEvent *event)
 void TfrmIdecide::edtValueChange()
 {
     const auto field = NormalizeIdecideCount(edit_->text().toStdString());
-    // A text that is not a number stays; reading it reports the error.
-    if (field && QString::fromStdString(field->text) != edit_->text())
+    // A text that is not a number stays in the field, and the user is told.
+    if (!field)
+        reportNotAnInteger(QString::fromLatin1(kIdecideErrorCaption), edit_->text());
+    else if (QString::fromStdString(field->text) != edit_->text())
         edit_->setText(QString::fromStdString(field->text));
+}
+
+void TfrmIdecide::btnOKClick()
+{
+    // Only a whole number closes the prompt; anything else is said again, the text kept.
+    if (!ReadIdecideCount(edit_->text().toStdString())) {
+        reportNotAnInteger(QString::fromLatin1(kIdecideErrorCaption), edit_->text());
+        edit_->setFocus();
+        return;
+    }
+    accept();
 }
 
 void TfrmIdecide::btnCancelClick()
@@ -102,13 +115,15 @@ bool TfrmIdecide::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-std::optional<int> AskCount(QWidget *parent, const QString &label)
+int AskCount(QWidget *parent, const QString &label)
 {
     TfrmIdecide prompt(parent);
     prompt.label()->setText(label);
     centerMousePointer();
-    prompt.exec();
-    return ReadIdecideCount(prompt.edtValue()->text().toStdString());
+    // Esc and the window's close button cancel as Cancel does: nothing is inserted.
+    if (prompt.exec() != QDialog::Accepted)
+        return 0;
+    return ReadIdecideCount(prompt.edtValue()->text().toStdString()).value_or(0);
 }
 
 } // namespace tavro

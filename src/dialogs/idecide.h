@@ -2,8 +2,6 @@
 // The count prompt: one whole number from 0 to 1000, asked before a list or selection box.
 #include <QDialog>
 
-#include <optional>
-
 class QLabel;
 class QLineEdit;
 
@@ -22,13 +20,14 @@ protected:
 
 private:
     void edtValueChange();
+    void btnOKClick();
     void btnCancelClick();
 
     QLabel *label_ = nullptr;
     QLineEdit *edit_ = nullptr;
 };
 
-// Asks with the caller's label; 0 when cancelled, nullopt when the field is not a whole number.
-std::optional<int> AskCount(QWidget *parent, const QString &label);
+// Asks with the caller's label: the count, 0 when cancelled (Cancel, Esc, the close button).
+int AskCount(QWidget *parent, const QString &label);
 
 } // namespace tavro

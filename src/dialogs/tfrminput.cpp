@@ -223,12 +223,17 @@ QWidget *TfrmInput::addRow(const InputRow &row, const char *hint)
     if (caption == "tabindex=" || caption == "maxlength=" || caption == "size=") {
         const bool tabindex = caption == "tabindex=";
         QLineEdit *e = makeDigitsField(static_cast<int>(tabindex ? kTabindexMaxLength : kInputNumberMaxLength), body());
-        if (!tabindex)
-            connect(e, &QLineEdit::textChanged, e, [e](const QString &t) {
-                // A number does not start with a zero: "007" shows "7".
-                if (t.size() >= 2 && t.front() == QLatin1Char('0'))
-                    e->setText(t.mid(1));
-            });
+        connect(e, &QLineEdit::textChanged, e, [e, tabindex](const QString &t) {
+            const std::string text = t.toStdString();
+            const std::string digits = tabindex ? TabindexText(text) : InputNumberText(text);
+            if (digits == text)
+                return;
+            // A pasted text that is no number is said so, and the field keeps its digits.
+            if (!std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+                reportNotAnInteger(QString::fromLatin1(kInputErrorCaption), t);
+            // A number does not start with a zero: "007" shows "7".
+            e->setText(QString::fromStdString(digits));
+        });
         r.field = e;
     } else if (caption == "align=" || caption == "accesskey=" || caption == "accept=" || caption == "lang="
                || caption == "dir=") {

@@ -52,7 +52,7 @@ TfrmLists::TfrmLists(QWidget *parent)
     for (const char *t : kListTypes)
         cbTol_->addItem(QString::fromLatin1(t));
     g->addWidget(cbTol_, 1, 0);
-    memo1_ = new QLineEdit(body());
+    memo1_ = new DigitsField(body());
     memo1_->setObjectName(QStringLiteral("Memo1"));
     memo1_->setMaxLength(3);
     memo1_->setAlignment(Qt::AlignCenter);
@@ -67,7 +67,9 @@ TfrmLists::TfrmLists(QWidget *parent)
     g->addWidget(header(QStringLiteral("Contents of List Items"), body()), 2, 0, 1, 3);
     grid_ = new QTableWidget(1, 1, body());
     grid_->setObjectName(QStringLiteral("StringGrid1"));
+    // One column of items, without headers or row numbers: the labels below count the rows.
     grid_->horizontalHeader()->hide();
+    grid_->verticalHeader()->hide();
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->verticalHeader()->setDefaultSectionSize(21);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -166,9 +168,11 @@ void TfrmLists::setRows(int rows)
 void TfrmLists::Memo1Change()
 {
     const auto field = NormalizeListCount(memo1_->text().toStdString());
-    // Letters stay in the field; the rows stay as they were.
-    if (!field)
+    // Letters stay in the field and the rows as they were; the user is told.
+    if (!field) {
+        reportNotAnInteger(QString::fromLatin1(kListsErrorCaption), memo1_->text());
         return;
+    }
     if (QString::fromStdString(field->text) != memo1_->text()) {
         memo1_->setText(QString::fromStdString(field->text));
         return;

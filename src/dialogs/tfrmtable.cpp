@@ -2,7 +2,6 @@
 
 #include "dialogs/colorlistbox.h"
 #include "dialogs/dialogparts.h"
-#include "platform/prompter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -230,6 +229,8 @@ void TfrmTable::numberChange(Number &n)
     // Setting the text runs the checks again on it.
     if (qs(c.text) != text)
         n.edit->setText(qs(c.text));
+    if (c.error)
+        reportNotAnInteger(latin(kNotANumberCaption), text);
 }
 
 void TfrmTable::numberStep(Number &n, bool up)
@@ -310,8 +311,7 @@ void TfrmTable::reportNotANumber(QComboBox *list, const QString &text)
 {
     list->setFocus();
     list->lineEdit()->selectAll();
-    prompter().message(latin(kNotANumberCaption), QStringLiteral("'%1' is not a valid integer value.").arg(text),
-                       MsgIcon::Error, MsgButtons::Ok);
+    reportNotAnInteger(latin(kNotANumberCaption), text);
 }
 
 bool TfrmTable::eventFilter(QObject *watched, QEvent *event)

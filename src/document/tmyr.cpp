@@ -322,6 +322,10 @@ TmyR::TmyR(QWidget *parent) : QWidget(parent)
     stack_->addWidget(sci_);
     setFocusProxy(sci_);
 
+    // Uncoloured text needs no style bytes (as many as the text's); colouring adds them.
+    const sptr_t document = sci(SCI_CREATEDOCUMENT, 0, SC_DOCUMENTOPTION_STYLES_NONE);
+    sci(SCI_SETDOCPOINTER, 0, document);
+    sci(SCI_RELEASEDOCUMENT, 0, document);
     // Only the "before" notifications: nothing here needs more, and each costs a signal per edit.
     sci(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
     for (int m = 0; m < 5; ++m)
@@ -1315,6 +1319,8 @@ void TmyR::setColouring(Colouring mode)
     if (mode == colouring_)
         return;
     colouring_ = mode;
+    // Style bytes only while there is colouring to hold.
+    sci(SCI_SETDOCUMENTSTYLES, mode != Colouring::None ? 1 : 0);
     Scintilla::ILexer5 *lexer = nullptr;
     switch (mode) {
     case Colouring::Html: lexer = HypertextWithCss(); break;

@@ -9,6 +9,7 @@
 #include "support/shownwindow.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -191,4 +192,43 @@ TEST(TableWindow, FieldRulesAndCancel)
     w.ed().setReadOnly(true);
     w.form.commands().refresh();
     EXPECT_FALSE(w.run("mnuCusTable"));
+}
+
+TEST(GeneratorNumbers, APastedNonNumberGetsTheErrorBox)
+{
+    // Typed keys are digits only; a paste goes in and is answered with the standard error box.
+    const struct {
+        const char *command;
+        const char *field;
+        const char *pasted;
+        const char *caption;
+        const char *shown;
+    } cases[] = {
+        {"mnuCusTable", "edtRows", "x1", "Table - Tavro", "1"},
+        {"mnuCusTable", "edtBorder", "abc", "Table - Tavro", "1"},
+        {"mnuCusLists", "Memo1", "ab", "Lists - Tavro", "ab"},
+        {"mnuCusInput", "edtSize", "12a", "INPUT - Tavro", "12"},
+    };
+    for (const auto &c : cases) {
+        Window w;
+        w.load("", 0);
+        ScriptedPrompter p;
+        p.expectMessage(QString::fromLatin1(c.caption),
+                        QStringLiteral("'%1' is not a valid integer value.").arg(QString::fromLatin1(c.pasted)),
+                        Answer::Ok);
+        onModal([&c](QWidget *d) {
+            QLineEdit *field = edit(d, c.field);
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("q"));
+            EXPECT_NE(field->text(), QStringLiteral("q")) << c.field;
+            field->selectAll();
+            QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+            field->paste();
+            EXPECT_EQ(field->text(), QString::fromLatin1(c.shown)) << c.field;
+            child<QPushButton>(d, "btnCancel")->click();
+        });
+        ASSERT_TRUE(w.form.commands().trigger(QString::fromLatin1(c.command)));
+        EXPECT_TRUE(p.allAnswered()) << c.field;
+        EXPECT_EQ(w.ed().text(), "");
+    }
 }

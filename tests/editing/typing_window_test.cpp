@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -216,6 +217,51 @@ TEST(CountPrompt, CancelInsertsNothingAndACountIsUsed)
     EXPECT_EQ(edit->text(), QStringLiteral("0"));
     edit->setText(QStringLiteral("5000"));
     EXPECT_EQ(edit->text(), QStringLiteral("1000"));
+}
+
+TEST(CountPrompt, OnlyOkInsertsAndAPastedNonNumberIsReported)
+{
+    Window w;
+    // Esc and the window's close button cancel as Cancel does, whatever the field holds.
+    const std::function<void(QWidget *)> cancels[] = {
+        [](QWidget *d) { QTest::keyClick(d->findChild<QLineEdit *>(QStringLiteral("edtValue")), Qt::Key_Escape); },
+        [](QWidget *d) { d->close(); },
+    };
+    for (const auto &cancel : cancels) {
+        w.load("", 0);
+        onModal([&cancel](QWidget *d) {
+            d->findChild<QLineEdit *>(QStringLiteral("edtValue"))->setText(QStringLiteral("4"));
+            cancel(d);
+        });
+        w.form.commands().trigger(QStringLiteral("mnuIdecide3"));
+        EXPECT_EQ(w.ed().text(), "");
+    }
+
+    // Pasted letters stay in the field with the error box, on the paste and again on OK; the
+    // prompt stays open until it holds a number.
+    w.load("", 0);
+    ScriptedPrompter p;
+    const QString caption = QStringLiteral("User's choice - Tavro");
+    p.expectMessage(caption, QStringLiteral("'xyz' is not a valid integer value."), Answer::Ok);
+    p.expectMessage(caption, QStringLiteral("'xyz' is not a valid integer value."), Answer::Ok);
+    onModal([](QWidget *d) {
+        auto *edit = d->findChild<QLineEdit *>(QStringLiteral("edtValue"));
+        edit->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("xyz"));
+        edit->paste();
+        EXPECT_EQ(edit->text(), QStringLiteral("xyz"));
+        d->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(edit->text(), QStringLiteral("xyz"));
+        // Typed letters never reach the field.
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("2b"));
+        EXPECT_EQ(edit->text(), QStringLiteral("2"));
+        d->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+    });
+    w.form.commands().trigger(QStringLiteral("mnuIdecide3"));
+    EXPECT_TRUE(p.allAnswered());
+    EXPECT_EQ(w.ed().text(), "<UL type=\"square\">\r\n    <LI> \r\n    <LI> \r\n</UL>");
 }
 
 TEST(ListsGenerator, BuildsTheListAndPlacesTheCaret)

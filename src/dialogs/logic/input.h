@@ -9,6 +9,8 @@
 namespace tavro {
 
 inline constexpr const char *kInputTitle = "INPUT Customizer";
+// Caption of the boxes the generator shows: its operation and the program.
+inline constexpr const char *kInputErrorCaption = "INPUT - Tavro";
 inline constexpr int kInputHelpContext = 130;
 inline constexpr std::array<const char *, 10> kInputTypes = {"text",  "password", "checkbox", "radio",  "submit",
                                                              "image", "reset",    "button",   "hidden", "file"};

@@ -10,6 +10,8 @@
 namespace tavro {
 
 inline constexpr const char *kListsTitle = "List Generator";
+// Caption of the boxes the generator shows: its operation and the program.
+inline constexpr const char *kListsErrorCaption = "Lists - Tavro";
 inline constexpr int kListsHelpContext = 128;
 inline constexpr std::array<const char *, 2> kListTypes = {"OL ( Ordered List )", "UL ( Unordered List )"};
 inline constexpr std::array<const char *, 5> kOrderedStyles = {
@@ -46,6 +48,7 @@ std::optional<CountField> NormalizeListCount(std::string_view text);
 
 // The count prompt (TfrmIdecide).
 inline constexpr const char *kIdecideCaption = "User's choice";
+inline constexpr const char *kIdecideErrorCaption = "User's choice - Tavro";
 inline constexpr const char *kIdecideDefaultLabel = "Input desired number :";
 inline constexpr int kMaxIdecideCount = 1000;
 
