@@ -11,6 +11,7 @@
 #include "document/tmyr.h"
 #include "core/logic/datetimeformat.h"
 #include "platform/paths.h"
+#include "platform/prompter.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -140,9 +141,32 @@ void SettingsController::apply(const Settings &before, bool storedBounds)
     recent_.LoadFromSettings(s.recentFiles);
 }
 
+namespace {
+
+// A settings file that cannot be read whole is never saved over (IniFile::save refuses it);
+// the user hears of it once a window, whichever of start-up and saving finds it first.
+void tellIfNotWritten(const IniFile &ini, const QString &path, bool &told)
+{
+    if (told || ini.source() == IniFile::Source::Missing || ini.source() == IniFile::Source::Whole)
+        return;
+    told = true;
+    const QString text = ini.source() == IniFile::Source::Start
+        ? QStringLiteral("The settings file is larger than %1 MB. Tavro uses the settings in its first %1 MB "
+                         "and does not save its settings over the file:\n%2")
+              .arg(IniFile::kLoadLimit >> 20)
+              .arg(path)
+        : QStringLiteral("The settings file cannot be read, so Tavro starts with its default settings and does "
+                         "not save its settings over the file:\n%1")
+              .arg(qText(ini.loadError()));
+    prompter().message(QStringLiteral("Settings - Tavro"), text, MsgIcon::Warning, MsgButtons::Ok);
+}
+
+} // namespace
+
 void SettingsController::LoadSettings()
 {
     const IniFile ini = IniFile::load(sPath(settingsFilePath()));
+    tellIfNotWritten(ini, settingsFilePath(), toldNotWritten_);
     gather();
     const Settings before = c_.settings;
     ReadSettings(ini, c_.settings);
@@ -166,6 +190,7 @@ void SettingsController::SaveSettings()
         out.defaultExtension = "txt";
     WriteSettings(ini, out);
     // Nothing is reported: a settings file that cannot be written is simply not written.
+    tellIfNotWritten(ini, settingsFilePath(), toldNotWritten_);
     ini.save(path);
 }
 

@@ -40,6 +40,7 @@ private:
     RecentFiles &recent_;
     QMainWindow &window_;
     QToolBar &toolBar_;
+    bool toldNotWritten_ = false;
 };
 
 } // namespace tavro

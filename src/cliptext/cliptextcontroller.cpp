@@ -13,6 +13,7 @@
 #include "html/insertioncontroller.h"
 #include "platform/desktop.h"
 #include "platform/logic/fileio.h"
+#include "platform/logic/readback.h"
 #include "platform/paths.h"
 #include "platform/prompter.h"
 
@@ -496,6 +497,7 @@ void ClipTextController::LoadGroup()
     }
     loadedGroup_ = g;
     loadedPath_ = groupPath(g);
+    fileKept_ = false;
     std::string error;
     const bool loaded = LoadItemFile(loadedPath_, tags_, error) || loadInstalledDefault(g);
     rememberFile();
@@ -529,7 +531,10 @@ bool ClipTextController::loadInstalledDefault(int g)
 
 void ClipTextController::rememberFile()
 {
-    fileExisted_ = readFile(loadedPath_, fileBytes_);
+    std::string error;
+    const ReadBack read = readForWriteBack(loadedPath_, kItemFileLimit, fileBytes_, error);
+    fileExisted_ = read == ReadBack::Whole;
+    fileKept_ = !mayWriteBack(read);
     cleanForm_ = tags_.Save();
 }
 
@@ -542,7 +547,7 @@ bool ClipTextController::fileChangedBehindUs() const
 
 void ClipTextController::SaveGroup()
 {
-    if (loadedPath_.empty())
+    if (loadedPath_.empty() || fileKept_)
         return;
     std::string error;
     // A file that cannot be written is silently not written; the collection stays as it is.

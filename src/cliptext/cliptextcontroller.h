@@ -143,6 +143,9 @@ private:
     std::string loadedPath_;
     std::string fileBytes_;
     bool fileExisted_ = false;
+    // The file was there but could not be read whole (too large, a loop of links, no
+    // permission): it is never written over, whatever the collection shows.
+    bool fileKept_ = false;
     std::string cleanForm_;
     // The HTML specification and CSS level the group names were made for.
     std::pair<bool, bool> shownSpec_{false, false};

@@ -10,6 +10,7 @@
 #include "document/logic/documenttext.h"
 #include "document/logic/filefilters.h"
 #include "platform/logic/fileio.h"
+#include "platform/logic/readback.h"
 #include "document/logic/filetests.h"
 #include "document/logic/recentfiles.h"
 #include "document/logic/recentlyused.h"
@@ -323,8 +324,9 @@ void FileController::AddToShellRecent(const std::string &path)
 {
     const QString list = desktopDataFile(QStringLiteral("recently-used.xbel"));
     std::string existing, error;
-    // A list that is there but is no regular file of a sane size is another program's: left alone.
-    if (!readRegularFile(sPath(list), kRecentlyUsedLimit, existing, error) && fileStamp(sPath(list)))
+    // A list that is there but cannot be read whole (no regular file of a sane size, a loop of
+    // links) is another program's: left alone.
+    if (!mayWriteBack(readForWriteBack(sPath(list), kRecentlyUsedLimit, existing, error)))
         return;
     // A name that is not UTF-8 goes in as its bytes, percent-encoded: decoded, it would name another file.
     const std::string uri = sPath(qPath(path)) == path

@@ -5,6 +5,7 @@
 #include "platform/desktop.h"
 #include "platform/logic/desktopentry.h"
 #include "platform/logic/fileio.h"
+#include "platform/logic/readback.h"
 #include "shell/logic/desktopfiles.h"
 
 #include <QCoreApplication>
@@ -27,11 +28,8 @@ constexpr std::uint64_t kListLimit = 1 << 20;
 // could not read is never overwritten.
 bool readList(const QString &path, std::string &out)
 {
-    out.clear();
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-        return true;
     std::string error;
-    return readRegularFile(sPath(path), kListLimit, out, error);
+    return mayWriteBack(readForWriteBack(sPath(path), kListLimit, out, error));
 }
 
 bool writeFile(const QString &path, std::string_view bytes)
@@ -53,15 +51,72 @@ bool startable(const std::string &entry)
                                                 : !QStandardPaths::findExecutable(program).isEmpty();
 }
 
+QString userEntryPath() { return userApplicationsFolder() + QStringLiteral("/") + QLatin1String(kTavroDesktopId); }
+QString userIconPath() { return dataHome() + QStringLiteral("/icons/hicolor/scalable/apps/tavro.svg"); }
+
+// An entry of the installation (the package's) that starts this very program: the desktop
+// finds it by the same name, so the user needs none of their own, which would hide it.
+bool installedEntryStartsUs()
+{
+    const QString own = userEntryPath();
+    const QString us = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    for (const QString &path :
+         QStandardPaths::locateAll(QStandardPaths::ApplicationsLocation, QLatin1String(kTavroDesktopId))) {
+        std::string entry, error;
+        if (QFileInfo(path).absoluteFilePath() == QFileInfo(own).absoluteFilePath()
+            || !readRegularFile(sPath(path), kListLimit, entry, error))
+            continue;
+        const auto exec = DesktopEntryExec(entry);
+        if (!exec)
+            continue;
+        QString program = qPath(exec->front());
+        if (!program.startsWith(QLatin1Char('/')))
+            program = QStandardPaths::findExecutable(program);
+        return !program.isEmpty() && QFileInfo(program).canonicalFilePath() == us;
+    }
+    return false;
+}
+
+// The entry this program writes for the user: hidden from the menus, starting this program.
+std::optional<std::string> ourEntry() { return AssociationDesktopEntry(bundledFile(kTavroDesktopId), runningProgram()); }
+
 // Tavro's desktop entry for this user, starting this program, unless one that starts is there.
+// One that no longer starts gets a new Exec line and keeps the user's other lines; one that
+// cannot be read is left as it is. The icon it names goes beside it.
 bool ensureDesktopEntry()
 {
-    const QString path = userApplicationsFolder() + QStringLiteral("/") + QLatin1String(kTavroDesktopId);
+    const QString path = userEntryPath();
     std::string present;
-    if (readList(path, present) && !present.empty() && startable(present))
+    if (!readList(path, present))
+        return false;
+    if (!present.empty() && startable(present))
         return true;
-    const auto text = UserDesktopEntry(bundledFile(kTavroDesktopId), runningProgram());
-    return text && writeFile(path, *text);
+    if (present.empty() && installedEntryStartsUs())
+        return true;
+    const auto text = DesktopEntryExec(present) ? UserDesktopEntry(present, runningProgram()) : ourEntry();
+    if (!text || !writeFile(path, *text))
+        return false;
+    std::string icon;
+    const std::string ours = bundledFile("tavro.svg");
+    if (readList(userIconPath(), icon) && icon != ours)
+        writeFile(userIconPath(), ours); // a missing icon does not stop the association
+    return true;
+}
+
+// Once no type is Tavro's any more, the entry and icon associating wrote go again; ones the
+// user changed since stay.
+void removeDesktopEntryWhenUnused(std::string_view list)
+{
+    for (const AssociationRow &row : associationRows())
+        if (TavroIsDefault(list, row.mime))
+            return;
+    const std::pair<QString, std::optional<std::string>> files[] = {{userEntryPath(), ourEntry()},
+                                                                    {userIconPath(), bundledFile("tavro.svg")}};
+    for (const auto &[path, ours] : files) {
+        std::string present;
+        if (ours && readList(path, present) && !present.empty() && present == *ours)
+            QFile::remove(path);
+    }
 }
 
 // Our MIME package, for types the desktop's database does not name; the database is rebuilt
@@ -130,7 +185,10 @@ bool Dissociate(const AssociationRow &row, IniFile &ini)
     if (!readList(userMimeAppsPath(), list))
         return false;
     const std::string back = DissociateInList(list, row.mime, ini.readString(kFileAssocSection, row.key, ""));
-    return back == list || writeFile(userMimeAppsPath(), back);
+    if (back != list && !writeFile(userMimeAppsPath(), back))
+        return false;
+    removeDesktopEntryWhenUnused(back);
+    return true;
 }
 
 } // namespace tavro

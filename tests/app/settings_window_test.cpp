@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -330,4 +331,45 @@ TEST(SettingsWindow, AFirstStartFitsTheScreenAndStoredBoundsWin)
     TForm1 form;
     EXPECT_EQ(form.size(), QSize(500, 300));
     EXPECT_EQ(form.pos(), QPoint(30, 40));
+}
+
+TEST(SettingsWindow, AFileItCannotReadWholeIsUsedAsFarAsItGoesNeverWrittenAndToldOnce)
+{
+    const QString caption = QStringLiteral("Settings - Tavro");
+    // Over the limit: the window takes the position stored at its start, says so once, and
+    // neither an exit nor Save Settings Now writes over the user's lines.
+    writeSettings("[Main]\nTop=40\nLeft=30\nWidth=500\nHeight=300\n[Mine]\nkept=1\n");
+    QFile::resize(settingsFilePath(), qint64(IniFile::kLoadLimit) + 10);
+    const QByteArray before = settingsBytes();
+    {
+        test::ScriptedPrompter p;
+        p.expectMessage(caption,
+                        QStringLiteral("The settings file is larger than 64 MB. Tavro uses the settings in its first 64 MB "
+                                       "and does not save its settings over the file:\n")
+                            + settingsFilePath(),
+                        Answer::Ok);
+        TForm1 form;
+        EXPECT_EQ(form.size(), QSize(500, 300));
+        EXPECT_EQ(form.pos(), QPoint(30, 40));
+        form.settingsFile().SaveSettings();
+        form.settingsFile().SaveSettings();
+        EXPECT_TRUE(p.allAnswered());
+    }
+    EXPECT_TRUE(settingsBytes() == before);
+
+    // A loop of links: the defaults, one message, and the link is still the link.
+    QFile::remove(settingsFilePath());
+    ASSERT_TRUE(QFile::link(settingsFilePath(), settingsFilePath()));
+    {
+        test::ScriptedPrompter p;
+        p.expectMessage(caption,
+                        QStringLiteral("The settings file cannot be read, so Tavro starts with its default settings and "
+                                       "does not save its settings over the file:\nCannot open \"")
+                            + settingsFilePath() + QStringLiteral("\": Too many levels of symbolic links"),
+                        Answer::Ok);
+        TForm1 form;
+        form.settingsFile().SaveSettings();
+        EXPECT_TRUE(p.allAnswered());
+    }
+    EXPECT_TRUE(QFileInfo(settingsFilePath()).isSymLink());
 }

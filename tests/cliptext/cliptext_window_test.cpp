@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -359,6 +360,28 @@ TEST(ClipTextWindow, ShutDownWritesEveryItemBackButNeverOverAFileEditedSince)
         EXPECT_TRUE(w.form.close());
     }
     EXPECT_EQ(readBytes(itemPath("myclips.itm")), "#DESC.=Edited\r\n\r\n#T0$=only\r\nme$\r\n#Tend");
+
+    // A file too large to read (sparse here) gets the group's message; the defaults are shown,
+    // and neither a change nor closing writes over it.
+    const QString big = QString::fromStdString(itemPath("myclips.itm"));
+    writeBytes(itemPath("myclips.itm"), "#DESC.=Mine\r\n\r\n#T0$=only\r\nme$\r\n");
+    ASSERT_TRUE(QFile::resize(big, qint64(kItemFileLimit) + 1));
+    {
+        ScriptedPrompter p;
+        p.expectMessage(QStringLiteral("Tavro 1.22"), loadFailure(kGroupMyClips), Answer::Ok);
+        Window w(false);
+        if (w.clips().group() != kGroupMyClips) // the last window's group comes back with the settings
+            w.chooseGroup(kGroupMyClips);
+        EXPECT_TRUE(p.allAnswered());
+        EXPECT_TRUE(w.clips().tags().Add("mine", "<u>^|</u>"));
+        w.clips().WriteBack();
+        EXPECT_TRUE(w.form.close());
+    }
+    EXPECT_EQ(QFileInfo(big).size(), qint64(kItemFileLimit) + 1);
+    QFile start(big);
+    ASSERT_TRUE(start.open(QIODevice::ReadOnly));
+    EXPECT_EQ(start.read(13), QByteArray("#DESC.=Mine\r\n"));
+    QFile::remove(big);
 }
 
 TEST(ClipTextWindow, OpenReadsOnlyARegularFileAndNeverWaitsOnAPipe)

@@ -14,15 +14,19 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
 for f in bin/tavro share/applications/tavro.desktop share/icons/hicolor/scalable/apps/tavro.svg \
-         share/metainfo/com.corvane.Tavro.metainfo.xml share/doc/tavro/README.md \
+         share/metainfo/com.corvane.tavro.metainfo.xml share/doc/tavro/README.md share/doc/tavro/copyright \
          share/tavro/htm32.itm share/tavro/htm40.itm share/tavro/hattr32.itm share/tavro/hattr40.itm \
          share/tavro/css1.itm share/tavro/css2.itm share/tavro/chars.itm share/tavro/brackets.itm \
          share/tavro/myclips.itm; do
   [ -s "$prefix/$f" ] || fail "$f not installed"
 done
 [ -x "$prefix/bin/tavro" ] || fail "bin/tavro not executable"
-desktop-file-validate "$prefix/share/applications/tavro.desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$prefix/share/metainfo/com.corvane.Tavro.metainfo.xml" || fail "appstreamcli validate"
+# Both validators pass without a hint or a pedantic remark.
+out="$(desktop-file-validate "$prefix/share/applications/tavro.desktop" 2>&1)" || fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate: $out"
+out="$(appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/com.corvane.tavro.metainfo.xml" 2>&1)" ||
+  fail "appstreamcli validate: $out"
+! grep -q '^[EWIP]:' <<<"$out" || fail "appstreamcli validate --pedantic: $out"
 grep -qx 'Exec=tavro %F' "$prefix/share/applications/tavro.desktop" || fail "Exec line"
 
 # The installation's default wins over the built-in set for a user who has none yet.

@@ -14,6 +14,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -119,6 +121,11 @@ TEST(FileAssociations, AssociateAllThenNoneLeavesTheListAsItWas)
     }
     for (const AssociationRow &r : associationRows())
         EXPECT_TRUE(IsAssociated(r)) << r.extension;
+    // The entry is kept out of the menus (no menu item was asked for); its icon is there too.
+    const QString entry = xdg.data() + QStringLiteral("/applications/tavro.desktop");
+    const QString icon = xdg.data() + QStringLiteral("/icons/hicolor/scalable/apps/tavro.svg");
+    EXPECT_TRUE(XdgHome::read(entry).contains("\nNoDisplay=true\n"));
+    EXPECT_TRUE(XdgHome::read(icon).contains("<svg"));
     // Types the desktop did not know come from our package, and the database was rebuilt once.
     EXPECT_EQ(launched, QStringList{QStringLiteral("update-mime-database ") + xdg.data() + QStringLiteral("/mime")});
     const QByteArray globs = XdgHome::read(xdg.data() + QStringLiteral("/mime/globs2"));
@@ -132,19 +139,33 @@ TEST(FileAssociations, AssociateAllThenNoneLeavesTheListAsItWas)
         child<QAbstractButton>(&dlg, "btnApply")->click();
     }
     EXPECT_EQ(XdgHome::read(xdg.mimeApps()), crlf);
+    // Nothing is Tavro's any more: the entry and the icon go with the last type.
+    EXPECT_FALSE(QFileInfo::exists(entry));
+    EXPECT_FALSE(QFileInfo::exists(icon));
     setLauncher({});
 }
 
-TEST(FileAssociations, AListThatCannotBeReadIsNeverOverwritten)
+TEST(FileAssociations, AListOrEntryThatCannotBeReadIsNeverOverwritten)
 {
-    XdgHome xdg;
-    QDir().mkpath(xdg.mimeApps()); // a folder where the list should be
-    Settings settings;
-    TfrmSet dlg(settings, TfrmSet::FileAssoc, {});
-    ScriptedPrompter p;
-    p.expectMessage(QStringLiteral("Tavro - File Association"), QStringLiteral("Icon assigning procedure failed!"), Answer::Ok);
-    setBoxes(dlg, {"chkCss"});
-    child<QAbstractButton>(&dlg, "btnApply")->click();
-    EXPECT_TRUE(QFileInfo(xdg.mimeApps()).isDir());
-    EXPECT_FALSE(IsAssociated(row("chkCss")));
+    // A folder where the list should be, a loop of links in the list's or the entry's place.
+    for (int place = 0; place < 3; ++place) {
+        XdgHome xdg;
+        const QString entry = xdg.data() + QStringLiteral("/applications/tavro.desktop");
+        const QString path = place == 2 ? entry : xdg.mimeApps();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (place == 0)
+            QDir().mkpath(path);
+        else
+            ASSERT_TRUE(QFile::link(path, path));
+        Settings settings;
+        TfrmSet dlg(settings, TfrmSet::FileAssoc, {});
+        ScriptedPrompter p;
+        p.expectMessage(QStringLiteral("Tavro - File Association"), QStringLiteral("Icon assigning procedure failed!"), Answer::Ok);
+        setBoxes(dlg, {"chkCss"});
+        child<QAbstractButton>(&dlg, "btnApply")->click();
+        EXPECT_EQ(QFileInfo(path).isDir(), place == 0) << place;
+        EXPECT_EQ(QFileInfo(path).isSymLink(), place != 0) << place;
+        EXPECT_FALSE(IsAssociated(row("chkCss"))) << place;
+        EXPECT_TRUE(p.allAnswered()) << place;
+    }
 }

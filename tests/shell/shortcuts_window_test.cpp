@@ -1,6 +1,7 @@
 // Options > "Create/Remove Shortcut": the three shortcuts made, checked, validated and removed in
 // temporary XDG folders, and the script that hands the file manager's selection to Tavro.
 #include "core/commands.h"
+#include "shell/associations.h"
 #include "shell/logic/desktopfiles.h"
 #include "shell/shortcutcontroller.h"
 #include "support/scriptedprompter.h"
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace tavro;
@@ -123,4 +125,55 @@ TEST(Shortcuts, SendToScriptPassesEveryNameAsItIs)
     EXPECT_EQ(sh.exitCode(), 0) << sh.readAllStandardError().constData();
     EXPECT_EQ(QString::fromUtf8(XdgHome::read(out)), QStringLiteral("--|") + names.join(QLatin1Char('|')) + QLatin1Char('|'));
     EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/pwned")));
+}
+
+TEST(Shortcuts, EntriesStartTheProgramThroughGioWhateverItsPath)
+{
+    const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+    if (gio.isEmpty())
+        GTEST_SKIP() << "gio (libglib2.0-bin) is not installed";
+    QTemporaryDir dir;
+    const QString out = dir.path() + QStringLiteral("/args");
+    const QString file = dir.path() + QStringLiteral("/a b.txt");
+    XdgHome::write(file, "x");
+    const QString folders[] = {QStringLiteral("plain"), QStringLiteral("my apps"), QStringLiteral("100% sure"),
+                               QStringLiteral("%F %u %%"), QStringLiteral("it's \"q\" $HOME `x` \\b"),
+                               QStringLiteral("a;b&c|d>e<f~g*h?i(j)"), QStringLiteral("#hash"),
+                               QStringLiteral("tab\there"), QStringLiteral("trailing ")};
+    for (const QString &name : folders) {
+        const QString folder = dir.path() + QLatin1Char('/') + name;
+        QDir().mkpath(folder);
+        const QString program = folder + QStringLiteral("/tavro");
+        // Lists how it was started, then moves the list into place in one step.
+        XdgHome::write(program, "#!/bin/sh\n{ printf '%s|' \"$0\" \"$@\"; pwd; } > \"$ARGS_OUT.part\" && mv \"$ARGS_OUT.part\" \"$ARGS_OUT\"\n");
+        QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+        const std::string sprogram = QFile::encodeName(program).toStdString();
+        const std::optional<std::string> entries[] = {UserDesktopEntry(bundledFile(kTavroDesktopId), sprogram),
+                                                      ShortcutDesktopEntry(bundledFile(kTavroDesktopId), sprogram)};
+        for (const auto &entry : entries) {
+            ASSERT_TRUE(entry) << name.toStdString();
+            const QString path = dir.path() + QStringLiteral("/t.desktop");
+            XdgHome::write(path, QByteArray::fromStdString(*entry));
+            QProcess validate;
+            validate.start(QStringLiteral("desktop-file-validate"), {path});
+            if (validate.waitForStarted(20000)) {
+                ASSERT_TRUE(validate.waitForFinished(20000));
+                EXPECT_EQ(validate.readAllStandardOutput().toStdString(), "") << entry->c_str();
+            }
+            QFile::remove(out);
+            QProcess launch;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("ARGS_OUT"), out);
+            launch.setProcessEnvironment(env);
+            launch.setWorkingDirectory(dir.path());
+            launch.start(gio, {QStringLiteral("launch"), path, file});
+            ASSERT_TRUE(launch.waitForFinished(20000));
+            EXPECT_EQ(launch.exitCode(), 0) << entry->c_str() << launch.readAllStandardError().constData();
+            for (int i = 0; i < 200 && !QFileInfo::exists(out); ++i)
+                QThread::msleep(50);
+            const QString cwd = entry == entries[1] ? folder : dir.path();
+            EXPECT_EQ(QString::fromUtf8(XdgHome::read(out)), program + QLatin1Char('|') + file + QLatin1Char('|') + cwd + QLatin1Char('\n'))
+                << entry->c_str();
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include "core/logic/inifile.h"
 
 #include "platform/logic/fileio.h"
+#include "platform/logic/readback.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -441,21 +442,62 @@ std::vector<std::string> IniFile::keys(std::string_view section) const
     return names;
 }
 
+namespace {
+
+// The bytes up to the end of their last whole line, so a line cut by the limit is not read
+// as a shorter value. UTF-16 (by its byte-order mark) ends lines on two-byte units.
+void cutToWholeLines(std::string &bytes)
+{
+    const bool le = bytes.starts_with("\xFF\xFE"), be = bytes.starts_with("\xFE\xFF");
+    if (!le && !be) {
+        const std::size_t eol = bytes.rfind('\n');
+        bytes.resize(eol == std::string::npos ? 0 : eol + 1);
+        return;
+    }
+    const std::string unit = le ? std::string("\n\0", 2) : std::string("\0\n", 2);
+    for (std::size_t at = bytes.size() & ~std::size_t(1); at >= 4; at -= 2) {
+        if (bytes.compare(at - 2, 2, unit) == 0) {
+            bytes.resize(at);
+            return;
+        }
+    }
+    bytes.resize(2);
+}
+
+} // namespace
+
 IniFile IniFile::load(const std::string &path)
 {
+    Source source = Source::Unreadable;
+    std::string error;
     try {
         // Regular files only: a pipe in its place would block the start for ever.
-        std::string bytes, error;
-        if (!readRegularFile(path, kLoadLimit, bytes, error))
-            return IniFile();
-        return parse(bytes);
+        std::string bytes;
+        switch (readForWriteBack(path, kLoadLimit, bytes, error, OverLimit::ReadPrefix)) {
+        case ReadBack::Missing: source = Source::Missing; break;
+        case ReadBack::Whole: source = Source::Whole; break;
+        case ReadBack::Start:
+            source = Source::Start;
+            cutToWholeLines(bytes);
+            break;
+        case ReadBack::Unreadable: break;
+        }
+        IniFile ini = source == Source::Unreadable ? IniFile() : parse(bytes);
+        ini.source_ = source;
+        ini.loadError_ = error;
+        return ini;
     } catch (...) {
-        return IniFile();
+        IniFile ini;
+        ini.source_ = Source::Unreadable;
+        ini.loadError_ = "Cannot read " + path + ": out of memory";
+        return ini;
     }
 }
 
 bool IniFile::save(const std::string &path) const
 {
+    if (source_ == Source::Start || source_ == Source::Unreadable)
+        return false;
     std::string error;
     try {
         return writeFileAtomic(path, serialize(), error);

@@ -17,12 +17,18 @@ public:
     // Never fails: any bytes are some file, odd lines are simply kept as they are.
     static IniFile parse(const std::string &bytes);
     // A missing or unreadable file reads as an empty one, and so does anything but a regular
-    // file of at most kLoadLimit bytes.
+    // file. Of a file over kLoadLimit bytes the lines in its first kLoadLimit bytes are read.
     static IniFile load(const std::string &path);
     static constexpr std::uint64_t kLoadLimit = 64u << 20;
     // Writes through a temporary file in the same folder and renames it over the target,
-    // so a failure leaves the old file whole. Returns false on any failure.
+    // so a failure leaves the old file whole. Returns false on any failure, and without
+    // writing when this came from a file that load could not read whole.
     bool save(const std::string &path) const;
+
+    // How load found its file, and why it could not read it whole.
+    enum class Source { Missing, Whole, Start, Unreadable };
+    Source source() const { return source_; }
+    const std::string &loadError() const { return loadError_; }
 
     std::string serialize() const;
 
@@ -76,6 +82,8 @@ private:
     std::string eol_ = "\r\n"; // line ending of new lines: the file's first one
     Encoding encoding_ = Encoding::Utf8;
     std::string trailer_; // UTF-16: an odd last byte, kept where it was
+    Source source_ = Source::Missing;
+    std::string loadError_;
 };
 
 } // namespace tavro

@@ -15,8 +15,11 @@ std::optional<std::string> escapeValue(std::string_view s)
     if (!isValidUtf8(s.data(), s.size()))
         return std::nullopt;
     std::string out;
-    for (const char ch : s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char ch = s[i];
         switch (ch) {
+        // Readers drop blanks around a value: one at either end is written as \s.
+        case ' ': out += i == 0 || i + 1 == s.size() ? "\\s" : " "; break;
         case '\\': out += "\\\\"; break;
         case '\n': out += "\\n"; break;
         case '\t': out += "\\t"; break;
@@ -61,6 +64,11 @@ std::string folderOf(std::string_view path)
 
 std::optional<std::string> ExecValue(std::string_view program)
 {
+    // GLib checks that the Exec line's first word names a program before it fills the field
+    // codes, so "%%" there names nothing and the entry never starts: a path holding '%' is
+    // handed to a shell that starts it, its word then filled like any other argument.
+    if (program.find('%') != std::string_view::npos)
+        return escapeValue("/bin/sh -c " + execArgument("exec \"$0\" \"$@\"") + " " + execArgument(program) + " %F");
     return escapeValue(execArgument(program) + " %F");
 }
 
@@ -69,6 +77,15 @@ std::optional<std::string> UserDesktopEntry(std::string_view entry, std::string_
     const auto exec = ExecValue(program);
     KeyFileLines file = KeyFileLines::parse(entry);
     if (!exec || !file.set(kEntryGroup, "Exec", *exec))
+        return std::nullopt;
+    return file.serialize();
+}
+
+std::optional<std::string> AssociationDesktopEntry(std::string_view entry, std::string_view program)
+{
+    const auto exec = ExecValue(program);
+    KeyFileLines file = KeyFileLines::parse(entry);
+    if (!exec || !file.set(kEntryGroup, "Exec", *exec) || !file.set(kEntryGroup, "NoDisplay", "true"))
         return std::nullopt;
     return file.serialize();
 }

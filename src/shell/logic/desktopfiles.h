@@ -36,6 +36,9 @@ std::optional<std::string> ExecValue(std::string_view program);
 
 // The desktop entry with its Exec line starting program; every other line kept.
 std::optional<std::string> UserDesktopEntry(std::string_view entry, std::string_view program);
+// The entry associating writes for the user: starting program and kept out of the menus (the
+// menu item is the shortcut's, made only when asked for).
+std::optional<std::string> AssociationDesktopEntry(std::string_view entry, std::string_view program);
 // A shortcut made from the desktop entry: named "Tavro 1.22", started in the program's folder,
 // and claiming no file types (Tavro's own entry does that once).
 std::optional<std::string> ShortcutDesktopEntry(std::string_view entry, std::string_view program);

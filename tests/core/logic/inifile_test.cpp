@@ -335,3 +335,47 @@ TEST_F(IniFileSave, FailureReturnsFalseAndKeepsTheOldFile)
 }
 
 } // namespace
+
+TEST_F(IniFileSave, AFileItCouldNotReadWholeIsNeverWrittenOver)
+{
+    // Larger than it reads: the lines of its start count (a line cut by the limit does not),
+    // and nothing is written over the rest.
+    const fs::path big = dir / "big.ini";
+    const std::string head = "; mine\n[Main]\nTop=5\n";
+    spit(big, head);
+    fs::resize_file(big, IniFile::kLoadLimit - 3);
+    {
+        std::ofstream out(big, std::ios::binary | std::ios::app);
+        out << "\nLeft=7\n[Mine]\nkept=1\n";
+    }
+    const auto size = fs::file_size(big);
+    IniFile ini = IniFile::load(big.string());
+    EXPECT_EQ(ini.source(), IniFile::Source::Start);
+    EXPECT_EQ(ini.get("Main", "Top"), "5");
+    EXPECT_EQ(ini.get("Main", "Left"), std::nullopt); // "Le" was all of it within the limit
+    ini.writeInt("Main", "Top", 1);
+    EXPECT_FALSE(ini.save(big.string()));
+    EXPECT_EQ(fs::file_size(big), size);
+    std::ifstream in(big, std::ios::binary);
+    std::string start(head.size(), '\0');
+    in.read(start.data(), std::streamsize(start.size()));
+    EXPECT_EQ(start, head);
+
+    // What it cannot read at all: a loop of links, a folder. Nothing is written there.
+    fs::create_symlink("loop.ini", dir / "loop.ini");
+    fs::create_directory(dir / "folder.ini");
+    for (const fs::path &p : {dir / "loop.ini", dir / "folder.ini"}) {
+        IniFile none = IniFile::load(p.string());
+        EXPECT_EQ(none.source(), IniFile::Source::Unreadable) << p;
+        EXPECT_NE(none.loadError(), "") << p;
+        none.writeInt("Main", "Top", 1);
+        EXPECT_FALSE(none.save(p.string())) << p;
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "loop.ini"));
+    EXPECT_TRUE(fs::is_directory(dir / "folder.ini"));
+
+    // Missing, or a link to nothing yet: a new file is written.
+    EXPECT_EQ(IniFile::load((dir / "new.ini").string()).source(), IniFile::Source::Missing);
+    fs::create_symlink("absent.ini", dir / "dangling.ini");
+    EXPECT_EQ(IniFile::load((dir / "dangling.ini").string()).source(), IniFile::Source::Missing);
+}

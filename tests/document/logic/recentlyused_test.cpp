@@ -36,3 +36,44 @@ TEST(RecentlyUsed, AListThatIsNotWholeIsLeftAlone)
     ASSERT_TRUE(updated);
     EXPECT_EQ(updated->find("<bookmark href=\"file:///a.txt\"/>"), std::string::npos);
 }
+
+TEST(RecentlyUsed, ReadsTheListAsMarkupNotAsText)
+{
+    // Lists other programs may well write: our old entry goes whole, everything else stays.
+    struct Case {
+        const char *list;
+        const char *kept; // must survive byte for byte
+    } cases[] = {
+        {"<?xml version=\"1.0\"?>\n<!-- <bookmark href=\"file:///a.txt\" -->\n<xbel version=\"1.0\">\n</xbel>\n",
+         "<!-- <bookmark href=\"file:///a.txt\" -->\n"},
+        {"<xbel>\n  <bookmark href=\"file:///a.txt\" title=\"a > b/\"/>\n  <bookmark href=\"file:///b\"/>\n</xbel>\n",
+         "<xbel>\n  <bookmark href=\"file:///b\"/>\n"},
+        {"<xbel>\n  <bookmark href='file:///a.txt'><title>&lt;/bookmark&gt;<![CDATA[</bookmark>]]></title></bookmark>\n"
+         "<bookmark href=\"file:///a.txt?\"></bookmark></xbel>",
+         "<xbel>\n<bookmark href=\"file:///a.txt?\"></bookmark>"},
+        {"\xEF\xBB\xBF<!DOCTYPE xbel [ <!ENTITY x \"<bookmark>\"> ]>\n<xbel version=\"1.0\"/>\n", "<!DOCTYPE xbel [ <!ENTITY x \"<bookmark>\"> ]>\n<xbel version=\"1.0\""},
+    };
+    for (const Case &c : cases) {
+        const auto out = RecordRecentlyUsed(c.list, "file:///a.txt", "text/plain", "T", "Tavro", "t");
+        ASSERT_TRUE(out) << c.list;
+        EXPECT_NE(out->find(c.kept), std::string::npos) << *out;
+        const auto ours = out->find("<bookmark href=\"file:///a.txt\" added=\"T\"");
+        ASSERT_NE(ours, std::string::npos) << *out;
+        EXPECT_EQ(out->find("href=\"file:///a.txt\"", ours + 15), std::string::npos) << *out;
+        EXPECT_EQ(out->find("href='file:///a.txt'"), std::string::npos) << *out;
+        EXPECT_EQ(out->find("title=\"a > b/\""), std::string::npos) << *out;
+        // What it wrote it reads again.
+        EXPECT_TRUE(RecordRecentlyUsed(*out, "file:///a.txt", "text/plain", "T2", "Tavro", "t")) << *out;
+    }
+    const char *broken[] = {
+        "<xbel><!-- open comment </xbel>",
+        "<xbel><bookmark href=\"file:///a.txt\"></xbel></bookmark>",
+        "<xbel><bookmark href=file:///a.txt/></xbel>",
+        "<xbel><bookmark href=\"file:///a.txt/></xbel>",
+        "<xbel></xbel><xbel></xbel>",
+        "<other></other>",
+        "<xbel><![CDATA[ </xbel>",
+    };
+    for (const char *list : broken)
+        EXPECT_FALSE(RecordRecentlyUsed(list, "file:///a.txt", "text/plain", "T", "Tavro", "t")) << list;
+}

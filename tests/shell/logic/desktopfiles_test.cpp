@@ -23,7 +23,11 @@ TEST(DesktopFiles, ExecStartsTheProgramWithTheFilesWhateverItsPath)
         ASSERT_TRUE(entry) << path;
         const auto exec = DesktopEntryExec(*entry);
         ASSERT_TRUE(exec) << path;
-        EXPECT_EQ(ExpandExec(*exec, "file:///f", "/f g"), (std::vector<std::string>{path, "/f g"})) << path;
+        // GLib wants the first word to name a program before '%' is read: such a path goes through sh.
+        const auto expected = path.find('%') == std::string::npos
+            ? std::vector<std::string>{path, "/f g"}
+            : std::vector<std::string>{"/bin/sh", "-c", "exec \"$0\" \"$@\"", path, "/f g"};
+        EXPECT_EQ(ExpandExec(*exec, "file:///f", "/f g"), expected) << path;
     }
     EXPECT_EQ(ExecValue("/usr/bin/tavro"), "/usr/bin/tavro %F"); // nothing to quote: left bare
     EXPECT_EQ(ExecValue("/a b/t"), "\"/a b/t\" %F");
