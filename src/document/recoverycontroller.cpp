@@ -238,10 +238,16 @@ std::vector<RecoveryController::Leftover> RecoveryController::claimLeftovers()
     ::closedir(d);
     const std::string own = FileNamePart(recoveryFile());
     struct stat st;
-    // A lock name that is a link or anything but a file can never be locked: it would hide its copy for good.
+    const std::time_t dayAgo = std::time(nullptr) - 86400;
     for (const std::string &name : names) {
         const std::string path = dir + "/" + name;
-        if (name.ends_with(kRecoveryLockSuffix) && ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        if (::lstat(path.c_str(), &st) != 0)
+            continue;
+        // A lock name that is a link or anything but a file can never be locked: it would hide its copy for good.
+        if (name.ends_with(kRecoveryLockSuffix) && !S_ISREG(st.st_mode))
+            ::unlink(path.c_str());
+        // A copy being made lives for the time of one write; one a day old was left by a kill.
+        if (name.starts_with(".tavro-") && st.st_mtime < dayAgo)
             ::unlink(path.c_str());
     }
     for (const std::string &name : names) {
@@ -327,6 +333,8 @@ void RecoveryController::offerLeftovers()
             } else {
                 openElsewhere(l, false, ++beside);
             }
+            // That window is the file's: a copy of it shown later opens beside it, not another one.
+            originalsOpen.insert(l.info->path);
             continue;
         }
         const std::string original = l.info->path;

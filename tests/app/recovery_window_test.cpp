@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <functional>
 #include <cstdio>
 #include <iostream>
@@ -464,6 +466,14 @@ TEST(RecoveryWindow, LeftoversThatAreLinksOrDamagedAreSaidToBe)
     const std::string lock = recoveryFolder() + "/1-1-3" + std::string(kRecoveryLockSuffix);
     ASSERT_EQ(::symlink(victim.c_str(), lock.c_str()), 0);
 
+    // What a writer killed mid-write left a day ago goes; what one writes now stays.
+    const std::string stale = recoveryFolder() + "/.tavro-0123456789abcdef";
+    const std::string fresh = recoveryFolder() + "/.tavro-fedcba9876543210";
+    spitBytes(stale, "half a copy");
+    spitBytes(fresh, "a copy being written");
+    const struct timespec old[2] = {{std::time(nullptr) - 2 * 86400, 0}, {std::time(nullptr) - 2 * 86400, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, stale.c_str(), old, 0), 0);
+
     Launched launched;
     ScriptedPrompter p;
     p.expectMessage("Recovery - Tavro",
@@ -488,6 +498,8 @@ TEST(RecoveryWindow, LeftoversThatAreLinksOrDamagedAreSaidToBe)
     EXPECT_EQ(slurpBytes(secret), copyBytes("/etc/shadow", "root:x:0", 1800000100));
     EXPECT_EQ(slurpBytes(victim), "keep me\n");
     EXPECT_EQ(modeOf(lock) & S_IFMT, S_IFREG);
+    EXPECT_FALSE(exists(stale));
+    EXPECT_TRUE(exists(fresh));
 
     // The window started for the damaged copy shows it as such.
     TForm1 shown;
