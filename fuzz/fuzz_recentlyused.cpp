@@ -17,10 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0; // not a whole list: left alone
     const std::string &out = *recorded;
     const std::string href = "<bookmark href=\"" + uri + "\"";
-    const auto first = out.find(href);
-    if (first == std::string::npos || out.rfind("</xbel>") == std::string::npos || out.rfind("</xbel>") < first)
+    if (out.find(href) == std::string::npos)
         std::abort();
-    // Recording again replaces our entry rather than adding a second one.
+    // What it wrote it reads again (so the list stayed whole), and recording again replaces our
+    // entry rather than adding a second one.
     const auto again2 = RecordRecentlyUsed(out, uri, "text/plain", "2026-12-13T10:00:01Z", "Tavro", "'tavro %u'");
     if (!again2)
         std::abort();

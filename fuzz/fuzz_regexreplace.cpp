@@ -42,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const RegexReplaceAllResult r = ReplaceAllRegex(text, re, t, 0);
     if (r.result.count > 0) {
         const std::string &out = r.result.text;
-        check(r.result.count <= text.size() + 1);
+        // An empty match can sit at every position, and also right after a match that ends
+        // there (s/|$|x*/<>/g on "ax" makes four in Perl), so at most two a byte and one more.
+        check(r.result.count <= 2 * text.size() + 1);
         check(r.result.firstMatch <= r.result.lastMatchEnd && r.result.lastMatchEnd <= text.size());
         check(out.compare(0, r.result.firstMatch, text.substr(0, r.result.firstMatch)) == 0);
         const std::size_t tail = text.size() - r.result.lastMatchEnd;

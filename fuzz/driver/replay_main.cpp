@@ -1,5 +1,6 @@
 // Replays fuzz inputs (files, or every file in given folders) through the target,
 // plus a few thousand pseudo-random mutations of each, so the target runs without libFuzzer.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -16,10 +17,10 @@ static void runOne(const std::string &bytes)
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size());
 }
 
-static void runWithMutations(const std::string &seed, std::mt19937 &rng)
+static void runWithMutations(const std::string &seed, std::mt19937 &rng, int mutations)
 {
     runOne(seed);
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < mutations; ++i) {
         std::string m = seed;
         int edits = 1 + static_cast<int>(rng() % 8);
         for (int e = 0; e < edits; ++e) {
@@ -48,11 +49,14 @@ int main(int argc, char **argv)
             files.push_back(p);
         }
     }
-    runWithMutations(std::string(), rng);
+    // The corpus grows with every fuzzing run; the mutations are shared out so the replay stays
+    // as quick as a small corpus's, while every file still runs as it is.
+    const int mutations = static_cast<int>(std::max<std::size_t>(100, 10000 / (files.size() + 1)));
+    runWithMutations(std::string(), rng, mutations);
     for (const auto &f : files) {
         std::ifstream in(f, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        runWithMutations(bytes, rng);
+        runWithMutations(bytes, rng, mutations);
     }
     std::printf("replayed %zu seed file(s) with mutations\n", files.size());
     return 0;

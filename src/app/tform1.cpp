@@ -413,6 +413,12 @@ void TForm1::showEvent(QShowEvent *e)
     }
 }
 
+void TForm1::setRecoveryStart(const RecoveryStart &start)
+{
+    recoveryStart_ = start;
+    recovery_->placeBeside(start.place);
+}
+
 void TForm1::FormShow()
 {
     view_->applyStoredView();

@@ -85,7 +85,7 @@ public:
     RecoveryController &recovery() { return *recovery_; }
     // Before the window is shown: it takes over a leftover another window handed it, instead
     // of asking about leftovers itself.
-    void setRecoveryStart(const RecoveryStart &start) { recoveryStart_ = start; }
+    void setRecoveryStart(const RecoveryStart &start);
     TidyController &tidy() { return *tidy_; }
 
     // A command view (menu item, button) by object name; throws for an unknown name.

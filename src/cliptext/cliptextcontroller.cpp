@@ -707,8 +707,8 @@ void ClipTextController::Remove1Click()
     if (row < 0)
         return;
     centerMousePointer();
-    if (prompter().message(q("Remove Item - Tavro"), q("The selected item is being removed from the list!\nProceed?"),
-                           MsgIcon::Warning, MsgButtons::YesNo)
+    if (prompter().ask(q("Remove Item - Tavro"), q("The selected item is being removed from the list!\nProceed?"),
+                       MsgIcon::Warning, MsgButtons::YesNo, Answer::No)
         == Answer::Yes) {
         const int scroll = listBox1_->verticalScrollBar()->value();
         delete listBox1_->takeItem(row);
@@ -723,10 +723,10 @@ void ClipTextController::Remove1Click()
 void ClipTextController::ResetAll1Click()
 {
     centerMousePointer();
-    if (prompter().message(q("Reset All - Tavro"),
-                           q("All the current items and their associated strings will be set to those default losing "
-                             "all your customized values!\n\nProceed anyway?"),
-                           MsgIcon::Warning, MsgButtons::YesNo)
+    if (prompter().ask(q("Reset All - Tavro"),
+                       q("All the current items and their associated strings will be set to those default losing "
+                         "all your customized values!\n\nProceed anyway?"),
+                       MsgIcon::Warning, MsgButtons::YesNo, Answer::No)
             == Answer::Yes
         && BuildDefaultSet(tags_, group(), htmlVersion(), cssLevel(), installedFontFamilies())) {
         SaveGroup();
@@ -758,8 +758,8 @@ void ClipTextController::Reload1Click()
 void ClipTextController::ClearAll1Click()
 {
     centerMousePointer();
-    if (prompter().message(q("Clear All - Tavro"), q("All the current items are being removed!\n\nProceed anyway?"),
-                           MsgIcon::Warning, MsgButtons::YesNo)
+    if (prompter().ask(q("Clear All - Tavro"), q("All the current items are being removed!\n\nProceed anyway?"),
+                       MsgIcon::Warning, MsgButtons::YesNo, Answer::No)
         == Answer::Yes) {
         tags_.Clear();
         if (const char *description = ClearAllDescription(group(), htmlVersion(), cssLevel()))
@@ -775,7 +775,7 @@ void ClipTextController::caseAll(const char *question, const char *caption, void
     const int row = selectedRow();
     if (row < 0)
         return;
-    if (prompter().message(q(caption), q(question), MsgIcon::Question, MsgButtons::YesNo) != Answer::Yes)
+    if (prompter().ask(q(caption), q(question), MsgIcon::Question, MsgButtons::YesNo, Answer::No) != Answer::Yes)
         return;
     (tags_.*op)();
     SaveGroup();

@@ -165,7 +165,9 @@ bool DocumentController::ConfirmSaveChanges()
         return true;
     centerMousePointer();
     const QString text = QStringLiteral("Save changes to \"%1\"?").arg(qPath(FileNamePart(c_.doc.FileName)));
-    switch (prompter().message(QStringLiteral("Save - Tavro"), text, MsgIcon::Question, MsgButtons::YesNoCancel)) {
+    // Enter saves: neither the edits nor the file are lost.
+    switch (prompter().ask(QStringLiteral("Save - Tavro"), text, MsgIcon::Question, MsgButtons::YesNoCancel,
+                           Answer::Yes)) {
     case Answer::Yes:
         return save_ && save_();
     case Answer::No:

@@ -545,8 +545,54 @@ void FileController::mnpReloadClick()
     recentView_.UpdateReloadCommand();
 }
 
+// A modified document's edits must survive a reload: the file's content replaces them as one
+// step that Undo takes back. False when that cannot be (the load flow then does the reload).
+bool FileController::reloadKeepingUndo(std::int64_t caret, int top)
+{
+    const std::string name = c_.doc.FileName;
+    if (!c_.editor.modified() || c_.editor.readOnly())
+        return false;
+    if (checkLoadable(name, static_cast<std::uint64_t>(TmyR::kTextLimit)).problem != LoadProblem::None)
+        return false;
+    // Taken before reading: a change made while the file is read shows as a change later.
+    const auto stamp = fileStamp(name);
+    bool replaced = false;
+    try {
+        if (c_.editor.plainText()) {
+            std::string bytes, error;
+            if (!readRegularFile(name, static_cast<std::uint64_t>(TmyR::kTextLimit), bytes, error))
+                return false;
+            WaitCursor wait(Qt::WaitCursor);
+            replaced = c_.editor.reloadAsUndoStep(bytes);
+        } else {
+            const std::optional<RtfDocument> model = readForRichView(name, kReloadCaption);
+            if (!model)
+                return false;
+            WaitCursor wait(Qt::WaitCursor);
+            replaced = c_.editor.reloadAsUndoStep(*model);
+        }
+    } catch (const std::bad_alloc &) {
+        return false;
+    } catch (const std::length_error &) {
+        return false;
+    }
+    if (!replaced)
+        return false;
+    document_.NoteTextReplaced();
+    rememberDiskState(name, stamp);
+    c_.editor.setModified(false);
+    c_.editor.setCaret(caret);
+    c_.editor.setFirstVisibleLine(top);
+    c_.editor.ensureCaretVisible();
+    c_.frame.UpdateCaretPosition();
+    c_.commands.refresh();
+    return true;
+}
+
 void FileController::reloadFromDisk(std::int64_t caret, int top)
 {
+    if (reloadKeepingUndo(caret, top))
+        return;
     const std::string name = c_.doc.FileName;
     std::string error;
     LoadRequest r;
@@ -688,11 +734,11 @@ FileController::DiskAnswer FileController::askAboutDiskChange(bool beforeSave)
         return DiskAnswer::Unchanged;
     centerMousePointer();
     const Answer a = beforeSave
-        ? prompter().message(QString::fromLatin1(ShortageCaption(WriteCommand::Save)),
-                             qText(ChangedOnDiskBeforeSaveQuestion(name)), MsgIcon::Question, MsgButtons::YesNoCancel)
-        : prompter().message(QString::fromLatin1(kReloadCaption),
-                             qText(ChangedOnDiskQuestion(name, c_.editor.modified())), MsgIcon::Question,
-                             MsgButtons::YesNo);
+        ? prompter().ask(QString::fromLatin1(ShortageCaption(WriteCommand::Save)),
+                         qText(ChangedOnDiskBeforeSaveQuestion(name)), MsgIcon::Question, MsgButtons::YesNoCancel,
+                         Answer::Cancel)
+        : prompter().ask(QString::fromLatin1(kReloadCaption), qText(ChangedOnDiskQuestion(name, c_.editor.modified())),
+                         MsgIcon::Question, MsgButtons::YesNo, Answer::No);
     if (a == Answer::Yes) {
         reloadFromDisk(c_.editor.selStart(), c_.editor.firstVisibleLine());
         recentView_.UpdateReloadCommand();
@@ -714,8 +760,8 @@ std::optional<std::string> FileController::finalSaveName(const FileDialogResult 
     // The dialog asked about the name as typed; the file written is this one.
     if (name != typed && PathExists(name)) {
         centerMousePointer();
-        if (prompter().message(QString::fromLatin1(caption), qText(ReplaceExistingQuestion(name)), MsgIcon::Warning,
-                               MsgButtons::YesNo)
+        if (prompter().ask(QString::fromLatin1(caption), qText(ReplaceExistingQuestion(name)), MsgIcon::Warning,
+                           MsgButtons::YesNo, Answer::No)
             != Answer::Yes)
             return std::nullopt;
     }
@@ -836,8 +882,9 @@ void FileController::mnuMVFClick()
     bool reloadAfter = false;
     if (c_.editor.modified() && (!c_.doc.IsBinary || IsRtfFile(c_.doc.FileName))) {
         centerMousePointer();
-        if (prompter().message(QString::fromLatin1(kMoveQuestionCaption), QString::fromLatin1(kMoveSaveQuestion),
-                               MsgIcon::Question, MsgButtons::YesNo)
+        // Yes saves the edits; No would let the reload after the move take them.
+        if (prompter().ask(QString::fromLatin1(kMoveQuestionCaption), QString::fromLatin1(kMoveSaveQuestion),
+                           MsgIcon::Question, MsgButtons::YesNo, Answer::Yes)
             == Answer::Yes) {
             // A move after a failed save would leave the edits behind: it stops, the edits stay.
             if (!SaveClick())
@@ -1032,7 +1079,7 @@ void FileController::mnuDelfClick()
     const QString question = c_.settings.noRecycleBin
         ? QStringLiteral("Are you sure you want to permanently delete \"%1\"?").arg(shown)
         : QStringLiteral("Are you sure you want to move \"%1\" to the Trash?").arg(shown);
-    if (prompter().message(QStringLiteral("Delete File - Tavro"), question, MsgIcon::Question, MsgButtons::YesNo)
+    if (prompter().ask(QStringLiteral("Delete File - Tavro"), question, MsgIcon::Question, MsgButtons::YesNo, Answer::No)
         != Answer::Yes)
         return;
     bool done = false;

@@ -127,6 +127,7 @@ private:
     void makeUntitledAfterFailure();
     void quickOpen();
     void reloadFromDisk(std::int64_t caret, int top);
+    bool reloadKeepingUndo(std::int64_t caret, int top);
     bool saveAs();
     // A save dialog with the save filter, its type chosen from the document and the default extension.
     FileDialogRequest saveDialog(const char *title, const std::string &folder, const std::string &proposed) const;

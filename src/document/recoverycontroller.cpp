@@ -10,13 +10,18 @@
 #include "document/tmyr.h"
 #include "platform/desktop.h"
 #include "platform/logic/fileio.h"
+#include "platform/logic/ownfiles.h"
 #include "platform/paths.h"
 #include "platform/prompter.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <ctime>
+#include <set>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,8 +30,9 @@ namespace tavro {
 
 namespace {
 
-// Enough for any header: a path is at most a few KiB.
+// Enough for any header and the sum line: a path is at most a few KiB.
 constexpr std::uint64_t kHeadLimit = 1u << 20;
+constexpr std::uint64_t kCopyLimit = std::uint64_t(TmyR::kTextLimit) + kHeadLimit;
 int g_serial = 0;
 
 std::string lockFileOf(const std::string &recoveryFile)
@@ -43,7 +49,7 @@ RecoveryController::RecoveryController(const Context &ctx, DocumentController &d
     : QObject(parent), c_(ctx), document_(document), files_(files)
 {
     writer_ = std::make_unique<RecoveryWriter>(
-        stateFolder() + "/recovery", NewRecoveryId(std::time(nullptr), long(::getpid()), ++g_serial),
+        stateFolder() + "/recovery", NewRecoveryId(std::time(nullptr), long(::getpid()), ++g_serial, randomHex(8)),
         [this](bool ok, const std::string &error) {
             QMetaObject::invokeMethod(this, [this, ok, error] { written(ok, error); }, Qt::QueuedConnection);
         });
@@ -219,6 +225,10 @@ std::vector<RecoveryController::Leftover> RecoveryController::claimLeftovers()
 {
     std::vector<Leftover> found;
     const std::string dir = folder();
+    std::string error;
+    // A folder others could have planted files in is not read: the first copy says why.
+    if (!usePrivateFolder(dir, error))
+        return found;
     DIR *d = ::opendir(dir.c_str());
     if (!d)
         return found;
@@ -227,13 +237,24 @@ std::vector<RecoveryController::Leftover> RecoveryController::claimLeftovers()
         names.emplace_back(e->d_name);
     ::closedir(d);
     const std::string own = FileNamePart(recoveryFile());
+    struct stat st;
+    const std::time_t dayAgo = std::time(nullptr) - 86400;
     for (const std::string &name : names) {
         const std::string path = dir + "/" + name;
-        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0)
+            continue;
+        // A lock name that is a link or anything but a file can never be locked: it would hide its copy for good.
+        if (name.ends_with(kRecoveryLockSuffix) && !S_ISREG(st.st_mode))
+            ::unlink(path.c_str());
+        // A copy being made lives for the time of one write; one a day old was left by a kill.
+        if (name.starts_with(".tavro-") && st.st_mtime < dayAgo)
+            ::unlink(path.c_str());
+    }
+    for (const std::string &name : names) {
+        const std::string path = dir + "/" + name;
         if (name.ends_with(kRecoveryLockSuffix)) {
             // A lock file whose copy is gone and whose owner is gone: nothing left to keep.
             const std::string copy = path.substr(0, path.size() - kRecoveryLockSuffix.size()) + std::string(kRecoverySuffix);
-            std::string error;
             if (::lstat(copy.c_str(), &st) != 0)
                 if (auto stale = tryLock(path, error); stale && ::lstat(copy.c_str(), &st) != 0)
                     stale->removeAndRelease();
@@ -242,7 +263,6 @@ std::vector<RecoveryController::Leftover> RecoveryController::claimLeftovers()
         const auto id = RecoveryIdOf(name);
         if (!id || name == own)
             continue;
-        std::string error;
         auto lock = tryLock(lockFileOf(path), error);
         if (!lock)
             continue; // its window lives, or another window has taken it
@@ -250,18 +270,24 @@ std::vector<RecoveryController::Leftover> RecoveryController::claimLeftovers()
             lock->removeAndRelease(); // closed cleanly meanwhile
             continue;
         }
-        Leftover l{*id, path, std::move(*lock), std::nullopt, std::string()};
-        std::string prefix, why;
-        if (!readRegularFile(path, kHeadLimit, prefix, why, OverLimit::ReadPrefix))
+        Leftover l{*id, path, std::move(*lock), std::nullopt, 0, std::string()};
+        std::string bytes, why;
+        std::optional<RecoveredDocument> doc;
+        if (readOwnFile(path, kCopyLimit, bytes, why))
+            doc = ParseRecoveryFile(bytes, why);
+        if (doc) {
+            l.info = doc->info;
+            l.size = doc->text.size();
+            l.damage = doc->damage;
+        } else {
             l.damage = why;
-        else if (!(l.head = ParseRecoveryHead(prefix, std::uint64_t(st.st_size), why)))
-            l.damage = why;
+        }
         found.push_back(std::move(l));
     }
     std::stable_sort(found.begin(), found.end(), [](const Leftover &a, const Leftover &b) {
-        if (a.head.has_value() != b.head.has_value())
-            return a.head.has_value();
-        return a.head && a.head->info.time < b.head->info.time;
+        if (a.info.has_value() != b.info.has_value())
+            return a.info.has_value();
+        return a.info && a.info->time < b.info->time;
     });
     return found;
 }
@@ -274,42 +300,50 @@ bool RecoveryController::windowIsEmpty() const
 void RecoveryController::offerLeftovers()
 {
     std::vector<Leftover> leftovers = claimLeftovers();
-    if (leftovers.empty())
-        return;
-    std::vector<RecoveryListing> listing;
-    for (const Leftover &l : leftovers) {
-        if (l.head)
-            listing.push_back({l.head->info.path, RecoveryTimeText(l.head->info.time), std::string()});
-        else
-            listing.push_back({l.file, std::string(), l.damage});
-    }
-    const Answer a = prompter().message(QString::fromLatin1(kRecoveryCaption), qText(RecoveryQuestionText(listing)),
-                                        MsgIcon::Question, MsgButtons::RestoreShowDiscard);
     bool here = windowIsEmpty();
-    for (Leftover &l : leftovers) {
+    std::set<std::string> originalsOpen;
+    if (c_.doc.FileName != kUntitled)
+        originalsOpen.insert(c_.doc.FileName);
+    int beside = 0;
+    // One question per copy, so that each, two of the same file too, is kept, restored or dropped on its own.
+    for (std::size_t i = 0; i < leftovers.size(); ++i) {
+        Leftover &l = leftovers[i];
+        RecoveryListing listing;
+        if (l.info)
+            listing = {l.info->path, RecoveryTimeText(l.info->time), l.size, l.damage};
+        else
+            listing = {l.file, std::string(), 0, l.damage};
+        const Answer a = prompter().message(QString::fromLatin1(kRecoveryCaption),
+                                            qText(RecoveryQuestionText(listing, i + 1, leftovers.size())),
+                                            MsgIcon::Question, MsgButtons::RestoreShowDiscard);
         if (a == Answer::Discard) {
+            // A copy that is a link loses the link only.
             ::unlink(l.file.c_str());
             l.lock.removeAndRelease();
             continue;
         }
         // A copy that cannot be read stays for the user to look at; so does any on Cancel.
-        if (!l.head || (a != Answer::Restore && a != Answer::Show))
+        if (!l.info || (a != Answer::Restore && a != Answer::Show))
             continue;
-        if (a == Answer::Restore) {
+        // A damaged text is never taken for the document: it is shown beside it instead.
+        if (a == Answer::Restore && l.damage.empty()) {
             if (here) {
                 here = false;
                 restoreHere(l);
             } else {
-                openElsewhere(l, false);
+                openElsewhere(l, false, ++beside);
             }
-        } else {
-            const std::string original = l.head->info.path;
-            if (original != kUntitled && IsRegularFile(original)) {
-                openOriginal(original, here);
-                here = false;
-            }
-            openElsewhere(l, true);
+            // That window is the file's: a copy of it shown later opens beside it, not another one.
+            originalsOpen.insert(l.info->path);
+            continue;
         }
+        const std::string original = l.info->path;
+        if (original != kUntitled && !originalsOpen.count(original) && IsRegularFile(original)) {
+            openOriginal(original, here);
+            originalsOpen.insert(original);
+            here = false;
+        }
+        openElsewhere(l, true, ++beside);
     }
     c_.commands.refresh();
 }
@@ -318,7 +352,7 @@ std::optional<RecoveredDocument> RecoveryController::readLeftover(const std::str
 {
     std::string why;
     std::optional<RecoveredDocument> doc;
-    if (readRegularFile(file, std::uint64_t(TmyR::kTextLimit) + kHeadLimit, bytes, why))
+    if (readOwnFile(file, kCopyLimit, bytes, why))
         doc = ParseRecoveryFile(bytes, why);
     if (!doc)
         error("Cannot recover \"" + file + "\": " + why);
@@ -336,6 +370,10 @@ bool RecoveryController::restoreHere(Leftover &l)
     const auto doc = readLeftover(l.file, bytes);
     if (!doc)
         return false;
+    if (!doc->damage.empty()) {
+        error("Cannot recover \"" + doc->info.path + "\": " + doc->damage);
+        return false;
+    }
     LoadRequest r;
     r.path = r.name = doc->info.path;
     r.content = doc->text;
@@ -358,15 +396,16 @@ bool RecoveryController::restoreHere(Leftover &l)
     return true;
 }
 
-void RecoveryController::openElsewhere(Leftover &l, bool show)
+void RecoveryController::openElsewhere(Leftover &l, bool show, int place)
 {
     RecoveryStart start;
     start.show = show;
     start.lockFd = l.lock.fd();
+    start.place = place;
     start.file = l.file;
     // The new window holds the lock from its first moment: no third window can take the copy.
     if (!launchDetachedHanding(ownProgram(), RecoveryStartArgs(start), l.lock.fd()))
-        error("Cannot start a window for \"" + l.head->info.path + "\"");
+        error("Cannot start a window for \"" + l.info->path + "\"");
     l.lock.release();
 }
 
@@ -387,8 +426,12 @@ void RecoveryController::takeOver(const RecoveryStart &start)
         error("Cannot recover \"" + start.file + "\": it is not in the recovery folder");
         return;
     }
-    std::optional<HeldLock> lock = adoptLock(start.lockFd, lockFileOf(start.file));
     std::string why;
+    if (!usePrivateFolder(folder(), why)) {
+        error("Cannot recover \"" + start.file + "\": " + why);
+        return;
+    }
+    std::optional<HeldLock> lock = adoptLock(start.lockFd, lockFileOf(start.file));
     if (!lock)
         lock = tryLock(lockFileOf(start.file), why);
     if (!lock) {
@@ -396,7 +439,7 @@ void RecoveryController::takeOver(const RecoveryStart &start)
         return;
     }
     if (!start.show) {
-        Leftover l{*id, start.file, std::move(*lock), std::nullopt, std::string()};
+        Leftover l{*id, start.file, std::move(*lock), std::nullopt, 0, std::string()};
         restoreHere(l);
         return;
     }
@@ -415,9 +458,37 @@ void RecoveryController::takeOver(const RecoveryStart &start)
         return;
     }
     c_.editor.setReadOnly(true);
-    c_.frame.setCaption(qText(RecoveredViewTitle(doc->info.path, RecoveryTimeText(doc->info.time))));
+    c_.frame.setCaption(
+        qText(RecoveredViewTitle(doc->info.path, RecoveryTimeText(doc->info.time), !doc->damage.empty())));
     // Kept while it is shown, and left for the next start to ask about again.
     shown_ = std::move(*lock);
+}
+
+} // namespace tavro
+
+namespace tavro {
+
+void RecoveryController::placeBeside(int place)
+{
+    QWidget *w = c_.frame.frameWidget();
+    if (place <= 0 || !w)
+        return;
+    QScreen *screen = QGuiApplication::screenAt(w->geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // Every window starts where the last one closed: that is where the asking window and the file's are.
+    QRect original(w->pos(), w->size());
+    if (w->windowState() & Qt::WindowMaximized) {
+        original = area;
+        w->setWindowState(w->windowState() & ~Qt::WindowMaximized);
+    }
+    const WindowBounds b = BesideBounds({original.x(), original.y(), original.width(), original.height()},
+                                        {area.x(), area.y(), area.width(), area.height()}, place);
+    w->move(b.x, b.y);
+    w->resize(b.width, b.height);
 }
 
 } // namespace tavro

@@ -43,6 +43,8 @@ public:
     void offerLeftovers();
     // Start-up of a window another one started for one of them.
     void takeOver(const RecoveryStart &start);
+    // Before such a window shows: the place-th beside the window that asked (0 leaves it be).
+    void placeBeside(int place);
     // A modified document's copy is taken now and written on the writer's thread. A big text
     // is taken a piece at a time between events, so a key pressed meanwhile is never kept
     // waiting (a change abandons the piecemeal copy; the next pause takes it again); atOnce
@@ -66,8 +68,9 @@ private:
         std::string id;
         std::string file;
         HeldLock lock;
-        std::optional<RecoveryHead> head;
-        std::string damage;
+        std::optional<RecoveryInfo> info; // what its header says, when it can be read
+        std::uint64_t size = 0;           // its text's bytes
+        std::string damage;               // why it cannot be read, or (with info) trusted
     };
     std::vector<Leftover> claimLeftovers();
     bool keepsCopy() const;
@@ -77,7 +80,7 @@ private:
     void takePiece();
     void hand(std::shared_ptr<std::string> text);
     bool restoreHere(Leftover &l);
-    void openElsewhere(Leftover &l, bool show);
+    void openElsewhere(Leftover &l, bool show, int place);
     void openOriginal(const std::string &path, bool here);
     // The recovered text of file, or nullopt after saying why not.
     std::optional<RecoveredDocument> readLeftover(const std::string &file, std::string &bytes);

@@ -1,7 +1,7 @@
 #include "document/recoverywriter.h"
 
 #include "document/logic/recoveryfile.h"
-#include "platform/logic/fileio.h"
+#include "platform/logic/ownfiles.h"
 
 #include <unistd.h>
 
@@ -118,11 +118,12 @@ void RecoveryWriter::run()
 void RecoveryWriter::doWrite(const Job &job)
 {
     std::string error;
+    // Looked at before every copy: a folder others could write in is never given one.
+    if (!usePrivateFolder(folder_, error)) {
+        done_(false, error);
+        return;
+    }
     if (!lock_.held()) {
-        if (!makePrivateFolder(folder_, error)) {
-            done_(false, error);
-            return;
-        }
         auto lock = tryLock(pathOf(kRecoveryLockSuffix), error);
         if (!lock) {
             done_(false, error.empty() ? "Cannot lock \"" + pathOf(kRecoveryLockSuffix) + "\"" : error);
@@ -130,25 +131,29 @@ void RecoveryWriter::doWrite(const Job &job)
         }
         lock_ = std::move(*lock);
     }
-    AtomicFileWriter out;
-    if (!out.open(pathOf(kRecoverySuffix), error)) {
+    NewFileWriter out;
+    if (!out.open(pathOf(kRecoverySuffix), 0600, error)) {
         done_(false, error);
         return;
     }
     out.write(job.header);
+    std::uint32_t sum = RecoveryChecksum(0, job.header);
     const std::string &text = *job.text;
     for (std::size_t at = 0; at < text.size(); at += kPiece) {
         if (cancel_) {
             out.abort();
             return;
         }
-        out.write(text.data() + at, std::min(kPiece, text.size() - at));
+        const std::string_view piece(text.data() + at, std::min(kPiece, text.size() - at));
+        sum = RecoveryChecksum(sum, piece);
+        out.write(piece);
     }
     if (cancel_) {
         out.abort();
         return;
     }
-    const bool ok = out.commit(error);
+    out.write(RecoverySumLine(sum));
+    const bool ok = out.commit(error, true);
     done_(ok, error);
 }
 

@@ -25,7 +25,8 @@ public:
     RecoveryWriter(const RecoveryWriter &) = delete;
     RecoveryWriter &operator=(const RecoveryWriter &) = delete;
 
-    // The copy becomes header followed by text.
+    // The copy becomes header followed by text and their checksum: a new private file (never
+    // written through a link at its name) that takes the copy's name once it is whole.
     void write(std::string header, std::shared_ptr<const std::string> text);
     // No copy.
     void remove();

@@ -585,6 +585,42 @@ void TmyR::loadRich(const RtfDocument &model)
     finishRichLoad();
 }
 
+bool TmyR::reloadAsUndoStep(std::string_view bytes)
+{
+    if (!plain_ || readOnly())
+        return false;
+    const std::int64_t before = textLength();
+    replaceRange(0, before, bytes);
+    if (textLength() != static_cast<std::int64_t>(bytes.size()))
+        return false; // refused as too long: replaceRange said so
+    setCodePage(isValidUtf8(bytes.data(), bytes.size()));
+    documentLf_ = firstLineBreakIsLf(textView());
+    setLineBreakLf(modeLf_);
+    longestLine_ = -1;
+    updateLineNumberMargin();
+    setModified(false);
+    return true;
+}
+
+bool TmyR::reloadAsUndoStep(const RtfDocument &model)
+{
+    if (plain_ || readOnly())
+        return false;
+    QTextDocument fresh;
+    fresh.setDefaultFont(rich_->document()->defaultFont());
+    ModelIntoDocument(fresh, model);
+    QTextCursor c(rich_->document());
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.insertFragment(QTextDocumentFragment(&fresh));
+    c.endEditBlock();
+    c.movePosition(QTextCursor::Start);
+    rich_->setTextCursor(c);
+    setModified(false);
+    flushNotifications();
+    return true;
+}
+
 // As a plain load: no undo step, not modified, caret at the start.
 void TmyR::finishRichLoad()
 {

@@ -65,6 +65,11 @@ public:
     void loadRtf(const std::string &rtf);
     // RTF mode: the same with the reader's document.
     void loadRich(const RtfDocument &model);
+    // A reload that Undo takes back: the whole content replaced as one undo step (plain mode: by
+    // these bytes; RTF mode: by the reader's document), then marked as not modified. False when
+    // the editor is read-only or the text would not fit; nothing changed then.
+    bool reloadAsUndoStep(std::string_view bytes);
+    bool reloadAsUndoStep(const RtfDocument &model);
     // The document as RTF: the RTF view's text and formatting, or in plain mode the text in
     // the editor font.
     std::string rtf() const;

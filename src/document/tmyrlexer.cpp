@@ -90,14 +90,79 @@ bool HtmlCssLexer::endsStyleStartTag(IDocument *doc, Sci_Position gt)
     return false;
 }
 
+// The document as the CSS lexer must see it: its own style numbers, stored moved up by
+// kEmbeddedCssStyles, and anything that is not CSS read as CSS default. The lexer looks back at
+// earlier styles (a comment ends in the state before it), so the HTML lexer's numbers would
+// otherwise come back out of it as styles of its own.
+class CssView final : public IDocument {
+public:
+    explicit CssView(IDocument *doc) : d_(doc) {}
+    int SCI_METHOD Version() const override { return d_->Version(); }
+    void SCI_METHOD SetErrorStatus(int status) override { d_->SetErrorStatus(status); }
+    Sci_Position SCI_METHOD Length() const override { return d_->Length(); }
+    void SCI_METHOD GetCharRange(char *buffer, Sci_Position pos, Sci_Position length) const override
+    {
+        d_->GetCharRange(buffer, pos, length);
+    }
+    char SCI_METHOD StyleAt(Sci_Position pos) const override
+    {
+        const int style = static_cast<unsigned char>(d_->StyleAt(pos));
+        return static_cast<char>(style >= kEmbeddedCssStyles ? style - kEmbeddedCssStyles : SCE_CSS_DEFAULT);
+    }
+    Sci_Position SCI_METHOD LineFromPosition(Sci_Position pos) const override { return d_->LineFromPosition(pos); }
+    Sci_Position SCI_METHOD LineStart(Sci_Position line) const override { return d_->LineStart(line); }
+    int SCI_METHOD GetLevel(Sci_Position line) const override { return d_->GetLevel(line); }
+    int SCI_METHOD SetLevel(Sci_Position line, int level) override { return d_->SetLevel(line, level); }
+    int SCI_METHOD GetLineState(Sci_Position line) const override { return d_->GetLineState(line); }
+    int SCI_METHOD SetLineState(Sci_Position line, int state) override { return d_->SetLineState(line, state); }
+    void SCI_METHOD StartStyling(Sci_Position pos) override { d_->StartStyling(pos); }
+    bool SCI_METHOD SetStyleFor(Sci_Position length, char style) override
+    {
+        return d_->SetStyleFor(length, moved(style));
+    }
+    bool SCI_METHOD SetStyles(Sci_Position length, const char *styles) override
+    {
+        std::vector<char> up(styles, styles + length);
+        for (char &style : up)
+            style = moved(style);
+        return d_->SetStyles(length, up.data());
+    }
+    void SCI_METHOD DecorationSetCurrentIndicator(int indicator) override { d_->DecorationSetCurrentIndicator(indicator); }
+    void SCI_METHOD DecorationFillRange(Sci_Position pos, int value, Sci_Position length) override
+    {
+        d_->DecorationFillRange(pos, value, length);
+    }
+    void SCI_METHOD ChangeLexerState(Sci_Position start, Sci_Position end) override { d_->ChangeLexerState(start, end); }
+    int SCI_METHOD CodePage() const override { return d_->CodePage(); }
+    bool SCI_METHOD IsDBCSLeadByte(char ch) const override { return d_->IsDBCSLeadByte(ch); }
+    const char *SCI_METHOD BufferPointer() override { return d_->BufferPointer(); }
+    int SCI_METHOD GetLineIndentation(Sci_Position line) override { return d_->GetLineIndentation(line); }
+    Sci_Position SCI_METHOD LineEnd(Sci_Position line) const override { return d_->LineEnd(line); }
+    Sci_Position SCI_METHOD GetRelativePosition(Sci_Position pos, Sci_Position offset) const override
+    {
+        return d_->GetRelativePosition(pos, offset);
+    }
+    int SCI_METHOD GetCharacterAndWidth(Sci_Position pos, Sci_Position *width) const override
+    {
+        return d_->GetCharacterAndWidth(pos, width);
+    }
+
+private:
+    // The lexer closes a string it was started inside of in the state it had before the string,
+    // which it never saw: -1. That, like anything past its own styles, is CSS default.
+    static char moved(char style)
+    {
+        const int own = static_cast<unsigned char>(style);
+        return static_cast<char>((own <= SCE_CSS_VARIABLE ? own : SCE_CSS_DEFAULT) + kEmbeddedCssStyles);
+    }
+
+    IDocument *d_;
+};
+
 void HtmlCssLexer::lexCss(Sci_Position start, Sci_Position end, int initStyle, IDocument *doc)
 {
-    css_->Lex(static_cast<Sci_PositionU>(start), end - start, initStyle, doc);
-    std::vector<char> styles(static_cast<std::size_t>(end - start));
-    for (Sci_Position p = start; p < end; ++p)
-        styles[static_cast<std::size_t>(p - start)] = static_cast<char>(styleAt(doc, p) + kEmbeddedCssStyles);
-    doc->StartStyling(start);
-    doc->SetStyles(end - start, styles.data());
+    CssView view(doc);
+    css_->Lex(static_cast<Sci_PositionU>(start), end - start, initStyle, &view);
 }
 
 void HtmlCssLexer::Lex(Sci_PositionU startPos, Sci_Position length, int initStyle, IDocument *doc)

@@ -7,6 +7,7 @@
 #include "document/logic/diskspace.h"
 #include "document/logic/docname.h"
 #include "platform/logic/fileio.h"
+#include "platform/logic/ownfiles.h"
 #include "document/logic/spaceverdict.h"
 #include "document/tmyr.h"
 #include "html/htmlbarcontroller.h"
@@ -18,6 +19,8 @@
 #include <QEvent>
 #include <QToolButton>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 namespace tavro {
 
@@ -77,8 +80,18 @@ bool PreviewController::writePreviewFile(const QString &path, bool checkSpace, c
             return false;
         }
     }
+    // A new file under the preview's name, never written through a link planted there, and no
+    // more readable than the document it copies (private for one never saved).
+    mode_t mode = 0600;
+    std::optional<gid_t> group;
+    struct stat doc;
+    if (document_.DocumentOnDisk() && ::stat(c_.doc.FileName.c_str(), &doc) == 0) {
+        mode = doc.st_mode & 0666;
+        group = doc.st_gid;
+    }
     std::string error;
-    if (!writeFileAtomic(target, text, error)) {
+    NewFileWriter out;
+    if (!out.open(target, mode, error, group) || !out.write(text) || !out.commit(error, false)) {
         launchFailed();
         return false;
     }

@@ -59,9 +59,29 @@ std::unique_ptr<QInputDialog> makeInputBox(QWidget *parent, const QString &capti
 
 namespace {
 
+QMessageBox::StandardButton standardButton(Answer a)
+{
+    switch (a) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    case Answer::Retry: return QMessageBox::Retry;
+    case Answer::Abort: return QMessageBox::Abort;
+    case Answer::Ignore: return QMessageBox::Ignore;
+    default: return QMessageBox::NoButton;
+    }
+}
+
 class QtPrompter final : public Prompter {
 public:
     Answer message(const QString &caption, const QString &text, MsgIcon icon, MsgButtons buttons) override
+    {
+        return ask(caption, text, icon, buttons, usualDefault(buttons));
+    }
+
+    Answer ask(const QString &caption, const QString &text, MsgIcon icon, MsgButtons buttons,
+               Answer defaultAnswer) override
     {
         QMessageBox box(g_parent);
         box.setWindowTitle(caption);
@@ -87,7 +107,9 @@ public:
             QPushButton *restore = box.addButton(QStringLiteral("Restore"), QMessageBox::ActionRole);
             QPushButton *show = box.addButton(QStringLiteral("Show"), QMessageBox::ActionRole);
             QPushButton *discard = box.addButton(QStringLiteral("Discard"), QMessageBox::ActionRole);
-            box.setDefaultButton(restore);
+            box.setDefaultButton(defaultAnswer == Answer::Show      ? show
+                                 : defaultAnswer == Answer::Discard ? discard
+                                                                    : restore);
             box.exec();
             QAbstractButton *clicked = box.clickedButton();
             return clicked == restore ? Answer::Restore
@@ -96,6 +118,8 @@ public:
                                       : Answer::Cancel;
         }
         box.setStandardButtons(b);
+        if (const QMessageBox::StandardButton d = standardButton(defaultAnswer); b.testFlag(d))
+            box.setDefaultButton(d);
         switch (box.exec()) {
         case QMessageBox::Ok: return Answer::Ok;
         case QMessageBox::Yes: return Answer::Yes;
@@ -169,6 +193,25 @@ Prompter *g_current = nullptr;
 } // namespace
 
 bool Prompter::print(QPrinter &) { return false; }
+
+Answer Prompter::ask(const QString &caption, const QString &text, MsgIcon icon, MsgButtons buttons, Answer)
+{
+    return message(caption, text, icon, buttons);
+}
+
+Answer usualDefault(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::Ok:
+    case MsgButtons::OkCancel: return Answer::Ok;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel: return Answer::Yes;
+    case MsgButtons::RetryCancel:
+    case MsgButtons::AbortRetryIgnore: return Answer::Retry;
+    case MsgButtons::RestoreShowDiscard: return Answer::Restore;
+    }
+    return Answer::Ok;
+}
 bool Prompter::pageSetup(QPrinter &) { return false; }
 
 Prompter &prompter() { return g_current ? *g_current : g_qtPrompter; }

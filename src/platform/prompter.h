@@ -50,7 +50,13 @@ struct FontResult {
 class Prompter {
 public:
     virtual ~Prompter() = default;
+    // A box whose default button (what Enter presses) is the one Qt's boxes make it: the first
+    // of Ok, Yes, Retry, Restore among the buttons.
     virtual Answer message(const QString &caption, const QString &text, MsgIcon icon, MsgButtons buttons) = 0;
+    // A question whose default button is the one that answers defaultAnswer: where an answer can
+    // discard work, the one that discards nothing. Prompters that know no default ask as message().
+    virtual Answer ask(const QString &caption, const QString &text, MsgIcon icon, MsgButtons buttons,
+                       Answer defaultAnswer);
     virtual std::optional<QString> inputText(const QString &caption, const QString &prompt, const QString &initial) = 0;
     virtual std::optional<FileDialogResult> openFile(const FileDialogRequest &request) = 0;
     virtual std::optional<FileDialogResult> saveFile(const FileDialogRequest &request) = 0;
@@ -61,6 +67,9 @@ public:
     virtual bool print(QPrinter &printer);
     virtual bool pageSetup(QPrinter &printer);
 };
+
+// The answer of the button a box of these buttons makes its default when told nothing.
+Answer usualDefault(MsgButtons buttons);
 
 // The prompter in force: the Qt dialogs unless a test installed its own.
 Prompter &prompter();

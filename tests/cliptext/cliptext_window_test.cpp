@@ -32,6 +32,7 @@
 
 using namespace tavro;
 using tavro::test::ScriptedPrompter;
+using tavro::test::Asked;
 using tavro::test::TimeLimit;
 
 namespace {
@@ -471,6 +472,9 @@ TEST(ClipTextWindow, ContextCommandsRemoveClearResetAndCase)
     EXPECT_EQ(w.clips().selectedRow(), 0);
     EXPECT_EQ(readBytes(itemPath("myclips.itm")).rfind("#DESC.=My Personal Clips\r\n\r\n#T0$=if_01\r\n", 0), 0u);
     EXPECT_TRUE(p.allAnswered());
+    // Each of these questions changes the user's clips for good: Enter leaves them.
+    for (const Asked &a : p.asked())
+        EXPECT_EQ(a.defaultAnswer, Answer::No) << a.caption.toStdString();
 }
 
 TEST(ClipTextWindow, ItemEditorAddsInsertsModifiesAndRefusesWhatTheFileCannotHold)

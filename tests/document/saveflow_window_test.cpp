@@ -9,10 +9,15 @@
 #include "support/scriptedprompter.h"
 #include "support/shownwindow.h"
 
+#include <QApplication>
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 using namespace tavro;
+using tavro::test::Asked;
 using tavro::test::FilesWindow;
 using tavro::test::ScriptedPrompter;
 using tavro::test::slurp;
@@ -52,6 +57,92 @@ struct Window : FilesWindow {
         form.files().OpenDocument(doc.toStdString());
         ed().select(0, 3);
     }
+    void typeAtEnd(const std::string &text)
+    {
+        ed().setCaret(TmyR::kEnd);
+        ed().replaceSelection(text);
+    }
+    // Tavro gets the focus back.
+    void activate()
+    {
+        QEvent e(QEvent::WindowActivate);
+        QApplication::sendEvent(&form, &e);
+        QApplication::processEvents();
+    }
+};
+
+// A question that can discard work, answered as Enter answers it.
+struct Question {
+    const char *what;
+    std::function<void(Window &, ScriptedPrompter &)> run; // sets the scene, queues the answers, asks
+    const char *caption;
+    MsgButtons buttons;
+    Answer enter;
+    std::function<void(Window &)> nothingLost;
+};
+
+const char *const kEdited = "<p>doc</p> + mine";
+
+const Question kQuestions[] = {
+    {"save changes before New",
+     [](Window &w, ScriptedPrompter &p) {
+         w.typeAtEnd(" + mine");
+         p.expectMessage("Save - Tavro", "Save changes to \"doc.htm\"?", Answer::Yes);
+         w.form.files().NewClick();
+     },
+     "Save - Tavro", MsgButtons::YesNoCancel, Answer::Yes, [](Window &w) { EXPECT_EQ(slurp(w.doc), kEdited); }},
+    {"changed by another program, before Save",
+     [](Window &w, ScriptedPrompter &p) {
+         w.typeAtEnd(" + mine");
+         spit(w.doc, "theirs");
+         p.expectMessage("Save - Tavro", QString(), Answer::Cancel);
+         EXPECT_FALSE(w.form.files().SaveClick());
+     },
+     "Save - Tavro", MsgButtons::YesNoCancel, Answer::Cancel,
+     [](Window &w) {
+         EXPECT_EQ(slurp(w.doc), "theirs");
+         EXPECT_EQ(w.ed().text(), kEdited);
+         EXPECT_TRUE(w.ed().modified());
+     }},
+    {"changed by another program, on getting the focus back",
+     [](Window &w, ScriptedPrompter &p) {
+         w.typeAtEnd(" + mine");
+         spit(w.doc, "theirs");
+         p.expectMessage("Reload - Tavro", QString(), Answer::No);
+         w.activate();
+     },
+     "Reload - Tavro", MsgButtons::YesNo, Answer::No,
+     [](Window &w) {
+         EXPECT_EQ(slurp(w.doc), "theirs");
+         EXPECT_EQ(w.ed().text(), kEdited);
+     }},
+    {"save before moving",
+     [](Window &w, ScriptedPrompter &p) {
+         w.typeAtEnd(" + mine");
+         p.expectMessage("Move To (Rename As) - Tavro", "Save changes bofore moving/renaming?", Answer::Yes)
+             .expectSave(std::nullopt);
+         w.form.files().mnuMVFClick();
+     },
+     "Move To (Rename As) - Tavro", MsgButtons::YesNo, Answer::Yes,
+     [](Window &w) { EXPECT_EQ(slurp(w.doc), kEdited); }},
+    {"replace the file the default extension names",
+     [](Window &w, ScriptedPrompter &p) {
+         spit(w.path("other.txt"), "another file");
+         p.expectSave(w.path("other")).expectMessage("Save As - Tavro", QString(), Answer::No);
+         w.form.files().SaveAsClick();
+     },
+     "Save As - Tavro", MsgButtons::YesNo, Answer::No,
+     [](Window &w) { EXPECT_EQ(slurp(w.path("other.txt")), "another file"); }},
+    {"delete the file",
+     [](Window &w, ScriptedPrompter &p) {
+         p.expectMessage("Delete File - Tavro", QString(), Answer::No);
+         w.form.files().mnuDelfClick();
+     },
+     "Delete File - Tavro", MsgButtons::YesNo, Answer::No,
+     [](Window &w) {
+         EXPECT_EQ(slurp(w.doc), "<p>doc</p>");
+         EXPECT_EQ(w.form.doc().FileName, w.doc.toStdString());
+     }},
 };
 
 } // namespace
@@ -106,5 +197,56 @@ TEST(SaveFlow, AFailureIsReportedInTheCommandsWordsAndLeavesTheDocument)
         EXPECT_EQ(w.form.recentFiles().At(0), w.doc.toStdString());
         // Save Copy As remembers the name it was given, written or not.
         EXPECT_EQ(w.form.settings().sideFile == target.toStdString(), row.sideFile);
+    }
+}
+
+TEST(SaveFlow, EnterAtAQuestionThatCanDiscardWorkKeepsIt)
+{
+    for (const Question &q : kQuestions) {
+        SCOPED_TRACE(q.what);
+        Window w;
+        w.activate();
+        {
+            ScriptedPrompter p;
+            q.run(w, p);
+            EXPECT_TRUE(p.allAnswered());
+            const auto asked = *std::find_if(p.asked().begin(), p.asked().end(),
+                                             [](const Asked &a) { return a.kind == "message"; });
+            EXPECT_EQ(asked.caption, QString::fromLatin1(q.caption));
+            EXPECT_EQ(asked.buttons, q.buttons);
+            EXPECT_EQ(asked.defaultAnswer, q.enter);
+        }
+        q.nothingLost(w);
+    }
+}
+
+// Another program's version replaces the user's text as one step: Undo gives the text back, and
+// Save then writes it without asking again.
+TEST(SaveFlow, AReloadOfEditedTextIsOneUndoStep)
+{
+    for (const bool beforeSave : {true, false}) {
+        SCOPED_TRACE(beforeSave ? "before Save" : "on getting the focus back");
+        Window w;
+        w.activate();
+        w.typeAtEnd(" + mine");
+        w.typeAtEnd(" + more");
+        spit(w.doc, "theirs");
+        {
+            ScriptedPrompter p;
+            p.expectMessage(beforeSave ? "Save - Tavro" : "Reload - Tavro", QString(), Answer::Yes);
+            if (beforeSave)
+                EXPECT_FALSE(w.form.files().SaveClick());
+            else
+                w.activate();
+            EXPECT_TRUE(p.allAnswered());
+        }
+        EXPECT_EQ(w.ed().text(), "theirs");
+        EXPECT_FALSE(w.ed().modified());
+        ASSERT_TRUE(w.ed().canUndo());
+        w.ed().undo();
+        EXPECT_EQ(w.ed().text(), "<p>doc</p> + mine + more");
+        EXPECT_TRUE(w.ed().modified());
+        ASSERT_TRUE(w.form.files().SaveClick());
+        EXPECT_EQ(slurp(w.doc), "<p>doc</p> + mine + more");
     }
 }

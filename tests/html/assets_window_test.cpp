@@ -26,6 +26,9 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace tavro;
 using tavro::test::ShownWindow;
 using tavro::test::ScriptedPrompter;
@@ -400,6 +403,34 @@ TEST(Preview, DefaultBrowserIsTheDesktopsHtmlApplication)
     w.ed().setModified(false);
     w.form.action(QStringLiteral("bthBrowser"))->trigger();
     EXPECT_EQ(recorded(record), QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded).toStdString() + "\n");
+}
+
+TEST(Preview, CopyIsNoMoreReadableThanTheDocumentAndNeverWrittenThroughALink)
+{
+    QTemporaryDir dir;
+    const QString d = dir.path();
+    const std::string page = (d + "/page.htm").toStdString(), preview = (d + "/tvr_~0.htm").toStdString();
+    const std::string victim = (d + "/victim.txt").toStdString();
+    const QString record = d + "/args.txt";
+    Window w;
+    w.form.settings().designatedBrowser = fakeBrowser(d, record).toStdString();
+    w.saved(d + "/page.htm", "<P>private</P>");
+    Window::write(d + "/victim.txt", "keep me");
+    // Planted where the preview goes, by anyone who may write the folder.
+    ASSERT_EQ(::symlink(victim.c_str(), preview.c_str()), 0);
+    w.ed().replaceSelection("<B>new</B>");
+    for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0604), mode_t(0644)}) {
+        ::chmod(page.c_str(), mode);
+        QFile::remove(record);
+        ASSERT_TRUE(w.run("mnuSBNExternal"));
+        EXPECT_EQ(recorded(record), preview + "\n");
+        struct stat st;
+        ASSERT_EQ(::lstat(preview.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        EXPECT_EQ(readAll(QString::fromStdString(preview)), "<B>new</B><P>private</P>");
+    }
+    EXPECT_EQ(readAll(d + "/victim.txt"), "keep me");
 }
 
 TEST(Preview, NoExternalBrowserOffersTheOptionsAndHintNamesTheBrowser)

@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <gtest/gtest.h>
@@ -53,4 +54,44 @@ TEST(FileDialogFilters, AllFilesListsNamesWithoutADot)
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown().size() == 2; }, 5000));
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("Makefile"), QStringLiteral("page.html")}));
+}
+
+// Enter on the real box answers what the caller named as the default, whatever the buttons.
+TEST(MessageBox, EnterAnswersTheDefaultTheQuestionNames)
+{
+    struct Case {
+        MsgButtons buttons;
+        Answer defaultAnswer;
+    } const cases[] = {
+        {MsgButtons::YesNo, Answer::No},           {MsgButtons::YesNo, Answer::Yes},
+        {MsgButtons::YesNoCancel, Answer::Cancel}, {MsgButtons::YesNoCancel, Answer::No},
+        {MsgButtons::OkCancel, Answer::Cancel},    {MsgButtons::RestoreShowDiscard, Answer::Show},
+        {MsgButtons::RestoreShowDiscard, Answer::Restore},
+    };
+    Prompter &scripted = prompter();
+    setPrompter(nullptr); // the production boxes
+    for (const Case &c : cases) {
+        bool pressed = false;
+        QTimer::singleShot(0, [&] {
+            QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                QTest::keyClick(box, Qt::Key_Return);
+                pressed = true;
+            }
+        });
+        const Answer a = prompter().ask(QStringLiteral("Caption"), QStringLiteral("Text?"), MsgIcon::Question,
+                                        c.buttons, c.defaultAnswer);
+        EXPECT_TRUE(pressed);
+        EXPECT_EQ(a, c.defaultAnswer) << int(c.buttons) << " " << int(c.defaultAnswer);
+    }
+    // Told nothing, a box keeps the usual default.
+    QTimer::singleShot(0, [] {
+        QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
+        if (QWidget *box = QApplication::activeModalWidget())
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(prompter().message(QStringLiteral("Caption"), QStringLiteral("Text?"), MsgIcon::Question,
+                                 MsgButtons::YesNo),
+              Answer::Yes);
+    setPrompter(&scripted);
 }

@@ -110,7 +110,13 @@ ScriptedPrompter::Step ScriptedPrompter::next(const std::string &kind)
 
 Answer ScriptedPrompter::message(const QString &caption, const QString &text, MsgIcon icon, MsgButtons buttons)
 {
-    asked_.push_back({"message", caption, text, icon, buttons, {}, {}});
+    return ask(caption, text, icon, buttons, usualDefault(buttons));
+}
+
+Answer ScriptedPrompter::ask(const QString &caption, const QString &text, MsgIcon icon, MsgButtons buttons,
+                             Answer defaultAnswer)
+{
+    asked_.push_back({"message", caption, text, icon, buttons, {}, {}, defaultAnswer});
     Step s = next("message");
     if (s.kind != "message")
         return Answer::Cancel;

@@ -18,6 +18,7 @@ struct Asked {
     MsgButtons buttons = MsgButtons::Ok;
     FileDialogRequest file;
     FontRequest font;
+    Answer defaultAnswer = Answer::Ok; // a message box: what Enter answers
 };
 
 class ScriptedPrompter final : public Prompter {
@@ -42,6 +43,8 @@ public:
     bool allAnswered() const { return script_.empty(); }
 
     Answer message(const QString &caption, const QString &text, MsgIcon icon, MsgButtons buttons) override;
+    Answer ask(const QString &caption, const QString &text, MsgIcon icon, MsgButtons buttons,
+               Answer defaultAnswer) override;
     std::optional<QString> inputText(const QString &caption, const QString &prompt, const QString &initial) override;
     std::optional<FileDialogResult> openFile(const FileDialogRequest &request) override;
     std::optional<FileDialogResult> saveFile(const FileDialogRequest &request) override;

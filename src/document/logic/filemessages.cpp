@@ -59,15 +59,15 @@ std::string ReplaceExistingQuestion(std::string_view path)
 std::string ChangedOnDiskQuestion(std::string_view path, bool modifiedHere)
 {
     return "\"" + std::string(path) + "\" has been changed by another program.\n\nReload it from disk?" +
-           (modifiedHere ? " Your changes in Tavro will be lost." : "") +
+           (modifiedHere ? " Undo brings your changes in Tavro back." : "") +
            "\n\nNo keeps the text in Tavro; saving it then replaces the file on disk.";
 }
 
 std::string ChangedOnDiskBeforeSaveQuestion(std::string_view path)
 {
     return "\"" + std::string(path) +
-           "\" has been changed by another program since Tavro read it.\n\nYes reloads it from disk (your changes "
-           "in Tavro are lost), No saves the text in Tavro over it, Cancel saves nothing.";
+           "\" has been changed by another program since Tavro read it.\n\nYes reloads it from disk (Undo brings "
+           "your changes back), No saves the text in Tavro over it, Cancel saves nothing.";
 }
 
 std::string DeletedOnDiskText(std::string_view path)

@@ -91,9 +91,10 @@ inline constexpr char kSaveSelectionAsDialogTitle[] = "Save Selection As";
 std::string ReplaceExistingQuestion(std::string_view path);
 
 // The document's file was replaced, rewritten or deleted by another program since Tavro
-// read or wrote it. On getting the focus back: Yes reloads, No keeps the editor's text
-// (question icon, caption kReloadCaption). Before a save: Yes reloads, No saves over the
-// file, Cancel stops (question icon, the save's caption).
+// read or wrote it. On getting the focus back: Yes reloads, No (the default) keeps the editor's
+// text (question icon, caption kReloadCaption). Before a save: Yes reloads, No saves over the
+// file, Cancel (the default) stops (question icon, the save's caption). A reload of edited text
+// is one step Undo takes back.
 std::string ChangedOnDiskQuestion(std::string_view path, bool modifiedHere);
 std::string ChangedOnDiskBeforeSaveQuestion(std::string_view path);
 // The file is gone; the text stays, and Save writes it to the same name (information icon).

@@ -1,13 +1,36 @@
 #include "document/logic/recoveryfile.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <ctime>
 
 namespace tavro {
 
 namespace {
 
-constexpr std::string_view kMagic = "Tavro recovery 1\n";
+constexpr std::string_view kMagic = "Tavro recovery 2\n";
+constexpr std::string_view kMagicUnsummed = "Tavro recovery 1\n";
+
+// CRC-32C (Castagnoli), eight bytes a step.
+using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
+constexpr CrcTables makeCrcTables()
+{
+    CrcTables t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t c = i;
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0x82F63B78u & (0u - (c & 1u)));
+        t[0][i] = c;
+    }
+    for (std::uint32_t i = 0; i < 256; ++i)
+        for (std::size_t k = 1; k < 8; ++k)
+            t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
+    return t;
+}
+constexpr CrcTables kCrc = makeCrcTables();
 
 // Reads fields off the front of the header, each exactly as written.
 class Reader {
@@ -68,7 +91,11 @@ bool parseHead(std::string_view s, std::uint64_t fileSize, RecoveryHead &head, s
 {
     Reader r(s);
     std::uint64_t n = 0;
-    if (!r.literal(kMagic))
+    if (r.literal(kMagic))
+        head.summed = true;
+    else if (r.literal(kMagicUnsummed))
+        head.summed = false;
+    else
         return fail(why, "it is not a Tavro recovery file");
     if (!r.literal("path ") || !r.number(n) || !r.literal("\n") || !r.bytes(n, head.info.path) || !r.literal("\n"))
         return fail(why, "its document name is damaged");
@@ -100,9 +127,24 @@ bool parseHead(std::string_view s, std::uint64_t fileSize, RecoveryHead &head, s
     if (!r.literal("text ") || !r.number(head.textSize) || !r.literal("\n"))
         return fail(why, "its text length is damaged");
     head.headerSize = r.used();
-    if (fileSize < head.headerSize || fileSize - head.headerSize != head.textSize)
+    const std::uint64_t trailer = head.summed ? kRecoverySumLineSize : 0;
+    if (fileSize < head.headerSize + trailer || fileSize - head.headerSize - trailer != head.textSize)
         return fail(why, "its text is cut short or too long");
     return true;
+}
+
+std::optional<std::uint32_t> parseSumLine(std::string_view line)
+{
+    if (line.size() != kRecoverySumLineSize || !line.starts_with("sum ") || !line.ends_with('\n'))
+        return std::nullopt;
+    std::uint32_t sum = 0;
+    for (char c : line.substr(4, 8)) {
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (digit < 0)
+            return std::nullopt;
+        sum = sum << 4 | std::uint32_t(digit);
+    }
+    return sum;
 }
 
 } // namespace
@@ -125,6 +167,46 @@ std::string RecoveryHeader(const RecoveryInfo &info, std::uint64_t textSize)
     return h;
 }
 
+std::uint32_t RecoveryChecksum(std::uint32_t sum, std::string_view bytes)
+{
+    std::uint32_t c = ~sum;
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    std::size_t n = bytes.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint32_t lo, hi;
+        std::memcpy(&lo, p, 4);
+        std::memcpy(&hi, p + 4, 4);
+        if constexpr (std::endian::native == std::endian::big) {
+            lo = __builtin_bswap32(lo);
+            hi = __builtin_bswap32(hi);
+        }
+        lo ^= c;
+        c = kCrc[7][lo & 0xFF] ^ kCrc[6][(lo >> 8) & 0xFF] ^ kCrc[5][(lo >> 16) & 0xFF] ^ kCrc[4][lo >> 24]
+            ^ kCrc[3][hi & 0xFF] ^ kCrc[2][(hi >> 8) & 0xFF] ^ kCrc[1][(hi >> 16) & 0xFF] ^ kCrc[0][hi >> 24];
+    }
+    for (; n > 0; ++p, --n)
+        c = (c >> 8) ^ kCrc[0][(c ^ *p) & 0xFF];
+    return ~c;
+}
+
+std::string RecoverySumLine(std::uint32_t sum)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string line = "sum ";
+    for (int shift = 28; shift >= 0; shift -= 4)
+        line += digits[(sum >> shift) & 15];
+    line += '\n';
+    return line;
+}
+
+std::string RecoveryFileBytes(const RecoveryInfo &info, std::string_view text)
+{
+    std::string file = RecoveryHeader(info, text.size());
+    file += text;
+    file += RecoverySumLine(RecoveryChecksum(0, file));
+    return file;
+}
+
 std::optional<RecoveryHead> ParseRecoveryHead(std::string_view prefix, std::uint64_t fileSize, std::string &why)
 {
     RecoveryHead head;
@@ -138,7 +220,18 @@ std::optional<RecoveredDocument> ParseRecoveryFile(std::string_view file, std::s
     RecoveryHead head;
     if (!parseHead(file, file.size(), head, why))
         return std::nullopt;
-    return RecoveredDocument{std::move(head.info), file.substr(head.headerSize)};
+    RecoveredDocument doc{std::move(head.info), file.substr(head.headerSize, std::size_t(head.textSize)), {}};
+    if (head.summed) {
+        const std::size_t body = file.size() - kRecoverySumLineSize;
+        const auto sum = parseSumLine(file.substr(body));
+        if (!sum) {
+            why = "its checksum is damaged";
+            return std::nullopt;
+        }
+        if (*sum != RecoveryChecksum(0, file.substr(0, body)))
+            doc.damage = "its text is not what was written (its checksum differs)";
+    }
+    return doc;
 }
 
 std::optional<std::string> RecoveryIdOf(std::string_view fileName)
@@ -148,9 +241,9 @@ std::optional<std::string> RecoveryIdOf(std::string_view fileName)
     return std::string(fileName.substr(0, fileName.size() - kRecoverySuffix.size()));
 }
 
-std::string NewRecoveryId(std::int64_t time, long pid, int serial)
+std::string NewRecoveryId(std::int64_t time, long pid, int serial, std::string_view random)
 {
-    return std::to_string(time) + "-" + std::to_string(pid) + "-" + std::to_string(serial);
+    return std::to_string(time) + "-" + std::to_string(pid) + "-" + std::to_string(serial) + "-" + std::string(random);
 }
 
 std::string RecoveryTimeText(std::int64_t time)
@@ -158,22 +251,27 @@ std::string RecoveryTimeText(std::int64_t time)
     const std::time_t t = static_cast<std::time_t>(time);
     std::tm local{};
     char buf[32];
-    if (!localtime_r(&t, &local) || std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M", &local) == 0)
+    if (!localtime_r(&t, &local) || std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &local) == 0)
         return "an unknown time";
     return buf;
 }
 
-std::string RecoveryQuestionText(const std::vector<RecoveryListing> &leftovers)
+std::string RecoveryQuestionText(const RecoveryListing &l, std::size_t number, std::size_t count)
 {
-    std::string text = "Tavro ended without saving the changes to:\n\n";
-    for (const RecoveryListing &l : leftovers) {
-        text += "\"" + l.name + "\"";
-        text += l.damage.empty() ? ", written " + l.when : ": cannot be read, " + l.damage;
-        text += "\n";
-    }
-    text += "\nRestore opens the changed text as unsaved documents. Show opens it read-only beside each file. "
-            "Discard deletes it.";
-    return text;
+    std::string text = "Tavro ended without saving the changes to";
+    if (count > 1)
+        text += " (copy " + std::to_string(number) + " of " + std::to_string(count) + ")";
+    text += ":\n\n\"" + l.name + "\"";
+    if (l.when.empty())
+        return text + ": cannot be read, " + l.damage
+            + "\n\nDiscard deletes it. Restore and Show keep it for you to look at.";
+    text += ", written " + l.when + ", " + std::to_string(l.size) + (l.size == 1 ? " byte" : " bytes");
+    if (!l.damage.empty())
+        return text + ": damaged, " + l.damage
+            + "\n\nRestore and Show open it read-only beside the file, as it may not be what you typed. "
+              "Discard deletes it.";
+    return text + "\n\nRestore opens the changed text as an unsaved document. Show opens it read-only beside "
+                  "the file. Discard deletes it.";
 }
 
 std::string RecoveryWriteFailedText(const std::string &error)
@@ -182,28 +280,59 @@ std::string RecoveryWriteFailedText(const std::string &error)
         + "\n\nUntil you save them, a crash would lose them. You can go on working.";
 }
 
-std::string RecoveredViewTitle(const std::string &name, const std::string &when)
+std::string RecoveredViewTitle(const std::string &name, const std::string &when, bool damaged)
 {
-    return "Recovered " + name + " (" + when + ", read-only)";
+    return "Recovered " + name + " (" + when + (damaged ? ", damaged" : "") + ", read-only)";
 }
+
+namespace {
+bool wholeNumber(const std::string &s, int &out)
+{
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= 0;
+}
+} // namespace
 
 std::optional<RecoveryStart> RecoveryStartOf(const std::vector<std::string> &args)
 {
-    if (args.size() != 4 || args[0] != kRecoveryOption || (args[1] != "restore" && args[1] != "show"))
+    if (args.size() != 5 || args[0] != kRecoveryOption || (args[1] != "restore" && args[1] != "show"))
         return std::nullopt;
     RecoveryStart s;
     s.show = args[1] == "show";
-    const std::string &fd = args[2];
-    const auto r = std::from_chars(fd.data(), fd.data() + fd.size(), s.lockFd);
-    if (r.ec != std::errc() || r.ptr != fd.data() + fd.size() || s.lockFd < 0 || args[3].empty())
+    if (!wholeNumber(args[2], s.lockFd) || !wholeNumber(args[3], s.place) || args[4].empty())
         return std::nullopt;
-    s.file = args[3];
+    s.file = args[4];
     return s;
 }
 
 std::vector<std::string> RecoveryStartArgs(const RecoveryStart &start)
 {
-    return {std::string(kRecoveryOption), start.show ? "show" : "restore", std::to_string(start.lockFd), start.file};
+    return {std::string(kRecoveryOption), start.show ? "show" : "restore", std::to_string(start.lockFd),
+            std::to_string(start.place), start.file};
+}
+
+WindowBounds BesideBounds(const WindowBounds &original, const WindowBounds &area, int place)
+{
+    WindowBounds b;
+    b.width = std::min(original.width, area.width);
+    b.height = std::min(original.height, area.height);
+    b.y = original.y;
+    const int areaRight = area.x + area.width;
+    if (original.x + original.width + b.width <= areaRight) {
+        b.x = original.x + original.width;
+    } else if (original.x - b.width >= area.x) {
+        b.x = original.x - b.width;
+    } else {
+        // No room beside it: the half of the screen its middle is not in, over its other half.
+        b.width = std::min(b.width, std::max(area.width / 2, 1));
+        const bool leftOfMiddle = 2 * original.x + original.width <= 2 * area.x + area.width;
+        b.x = leftOfMiddle ? areaRight - b.width : area.x;
+    }
+    // Several open beside the same window: each a step further, so none hides another.
+    const int step = 32 * std::max(place - 1, 0);
+    b.x = std::clamp(b.x + step, area.x, std::max(area.x, areaRight - b.width));
+    b.y = std::clamp(b.y + step, area.y, std::max(area.y, area.y + area.height - b.height));
+    return b;
 }
 
 } // namespace tavro

@@ -65,6 +65,10 @@ TEST(RtfReader, FixturesGiveTheirText)
         {h + "a{\\*\\unknown hidden {deep} text}b\\par}", "ab"},
         {h + "a{\\pict\\wmetafile8 0123abcd{\\*\\blipuid 99}}b}", "ab"},
         {h + "a{\\pict\\bin5 }}}}}b}c}", "ac"},                      // binary data holds braces
+        // A count past the end of the file: the rest is binary, skipped where it lies.
+        {h + "a\\bin2147483647 b\\par c}}", "a"},
+        {h + "a{\\*\\pict\\bin99999999999999999999 {{{\\par", "a"},
+        {h + "a\\bin-5 b\\bin0 c\\bin d}", "abcd"},                // no count: nothing to skip
         {h + "{\\stylesheet{\\s1 Normal;}}{\\info{\\title T}{\\author A}}a{\\header H}{\\footer F}b}", "ab"},
         {h + "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}} after}", "link after"},
         {h + "a\\tab b\\line c\\~d\\_e\\-f\\emdash\\endash\\lquote\\rquote\\ldblquote\\rdblquote\\bullet}",
