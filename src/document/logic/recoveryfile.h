@@ -50,7 +50,8 @@ struct RecoveryHead {
     bool summed = true;         // a sum line follows the text (not in copies of the first version)
 };
 // The header at the start of `prefix` (the file's first bytes, or all of it); fileSize is the
-// whole file's size, which must be the header and the text exactly. nullopt with why otherwise.
+// whole file's size, which must be the header, the text and (but in the first version) the sum
+// line exactly. nullopt with why otherwise.
 std::optional<RecoveryHead> ParseRecoveryHead(std::string_view prefix, std::uint64_t fileSize, std::string &why);
 
 struct RecoveredDocument {
