@@ -693,6 +693,21 @@ void FileController::rememberDiskState(const std::string &name, std::optional<Fi
     deletedNoticed_ = false;
 }
 
+// A failed write of ours may still have touched the file (a write in place puts the old bytes
+// back, which moves its time): that is no change by another program, so nothing asks about it.
+void FileController::forgetOwnFailedWrite(const std::string &target, const std::optional<FileStamp> &before)
+{
+    if (!before)
+        return;
+    const auto now = fileStamp(target);
+    if (now == before)
+        return;
+    if (keptOver_ && *before == *keptOver_)
+        keptOver_ = now;
+    else if (c_.doc.Disk.name == target && before == c_.doc.Disk.loaded)
+        document_.RememberDiskFile(target, now);
+}
+
 void FileController::CheckDiskChange()
 {
     if (checkingDisk_)
@@ -961,7 +976,12 @@ FileController::SaveOutcome FileController::saveWith(const SaveRequest &r)
         target = *name;
         rtf = SaveFilterWritesRtf(chosen->filterIndex);
     }
+    // What the document's own file was before this write, when the write goes there.
+    const bool ownFile = r.what != SaveRequest::What::TheFile && target == c_.doc.FileName;
+    const std::optional<FileStamp> before = ownFile ? fileStamp(target) : std::nullopt;
     const bool written = writeRequested(r, target, rtf);
+    if (!written && ownFile)
+        forgetOwnFailedWrite(target, before);
     settleAfterSave(r, target, rtf, written);
     return written ? SaveOutcome::Written : SaveOutcome::NotWritten;
 }

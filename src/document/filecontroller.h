@@ -114,6 +114,7 @@ private:
     DiskAnswer askAboutDiskChange(bool beforeSave);
     // What the file looks like now, as the document's own state on disk.
     void rememberDiskState(const std::string &name, std::optional<FileStamp> stamp);
+    void forgetOwnFailedWrite(const std::string &target, const std::optional<FileStamp> &before);
     // The name a save dialog's answer writes (the default extension added); nullopt when the
     // user would not replace the file that name belongs to.
     std::optional<std::string> finalSaveName(const FileDialogResult &chosen, const char *caption);

@@ -5,6 +5,7 @@
 #include "document/filecontroller.h"
 #include "document/logic/recentfiles.h"
 #include "document/tmyr.h"
+#include "platform/logic/fileio.h"
 #include "support/filebytes.h"
 #include "support/scriptedprompter.h"
 #include "support/shownwindow.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unistd.h>
 
 using namespace tavro;
 using tavro::test::Asked;
@@ -249,4 +251,29 @@ TEST(SaveFlow, AReloadOfEditedTextIsOneUndoStep)
         ASSERT_TRUE(w.form.files().SaveClick());
         EXPECT_EQ(slurp(w.doc), "<p>doc</p> + mine + more");
     }
+}
+
+// A write in place that fails puts the old bytes back, which moves the file's time: Tavro's own
+// doing, so neither the focus coming back nor the next Save asks about another program.
+TEST(SaveFlow, AFailedSaveInPlaceIsNoChangeByAnotherProgram)
+{
+    Window w;
+    const QString twin = w.path("twin.htm");
+    ASSERT_EQ(::link(w.doc.toLocal8Bit().constData(), twin.toLocal8Bit().constData()), 0);
+    ASSERT_EQ(chooseWriteWay(w.doc.toStdString()), WriteWay::InPlace);
+    w.activate();
+    w.typeAtEnd(" + mine");
+    fileio_test::failWritesAfter(3);
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Save - Tavro", QString(), Answer::Ok);
+        EXPECT_FALSE(w.form.files().SaveClick());
+        EXPECT_TRUE(p.allAnswered());
+    }
+    fileio_test::stopFailingWrites();
+    EXPECT_EQ(slurp(twin), "<p>doc</p>");
+    w.activate();
+    ASSERT_TRUE(w.form.files().SaveClick());
+    EXPECT_EQ(slurp(twin), kEdited);
+    EXPECT_FALSE(w.ed().modified());
 }
