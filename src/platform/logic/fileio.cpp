@@ -13,7 +13,6 @@
 #include <memory>
 #include <sys/file.h>
 #include <sys/mman.h>
-#include <sys/vfs.h>
 #include <sys/random.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -35,6 +34,23 @@ std::atomic<bool> g_failArmed{false};
 std::atomic<std::uint64_t> g_failAfter{0};
 std::atomic<int> g_failCode{ENOSPC};
 std::atomic<bool> g_namedTemps{false};
+std::atomic<bool> g_tracing{false};
+std::vector<std::string> g_trace;
+
+// What a test of durability sees: each flush, link and rename, in order.
+void trace(std::string step)
+{
+    if (g_tracing.load())
+        g_trace.push_back(std::move(step));
+}
+
+// The file's data on disk; filesystems that cannot sync say so with EINVAL or ENOTSUP, and
+// there is nothing to wait for then.
+bool flushData(int fd)
+{
+    trace("flush file");
+    return ::fdatasync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+}
 
 constexpr char kTempTag[] = ".tavro-";
 constexpr std::size_t kTempRandom = 6;
@@ -375,8 +391,10 @@ bool pump(int fd, const std::string &src, AtomicFileWriter &writer, std::string 
     }
 }
 
+// A new or renamed name is durable once its folder is flushed.
 void syncFolder(const std::string &folder)
 {
+    trace("flush folder " + folder);
     const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
@@ -847,6 +865,7 @@ bool AtomicFileWriter::linkTemporary(std::string &error)
 {
     char self[64];
     std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd_);
+    trace("link");
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath_ = tempNameBeside(folder_, name_);
         if (::linkat(AT_FDCWD, self, AT_FDCWD, tempPath_.c_str(), AT_SYMLINK_FOLLOW) == 0)
@@ -863,24 +882,6 @@ bool AtomicFileWriter::linkTemporary(std::string &error)
     tempPath_.clear();
     error = describe("Cannot write", path_, EEXIST);
     return false;
-}
-
-// ext4 and btrfs write a file's data before a rename that replaces another file becomes
-// durable, so a crash leaves the old or the new file, never an empty one; tmpfs has no crash
-// to survive. Elsewhere the data is flushed before the rename.
-static bool renameReplaceIsOrdered(int fd)
-{
-    struct statfs fs {};
-    if (::fstatfs(fd, &fs) != 0)
-        return false;
-    switch (static_cast<unsigned long>(fs.f_type)) {
-    case 0xEF53UL:     // ext2/3/4
-    case 0x9123683EUL: // btrfs
-    case 0x01021994UL: // tmpfs
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool AtomicFileWriter::writeOut(const char *data, std::size_t size)
@@ -954,6 +955,7 @@ bool AtomicFileWriter::commit(std::string &error)
         // The old content may be longer; only what was written stays, and it is on disk before we say so.
         if (::ftruncate(fd_, off_t(written_)) != 0)
             return failInPlace(error, errno);
+        trace("flush file");
         if (::fsync(fd_) != 0 && errno != EINVAL && errno != ENOTSUP)
             return failInPlace(error, errno);
         // Flushed: the new content is whole and the copy goes.
@@ -984,9 +986,10 @@ bool AtomicFileWriter::commit(std::string &error)
         const struct timespec times[2] = {attributes_->st_atim, attributes_->st_mtim};
         ::futimens(fd_, times);
     }
-    const bool ordered = renameReplaceIsOrdered(fd_);
-    // Filesystems that cannot sync say so with EINVAL or ENOTSUP; there is nothing to wait for then.
-    if (!ordered && ::fdatasync(fd_) != 0 && errno != EINVAL && errno != ENOTSUP) {
+    // The data is on disk before any name shows it: a crash then leaves the old file or the
+    // whole new one, also where no old file is replaced (a new name, a file system that does
+    // not order a rename after the data it replaces).
+    if (!flushData(fd_)) {
         error = describe("Cannot write", path_, errno);
         abort();
         return false;
@@ -1003,14 +1006,14 @@ bool AtomicFileWriter::commit(std::string &error)
         abort();
         return false;
     }
+    trace("rename");
     if (::rename(tempPath_.c_str(), target_.c_str()) != 0) {
         error = describe("Cannot replace", path_, errno);
         abort();
         return false;
     }
     tempPath_.clear();
-    if (!ordered)
-        syncFolder(folderOf(target_));
+    syncFolder(folderOf(target_));
     abort(); // resets the rest
     return true;
 }
@@ -1080,10 +1083,21 @@ bool copyFileBytes(const std::string &src, const std::string &dst, std::string &
     return ok && writer.commit(error);
 }
 
+// The old name's removal and the new name are durable once both folders are flushed.
+static void syncFoldersOfMove(const std::string &src, const std::string &dst)
+{
+    syncFolder(folderOf(dst));
+    if (folderOf(src) != folderOf(dst))
+        syncFolder(folderOf(src));
+}
+
 bool moveFile(const std::string &src, const std::string &dst, std::string &error)
 {
-    if (::rename(src.c_str(), dst.c_str()) == 0)
+    trace("rename");
+    if (::rename(src.c_str(), dst.c_str()) == 0) {
+        syncFoldersOfMove(src, dst);
         return true;
+    }
     const int code = errno;
     const std::string what = "Cannot move " + quoted(src) + " to";
     if (code != EXDEV) {
@@ -1124,6 +1138,7 @@ bool moveFile(const std::string &src, const std::string &dst, std::string &error
             error = describe(what.c_str(), dst, errno);
             return false;
         }
+        trace("rename");
         if (::rename(temp.c_str(), dst.c_str()) != 0) {
             error = describe(what.c_str(), dst, errno);
             ::unlink(temp.c_str());
@@ -1148,6 +1163,7 @@ bool moveFile(const std::string &src, const std::string &dst, std::string &error
         error = describe("Cannot remove", src, errno);
         return false;
     }
+    syncFoldersOfMove(src, dst);
     return true;
 }
 
@@ -1163,6 +1179,15 @@ void failWritesAfter(std::uint64_t bytes, int errorCode)
 void stopFailingWrites() { g_failArmed = false; }
 
 void useNamedTemporaryFiles(bool on) { g_namedTemps = on; }
+
+void traceDurability(bool on)
+{
+    g_trace.clear();
+    g_tracing = on;
+}
+
+std::vector<std::string> durabilityTrace() { return g_trace; }
+
 
 } // namespace fileio_test
 

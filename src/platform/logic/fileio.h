@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <vector>
 
 namespace tavro {
 
@@ -178,6 +179,10 @@ void failWritesAfter(std::uint64_t bytes, int errorCode = ENOSPC);
 void stopFailingWrites();
 // Temporary files get a name from the start, as on filesystems without unnamed ones.
 void useNamedTemporaryFiles(bool on);
+// Records each flush ("flush file", "flush folder <folder>"), "link" and "rename" from now on
+// (cleared at each call); off stops recording.
+void traceDurability(bool on);
+std::vector<std::string> durabilityTrace();
 } // namespace fileio_test
 
 } // namespace tavro

@@ -909,3 +909,46 @@ TEST(FileIoLoad, ReadRegularFileRefusesAllElseBeforeReading)
         }
     }
 }
+
+// A crash must leave the old file or the whole new one under every name a save or move makes: the
+// data is flushed before a name shows it, and the folder after, also for a name that is new.
+TEST(FileIoDurability, DataIsFlushedBeforeANameShowsItAndTheFolderAfter)
+{
+    ScratchDir dir;
+    ScratchDir other;
+    const std::string folder = "flush folder " + dir.path();
+    struct Case {
+        const char *what;
+        std::function<bool(std::string &)> run;
+        std::vector<std::string> steps;
+    } const cases[] = {
+        {"a new name", [&](std::string &e) { return writeFileAtomic(dir / "new.txt", "new", e); },
+         {"flush file", "link", "rename", folder}},
+        {"an existing file", [&](std::string &e) { return writeFileAtomic(dir / "new.txt", "newer", e); },
+         {"flush file", "link", "rename", folder}},
+        {"a copy", [&](std::string &e) { return copyFileBytes(dir / "new.txt", dir / "copy.txt", e); },
+         {"flush file", "link", "rename", folder}},
+        {"a move within the folder", [&](std::string &e) { return moveFile(dir / "copy.txt", dir / "moved.txt", e); },
+         {"rename", folder}},
+        {"a move to another folder",
+         [&](std::string &e) { return moveFile(dir / "moved.txt", other / "moved.txt", e); },
+         {"rename", "flush folder " + other.path(), folder}},
+    };
+    for (const bool named : {false, true}) {
+        tavro::fileio_test::useNamedTemporaryFiles(named);
+        ::unlink((dir / "new.txt").c_str());
+        ::unlink((other / "moved.txt").c_str());
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (named ? ", named temporary file" : ""));
+            std::vector<std::string> steps = c.steps;
+            if (named)
+                std::erase(steps, std::string("link"));
+            tavro::fileio_test::traceDurability(true);
+            std::string error;
+            EXPECT_TRUE(c.run(error)) << error;
+            EXPECT_EQ(tavro::fileio_test::durabilityTrace(), steps);
+            tavro::fileio_test::traceDurability(false);
+        }
+    }
+    tavro::fileio_test::useNamedTemporaryFiles(false);
+}
