@@ -186,6 +186,19 @@ void removeStaleTemporaries(const std::string &folder, const std::string &name)
     ::closedir(dir);
 }
 
+constexpr char kKeptTag[] = ".tavro-old";
+constexpr int kKeptCopiesMax = 100;
+
+// The kept copy's name for a file of this name, before its number (".N" from the second on),
+// cut so the numbered name and its note still fit the filesystem's name limit.
+std::string keptName(const std::string &name)
+{
+    const std::size_t room = kNameMax - 1 - std::strlen(".tavro-old.100.path");
+    return name.substr(0, room) + kKeptTag;
+}
+
+std::string keptNumber(int n) { return n == 1 ? std::string() : "." + std::to_string(n); }
+
 bool inOurGroups(gid_t gid)
 {
     if (gid == ::getegid())
@@ -691,28 +704,55 @@ bool AtomicFileWriter::openInPlace(std::string &error, std::optional<std::uint64
 
 std::string keptCopyStateFolder()
 {
+    const char *home = std::getenv("TAVRO_HOME");
+    if (home && home[0] == '/')
+        return home;
     const char *state = std::getenv("XDG_STATE_HOME");
     if (state && state[0] == '/')
         return std::string(state) + "/tavro";
-    const char *home = std::getenv("HOME");
-    return std::string(home && *home ? home : "/") + "/.local/state/tavro";
+    const char *user = std::getenv("HOME");
+    return std::string(user && *user ? user : "/") + "/.local/state/tavro";
 }
 
 bool AtomicFileWriter::copyOldBytesTo(const std::string &folder, const std::string &name, bool sideNote, int &code)
 {
-    for (int n = 1; n <= 100 && keptFd_ < 0; ++n) {
-        keptPath_ = folder + "/" + name + (n == 1 ? std::string() : "." + std::to_string(n));
-        keptFd_ = ::open(keptPath_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (keptFd_ < 0 && errno != EEXIST)
-            break;
+    // Both names are made new, never through a link and never over a file that is there (not
+    // ours to truncate): a taken name moves on to the next number.
+    int noteFd = -1;
+    code = EEXIST;
+    for (int n = 1; n <= kKeptCopiesMax && keptFd_ < 0; ++n) {
+        const std::string path = folder + "/" + name + keptNumber(n);
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            code = errno;
+            return false;
+        }
+        if (sideNote) {
+            noteFd = ::open((path + ".path").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (noteFd < 0) {
+                const int err = errno;
+                ::unlink(path.c_str());
+                ::close(fd);
+                if (err == EEXIST)
+                    continue;
+                code = err;
+                return false;
+            }
+            keptNotePath_ = path + ".path";
+        }
+        keptFd_ = fd;
+        keptPath_ = path;
     }
-    if (keptFd_ < 0) {
-        code = errno;
-        keptPath_.clear();
+    if (keptFd_ < 0)
         return false;
-    }
+    // Held while this writer lives: a copy nobody holds was left by a writer that was cut short.
+    ::flock(keptFd_, LOCK_EX);
     auto fail = [&](int err) {
         code = err;
+        if (noteFd >= 0)
+            ::close(noteFd);
         dropKeptCopy();
         return false;
     };
@@ -734,16 +774,14 @@ bool AtomicFileWriter::copyOldBytesTo(const std::string &folder, const std::stri
         }
         at += std::uint64_t(r);
     }
-    if (::fdatasync(keptFd_) != 0 && errno != EINVAL && errno != ENOTSUP)
+    if (!flushData(keptFd_))
         return fail(errno);
-    if (sideNote) {
-        keptNotePath_ = keptPath_ + ".path";
+    if (noteFd >= 0) {
         const std::string note = target_ + "\n";
-        const int nfd = ::open(keptNotePath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        const bool noted = nfd >= 0 && ::write(nfd, note.data(), note.size()) == ssize_t(note.size());
+        const bool noted = ::write(noteFd, note.data(), note.size()) == ssize_t(note.size()) && flushData(noteFd);
         const int noteErr = errno;
-        if (nfd >= 0)
-            ::close(nfd);
+        ::close(noteFd);
+        noteFd = -1;
         if (!noted)
             return fail(noteErr != 0 ? noteErr : EIO);
     }
@@ -751,14 +789,21 @@ bool AtomicFileWriter::copyOldBytesTo(const std::string &folder, const std::stri
     return true;
 }
 
+// The user's own folder that no one else may write, and no link.
+static bool privateFolder(const std::string &folder)
+{
+    struct stat st;
+    return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
+        && (st.st_mode & 022) == 0;
+}
+
 bool AtomicFileWriter::keepOldBytes(std::string &error)
 {
     if (oldSize_ == 0)
         return true; // nothing to lose: undoing is cutting the file back to nothing
-    const std::string name = nameOf(target_);
+    const std::string name = keptName(nameOf(target_));
     int code = 0;
-    const std::size_t room = kNameMax - 1 - std::strlen(".tavro-old.100.path");
-    if (copyOldBytesTo(folderOf(target_), "." + name.substr(0, room) + ".tavro-old", false, code))
+    if (copyOldBytesTo(folderOf(target_), "." + name, false, code))
         return true;
     // The folder refuses the copy (no room, no right to create files): the user's state folder takes it.
     const std::string state = keptCopyStateFolder();
@@ -768,7 +813,12 @@ bool AtomicFileWriter::keepOldBytes(std::string &error)
         if (slash == std::string::npos)
             break;
     }
-    if (copyOldBytesTo(state, name.substr(0, room) + ".tavro-old", true, code))
+    if (!privateFolder(state)) {
+        error = "Cannot keep a copy of " + quoted(path_) + ": " + quoted(state)
+            + " is not a private folder of this user (needed before writing it in place)";
+        return false;
+    }
+    if (copyOldBytesTo(state, name, true, code))
         return true;
     error = describe("Cannot keep a copy of", path_, code) + " (needed before writing it in place)";
     return false;
@@ -1187,7 +1237,6 @@ void traceDurability(bool on)
 }
 
 std::vector<std::string> durabilityTrace() { return g_trace; }
-
 
 } // namespace fileio_test
 

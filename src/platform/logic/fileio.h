@@ -99,9 +99,11 @@ struct AtomicWriteOptions {
 
 // Where a file written in place keeps its old bytes while it is rewritten: beside it as
 // ".NAME.tavro-old" (".NAME.tavro-old.2" and on when that name is taken), or, when its folder
-// refuses the copy, in $XDG_STATE_HOME/tavro (~/.local/state/tavro) as "NAME.tavro-old[.N]" with
-// the file's path in "NAME.tavro-old[.N].path". Removed once the write succeeded or was undone;
-// a copy still there after a kill holds the file's last whole content.
+// refuses the copy, in $XDG_STATE_HOME/tavro (~/.local/state/tavro; TAVRO_HOME when set) as
+// "NAME.tavro-old[.N]" with the file's path in "NAME.tavro-old[.N].path". Both are made new,
+// never through a link or over a file already there; the writer holds a lock on the copy while it
+// lives. Removed once the write succeeded or was undone; a copy still there after a kill holds
+// the file's last whole content.
 std::string keptCopyStateFolder();
 
 // Streams one file's new content. open() makes the temporary file, write() may be

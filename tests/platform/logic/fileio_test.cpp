@@ -952,3 +952,54 @@ TEST(FileIoDurability, DataIsFlushedBeforeANameShowsItAndTheFolderAfter)
     }
     tavro::fileio_test::useNamedTemporaryFiles(false);
 }
+
+// The state folder's copy and its note are made new: a link planted at one of their names is not
+// followed, a file already there is not truncated, and a folder others may write is not used.
+TEST_F(FileIoWriteFailure, TheStateFolderCopyNeverFollowsALinkNorTruncatesAFile)
+{
+    ScratchDir dir;
+    Tmpfs fs(dir / "small", "size=1m");
+    if (!fs.mounted())
+        GTEST_SKIP() << "needs root to mount a small filesystem";
+    const std::string state = dir / "state";
+    ScopedEnv env("XDG_STATE_HOME", state);
+    ASSERT_EQ(::mkdir(state.c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir((state + "/tavro").c_str(), 0700), 0);
+    const std::string victim = dir / "victim.txt", foreign = state + "/tavro/a.txt.tavro-old.2.path";
+    spit(victim, "the user's other file");
+    spit(foreign, "someone's file");
+    ASSERT_EQ(::symlink(victim.c_str(), (state + "/tavro/a.txt.tavro-old.path").c_str()), 0);
+    const std::string a = dir / "small/a.txt", b = dir / "small/b.txt";
+    const std::string old = noise(1000000);
+    spit(a, old);
+    ASSERT_EQ(::link(a.c_str(), b.c_str()), 0);
+
+    killedHalfwayThrough(a, std::string(1000500, 'n'));
+    EXPECT_EQ(slurp(victim), "the user's other file");
+    EXPECT_EQ(slurp(foreign), "someone's file");
+    EXPECT_EQ(namesIn(state + "/tavro"),
+              (std::vector<std::string>{"a.txt.tavro-old.2.path", "a.txt.tavro-old.3", "a.txt.tavro-old.3.path",
+                                        "a.txt.tavro-old.path"}));
+    EXPECT_TRUE(slurp(state + "/tavro/a.txt.tavro-old.3") == old);
+    EXPECT_EQ(slurp(state + "/tavro/a.txt.tavro-old.3.path"), a + "\n");
+
+    // A state folder others may write, or a link, keeps nothing: the save stops before a byte changes.
+    spit(a, old);
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link" : "writable by others");
+        std::filesystem::remove_all(state);
+        ASSERT_EQ(::mkdir(state.c_str(), 0700), 0);
+        if (link) {
+            ASSERT_EQ(::mkdir((dir / "elsewhere").c_str(), 0700), 0);
+            ASSERT_EQ(::symlink((dir / "elsewhere").c_str(), (state + "/tavro").c_str()), 0);
+        } else {
+            ASSERT_EQ(::mkdir((state + "/tavro").c_str(), 0777), 0);
+            ::chmod((state + "/tavro").c_str(), 0777);
+        }
+        std::string error;
+        EXPECT_FALSE(writeFileAtomic(a, std::string(1000500, 'n'), error));
+        EXPECT_NE(error.find("is not a private folder"), std::string::npos) << error;
+        EXPECT_TRUE(slurp(a) == old);
+        std::filesystem::remove_all(dir / "elsewhere");
+    }
+}
