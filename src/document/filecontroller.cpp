@@ -90,12 +90,12 @@ void waitMs(int ms)
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-void errorBox(const char *caption, const std::string &text)
+} // namespace
+
+void FileController::errorBox(const char *caption, const std::string &text)
 {
     prompter().message(QString::fromLatin1(caption), qText(text), MsgIcon::Error, MsgButtons::Ok);
 }
-
-} // namespace
 
 FileController::FileController(const Context &ctx, DocumentController &document, RecentFiles &recent,
                                RecentController &recentView, QObject *parent)
@@ -307,6 +307,8 @@ FileController::LoadResult FileController::Load(const LoadRequest &r, std::strin
         recent_.AddRecentFile(r.name);
     c_.frame.UpdateCaretPosition();
     c_.commands.refresh();
+    if (r.offerKeptCopies)
+        OfferKeptCopies(r.path);
     return LoadResult::Loaded;
 }
 
@@ -596,6 +598,7 @@ void FileController::reloadFromDisk(std::int64_t caret, int top)
     LoadRequest r;
     r.path = r.name = name;
     r.entry = LoadEntry::Reload;
+    r.offerKeptCopies = false;
     r.askIfBinary = false; // the document is what it was: its kind stays
     r.logStamp = r.shellRecent = r.addRecent = false;
     const LoadResult result = Load(r, error);

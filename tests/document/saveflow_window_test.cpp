@@ -5,6 +5,7 @@
 #include "document/filecontroller.h"
 #include "document/logic/recentfiles.h"
 #include "document/tmyr.h"
+#include "platform/desktop.h"
 #include "platform/logic/fileio.h"
 #include "support/filebytes.h"
 #include "support/scriptedprompter.h"
@@ -16,14 +17,17 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <unistd.h>
 
 using namespace tavro;
 using tavro::test::Asked;
 using tavro::test::FilesWindow;
 using tavro::test::ScriptedPrompter;
+using tavro::test::ShownWindow;
 using tavro::test::slurp;
 using tavro::test::spit;
+using tavro::test::TempFolder;
 
 namespace {
 
@@ -276,4 +280,80 @@ TEST(SaveFlow, AFailedSaveInPlaceIsNoChangeByAnotherProgram)
     ASSERT_TRUE(w.form.files().SaveClick());
     EXPECT_EQ(slurp(twin), kEdited);
     EXPECT_FALSE(w.ed().modified());
+}
+
+// What a save in place cut short by a kill left beside the file is offered back when the file
+// opens: Restore puts it back, Discard keeps the file, Show opens it elsewhere and keeps it.
+TEST(SaveFlow, ACopyACutShortSaveKeptIsOfferedBackWhenTheFileOpens)
+{
+    struct Case {
+        Answer answer;
+        const char *file;  // what the file holds afterwards
+        bool copyStays;
+        bool shown;        // a window was started on the copy
+    } const cases[] = {
+        {Answer::Restore, "the whole old text", false, false},
+        {Answer::Discard, "half new, half old", false, false},
+        {Answer::Show, "half new, half old", true, true},
+        {Answer::Cancel, "half new, half old", true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        TempFolder folder;
+        const QString file = folder.path("page.htm"), copy = folder.path(".page.htm.tavro-old");
+        spit(file, "half new, half old");
+        spit(copy, "the whole old text");
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        QStringList started;
+        setLauncher([&](const QString &, const QStringList &args) {
+            started = args;
+            return true;
+        });
+        ShownWindow w;
+        {
+            ScriptedPrompter p;
+            p.expectMessage("Kept Copy - Tavro", QString(), c.answer);
+            ASSERT_TRUE(w.form.files().OpenDocument(file.toStdString()));
+            EXPECT_TRUE(p.allAnswered());
+            ASSERT_EQ(p.asked().size(), 1u);
+            EXPECT_EQ(p.asked()[0].buttons, MsgButtons::RestoreShowDiscard);
+            EXPECT_EQ(p.asked()[0].defaultAnswer, Answer::Show);
+            EXPECT_TRUE(p.asked()[0].text.contains(copy)) << p.asked()[0].text.toStdString();
+        }
+        EXPECT_EQ(slurp(file), c.file);
+        EXPECT_EQ(w.ed().text(), c.file);
+        EXPECT_FALSE(w.ed().modified());
+        EXPECT_EQ(QFile::exists(copy), c.copyStays);
+        const QStringList shownArgs = c.shown ? QStringList{QStringLiteral("--"), copy} : QStringList();
+        EXPECT_EQ(started, shownArgs);
+        setLauncher([](const QString &, const QStringList &) { return false; });
+    }
+}
+
+// Copies a write in place had to keep in the state folder are offered at start-up too, once.
+TEST(SaveFlow, ACopyInTheStateFolderIsOfferedAtStartUp)
+{
+    TempFolder folder;
+    const QString file = folder.path("page.htm");
+    spit(file, "half new, half old");
+    const QString home = qEnvironmentVariable("TAVRO_HOME");
+    const QString copy = home + QStringLiteral("/page.htm.tavro-old");
+    spit(copy, "the whole old text");
+    spit(copy + QStringLiteral(".path"), file.toStdString() + "\n");
+    std::optional<ShownWindow> w;
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Kept Copy - Tavro", QString(), Answer::Cancel);
+        w.emplace();
+        w->form.files().OfferKeptCopiesAtStart(); // asked once a window
+        EXPECT_TRUE(p.allAnswered());
+        ASSERT_EQ(p.asked().size(), 1u);
+        EXPECT_TRUE(p.asked()[0].text.contains(file)) << p.asked()[0].text.toStdString();
+    }
+    ScriptedPrompter p;
+    p.expectMessage("Kept Copy - Tavro", QString(), Answer::Restore);
+    ASSERT_TRUE(w->form.files().OpenDocument(file.toStdString()));
+    EXPECT_EQ(slurp(file), "the whole old text");
+    EXPECT_EQ(w->ed().text(), "the whole old text");
+    EXPECT_FALSE(QFile::exists(copy) || QFile::exists(copy + QStringLiteral(".path")));
 }

@@ -110,4 +110,12 @@ inline constexpr char kMoveSaveQuestion[] = "Save changes bofore moving/renaming
 inline constexpr char kMoveFailedCaption[] = "Move(Rename) File - Tavro";
 inline constexpr char kMoveFailedText[] = "Move( Rename ) Operation Failed !\n\nResult - File Not Moved or Renamed !";
 
+// --- Copies a cut-short save kept ------------------------------------------------------------
+
+inline constexpr char kKeptCopyCaption[] = "Kept Copy - Tavro";
+// A save that rewrote file in place was cut short; copy holds the file's content from before it
+// (size bytes, made at when). Buttons Restore, Show and Discard, Show the default.
+std::string KeptCopyQuestion(std::string_view file, std::string_view copy, std::uint64_t size,
+                             std::string_view when);
+
 } // namespace tavro

@@ -1217,6 +1217,160 @@ bool moveFile(const std::string &src, const std::string &dst, std::string &error
     return true;
 }
 
+// ---- Kept copies left behind -------------------------------------------------------------
+
+namespace {
+
+// A kept copy at path that is the user's own regular file and that no writer holds now.
+std::optional<KeptCopy> unheldCopy(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st;
+    std::optional<KeptCopy> copy;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+        && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        copy.emplace();
+        copy->path = path;
+        copy->size = std::uint64_t(st.st_size);
+        copy->mtimeSec = std::int64_t(st.st_mtim.tv_sec);
+    }
+    ::close(fd);
+    return copy;
+}
+
+// The file a state-folder note names; nullopt for anything that is not such a note.
+std::optional<std::string> noteTarget(const std::string &notePath)
+{
+    const int fd = ::open(notePath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st;
+    std::string text;
+    int code = 0;
+    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+        && readAtMost(fd, 65536, std::size_t(st.st_size), text, code);
+    ::close(fd);
+    if (!ok || text.size() < 3 || text[0] != '/' || text.back() != '\n')
+        return std::nullopt;
+    text.pop_back();
+    if (text.find('\n') != std::string::npos)
+        return std::nullopt;
+    return text;
+}
+
+// "<name>.tavro-old" or "<name>.tavro-old.N" (N from 2 to the last number a writer takes).
+bool isKeptName(std::string_view entry, std::string_view base)
+{
+    if (!entry.starts_with(base))
+        return false;
+    const std::string_view rest = entry.substr(base.size());
+    if (rest.empty())
+        return true;
+    if (rest.size() < 2 || rest[0] != '.' || rest[1] == '0')
+        return false;
+    int n = 0;
+    for (char c : rest.substr(1)) {
+        if (c < '0' || c > '9' || n > kKeptCopiesMax)
+            return false;
+        n = n * 10 + (c - '0');
+    }
+    return n >= 2 && n <= kKeptCopiesMax;
+}
+
+// The state folder's copies whose note names `file` (every one when file is empty).
+std::vector<KeptCopy> stateFolderCopies(const std::string &file, const std::string &base)
+{
+    std::vector<KeptCopy> found;
+    const std::string state = keptCopyStateFolder();
+    DIR *dir = ::opendir(state.c_str());
+    if (!dir)
+        return found;
+    std::vector<std::string> notes;
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string_view n(entry->d_name);
+        if (n.ends_with(".path"))
+            notes.emplace_back(n.substr(0, n.size() - 5));
+    }
+    ::closedir(dir);
+    std::sort(notes.begin(), notes.end());
+    for (const std::string &copyName : notes) {
+        const std::size_t tag = copyName.rfind(kKeptTag);
+        if (tag == std::string::npos || !isKeptName(copyName, copyName.substr(0, tag + std::strlen(kKeptTag))))
+            continue;
+        if (!base.empty() && !isKeptName(copyName, base))
+            continue;
+        const auto target = noteTarget(state + "/" + copyName + ".path");
+        if (!target || (!file.empty() && *target != file))
+            continue;
+        if (auto copy = unheldCopy(state + "/" + copyName)) {
+            copy->file = *target;
+            copy->note = state + "/" + copyName + ".path";
+            found.push_back(std::move(*copy));
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+std::vector<KeptCopy> findKeptCopies(const std::string &path)
+{
+    std::vector<KeptCopy> found;
+    std::string target;
+    int code = 0;
+    if (!resolveLinks(path, target, code) || nameOf(target).empty())
+        return found;
+    const std::string base = keptName(nameOf(target));
+    const std::string folder = folderOf(target);
+    for (int n = 1; n <= kKeptCopiesMax; ++n)
+        if (auto copy = unheldCopy(folder + "/." + base + keptNumber(n))) {
+            copy->file = target;
+            found.push_back(std::move(*copy));
+        }
+    for (KeptCopy &copy : stateFolderCopies(target, base))
+        found.push_back(std::move(copy));
+    return found;
+}
+
+std::vector<KeptCopy> keptCopiesInStateFolder() { return stateFolderCopies(std::string(), std::string()); }
+
+bool readKeptCopy(const KeptCopy &copy, std::string &out, std::string &error)
+{
+    const int fd = ::open(copy.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        error = describe("Cannot read", copy.path, errno);
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        error = "Cannot read " + quoted(copy.path) + ": it is not a file of this user";
+        return false;
+    }
+    int code = 0;
+    const bool ok = readAtMost(fd, std::string().max_size(), std::size_t(st.st_size), out, code);
+    ::close(fd);
+    if (!ok)
+        error = describe("Cannot read", copy.path, code);
+    return ok;
+}
+
+bool removeKeptCopy(const KeptCopy &copy, std::string &error)
+{
+    if (::unlink(copy.path.c_str()) != 0 && errno != ENOENT) {
+        error = describe("Cannot remove", copy.path, errno);
+        return false;
+    }
+    if (!copy.note.empty())
+        ::unlink(copy.note.c_str());
+    syncFolder(folderOf(copy.path));
+    return true;
+}
+
 namespace fileio_test {
 
 void failWritesAfter(std::uint64_t bytes, int errorCode)

@@ -106,6 +106,25 @@ struct AtomicWriteOptions {
 // the file's last whole content.
 std::string keptCopyStateFolder();
 
+// A kept copy that no writer holds: the write in place it belonged to was cut short (a kill, a
+// crash) or could not put the old bytes back. It holds the file's content from before that write.
+struct KeptCopy {
+    std::string file; // the file it is a copy of (links resolved)
+    std::string path; // the copy
+    std::string note; // its note in the state folder; empty for a copy beside the file
+    std::uint64_t size = 0;
+    std::int64_t mtimeSec = 0; // when it was made
+};
+// The kept copies of the file path names (beside it, then in the state folder). Only the user's
+// own regular files count; links are not followed.
+std::vector<KeptCopy> findKeptCopies(const std::string &path);
+// Every kept copy in the state folder, each with the file its note names.
+std::vector<KeptCopy> keptCopiesInStateFolder();
+// The copy's bytes, read without following a link.
+bool readKeptCopy(const KeptCopy &copy, std::string &out, std::string &error);
+// Removes the copy and its note.
+bool removeKeptCopy(const KeptCopy &copy, std::string &error);
+
 // Streams one file's new content. open() makes the temporary file, write() may be
 // called any number of times with pieces of any size, commit() flushes and renames
 // it over the target. Without a successful commit the temporary file is removed

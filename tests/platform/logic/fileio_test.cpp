@@ -1003,3 +1003,41 @@ TEST_F(FileIoWriteFailure, TheStateFolderCopyNeverFollowsALinkNorTruncatesAFile)
         std::filesystem::remove_all(dir / "elsewhere");
     }
 }
+
+// What a cut-short write in place left is found again, through a link to the file too; a copy a
+// living writer holds is not, nor a planted link or a file that is not the user's.
+TEST(FileIoKeep, TheCopyAKillLeftIsFoundAndOnlyThatOne)
+{
+    ScratchDir dir;
+    ScopedEnv state("XDG_STATE_HOME", dir / "state");
+    const std::string a = dir / "a.txt", b = dir / "b.txt", link = dir / "link.txt";
+    const std::string old = noise(100000);
+    spit(a, old);
+    ASSERT_EQ(::link(a.c_str(), b.c_str()), 0);
+    ASSERT_EQ(::symlink("a.txt", link.c_str()), 0);
+    EXPECT_TRUE(tavro::findKeptCopies(a).empty());
+    {
+        AtomicFileWriter busy;
+        std::string error;
+        ASSERT_TRUE(busy.open(a, error)) << error;
+        ASSERT_EQ(busy.way(), tavro::WriteWay::InPlace);
+        EXPECT_TRUE(tavro::findKeptCopies(a).empty()); // its writer still holds it
+    }
+    killedHalfwayThrough(a, std::string(300000, 'n'));
+    for (const std::string &name : {a, link}) {
+        const auto found = tavro::findKeptCopies(name);
+        ASSERT_EQ(found.size(), 1u) << name;
+        EXPECT_EQ(found[0].file, a);
+        EXPECT_EQ(found[0].path, dir / ".a.txt.tavro-old");
+        EXPECT_EQ(found[0].size, old.size());
+        std::string bytes, error;
+        ASSERT_TRUE(tavro::readKeptCopy(found[0], bytes, error)) << error;
+        EXPECT_TRUE(bytes == old);
+    }
+    // A link planted at the next number is no copy.
+    ASSERT_EQ(::symlink(b.c_str(), (dir / ".a.txt.tavro-old.2").c_str()), 0);
+    EXPECT_EQ(tavro::findKeptCopies(a).size(), 1u);
+    std::string error;
+    ASSERT_TRUE(tavro::removeKeptCopy(tavro::findKeptCopies(a).at(0), error)) << error;
+    EXPECT_TRUE(tavro::findKeptCopies(a).empty());
+}
