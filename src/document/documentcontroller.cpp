@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <unistd.h>
+
 namespace tavro {
 
 DocumentController::DocumentController(const Context &ctx, QObject *parent) : QObject(parent), c_(ctx)
@@ -218,17 +220,15 @@ void DocumentController::EnterRichModeDirectly()
     c_.commands.refresh();
 }
 
-QString DocumentController::PreviewFilePath() const
+// In the file system's bytes: a folder whose name is no UTF-8 is the folder it names.
+static std::string previewFileBytes(const DocumentController &d, const std::string &fileName)
 {
-    const QString folder = DocumentOnDisk() ? qPath(FolderPart(c_.doc.FileName)) : dataFolder() + QLatin1Char('/');
-    return folder + QStringLiteral("tvr_~0.htm");
+    const std::string folder = d.DocumentOnDisk() ? FolderPart(fileName) : sPath(dataFolder() + QLatin1Char('/'));
+    return folder + "tvr_~0.htm";
 }
 
-void DocumentController::DeletePreviewFile()
-{
-    const QString path = PreviewFilePath();
-    if (QFileInfo::exists(path))
-        QFile::remove(path);
-}
+QString DocumentController::PreviewFilePath() const { return qPath(previewFileBytes(*this, c_.doc.FileName)); }
+
+void DocumentController::DeletePreviewFile() { ::unlink(previewFileBytes(*this, c_.doc.FileName).c_str()); }
 
 } // namespace tavro

@@ -35,8 +35,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <cerrno>
+#include <cstring>
 #include <new>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace tavro {
 
@@ -1103,20 +1106,24 @@ void FileController::mnuDelfClick()
     if (prompter().ask(QStringLiteral("Delete File - Tavro"), question, MsgIcon::Question, MsgButtons::YesNo, Answer::No)
         != Answer::Yes)
         return;
+    // The name as the file system has it: its bytes need not decode to anything.
     bool done = false;
-    QString why;
+    std::string why;
     if (c_.settings.noRecycleBin) {
-        QFile file(shown);
-        done = file.remove();
-        why = file.errorString();
+        done = ::unlink(name.c_str()) == 0;
+        why = std::strerror(errno);
     } else {
-        done = moveToTrash(shown, why);
+        done = moveToTrash(name, why);
     }
-    if (!done && QFileInfo::exists(shown)) {
-        prompter().message(QStringLiteral("Delete File - Tavro"), QStringLiteral("Cannot delete \"%1\": %2").arg(shown, why),
-                           MsgIcon::Error, MsgButtons::Ok);
+    if (!done) {
+        // The file is still there, and so is the document.
+        prompter().message(QStringLiteral("Delete File - Tavro"),
+                           QStringLiteral("Cannot delete \"%1\": %2").arg(shown, qText(why)), MsgIcon::Error,
+                           MsgButtons::Ok);
+        recentView_.UpdateReloadCommand();
+        return;
     }
-    if (!QFileInfo::exists(shown)) {
+    if (!PathExists(name)) {
         const QFont font = c_.editor.editorFont();
         document_.ResetToNewDocument();
         if (!c_.editor.plainText())

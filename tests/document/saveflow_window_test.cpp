@@ -3,6 +3,7 @@
 #include "app/tform1.h"
 #include "core/logic/settings.h"
 #include "document/filecontroller.h"
+#include "document/logic/documentpaths.h"
 #include "document/logic/recentfiles.h"
 #include "document/tmyr.h"
 #include "platform/desktop.h"
@@ -26,7 +27,9 @@ using tavro::test::FilesWindow;
 using tavro::test::ScriptedPrompter;
 using tavro::test::ShownWindow;
 using tavro::test::slurp;
+using tavro::test::slurpBytes;
 using tavro::test::spit;
+using tavro::test::spitBytes;
 using tavro::test::TempFolder;
 
 namespace {
@@ -280,6 +283,49 @@ TEST(SaveFlow, AFailedSaveInPlaceIsNoChangeByAnotherProgram)
     ASSERT_TRUE(w.form.files().SaveClick());
     EXPECT_EQ(slurp(twin), kEdited);
     EXPECT_FALSE(w.ed().modified());
+}
+
+// A file whose name is no UTF-8 is deleted by its bytes; a delete that fails keeps the document.
+TEST(SaveFlow, DeleteFileTakesTheNamesBytes)
+{
+    for (const bool trash : {true, false}) {
+        SCOPED_TRACE(trash ? "to the trash" : "for good");
+        Window w;
+        const QByteArray dataWas = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", w.path("share").toLocal8Bit());
+        const std::string name = w.dir.path().toStdString() + "/caf\xe9.txt";
+        spitBytes(name, "latin-1 name");
+        ASSERT_TRUE(w.form.files().OpenDocument(name));
+        w.form.settings().noRecycleBin = !trash;
+        {
+            ScriptedPrompter p;
+            p.expectMessage("Delete File - Tavro", QString(), Answer::Yes);
+            w.form.files().mnuDelfClick();
+            EXPECT_TRUE(p.allAnswered());
+        }
+        EXPECT_FALSE(PathExists(name));
+        if (trash)
+            EXPECT_EQ(slurpBytes(w.path("share").toStdString() + "/Trash/files/caf\xe9.txt"), "latin-1 name");
+        EXPECT_EQ(w.form.doc().FileName, "Untitled");
+
+        // No trash can be made under a file: the file stays, and so does the document.
+        if (trash) {
+            spitBytes(name, "still here");
+            ASSERT_TRUE(w.form.files().OpenDocument(name));
+            spit(w.path("no-folder"), "a file");
+            qputenv("XDG_DATA_HOME", w.path("no-folder/share").toLocal8Bit());
+            ScriptedPrompter p;
+            p.expectMessage("Delete File - Tavro", QString(), Answer::Yes)
+                .expectMessage("Delete File - Tavro", QString(), Answer::Ok);
+            w.form.files().mnuDelfClick();
+            EXPECT_TRUE(p.allAnswered());
+            EXPECT_EQ(slurpBytes(name), "still here");
+            EXPECT_EQ(w.form.doc().FileName, name);
+        }
+        qputenv("XDG_DATA_HOME", dataWas);
+        if (dataWas.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+    }
 }
 
 // What a save in place cut short by a kill left beside the file is offered back when the file
