@@ -1026,8 +1026,8 @@ bool FileController::writeRequested(const SaveRequest &r, const std::string &tar
         if (!sameDrive && !spaceAllows(size ? std::int64_t(*size) : 0, std::nullopt, target, r.command, false))
             return false;
         if (!moveFile(old, target, error)) {
-            prompter().message(QString::fromLatin1(kMoveFailedCaption), QString::fromLatin1(kMoveFailedText),
-                               MsgIcon::Error, MsgButtons::Ok);
+            prompter().message(QString::fromLatin1(kMoveFailedCaption), qText(MoveFailedText(error)), MsgIcon::Error,
+                               MsgButtons::Ok);
             return false;
         }
         return true;

@@ -55,7 +55,8 @@ const Row kRows[] = {
     {"Save Selection As", &FileController::mnuSaveSelAsClick, "", "<p>", false, true, true, false,
      "Save Selection As - Tavro", nullptr},
     {"Move To (Rename As)", &FileController::mnuMVFClick, "<folder>/doc", "<p>doc</p>", true, false, true, false,
-     "Move(Rename) File - Tavro", "Move( Rename ) Operation Failed !\n\nResult - File Not Moved or Renamed !"},
+     "Move(Rename) File - Tavro", "Move( Rename ) Operation Failed !\nCannot move \"<folder>/doc.htm\" to "
+     "\"<folder>/plain-file/out.htm\": Not a directory\n\nResult - File Not Moved or Renamed !"},
 };
 
 struct Window : FilesWindow {
@@ -193,8 +194,9 @@ TEST(SaveFlow, AFailureIsReportedInTheCommandsWordsAndLeavesTheDocument)
         const QString target = notAFolder + QStringLiteral("/out.htm");
         {
             ScriptedPrompter p;
-            p.expectSave(target).expectMessage(QString::fromLatin1(row.failCaption),
-                                               row.failText ? QString::fromLatin1(row.failText) : QString(), Answer::Ok);
+            p.expectSave(target).expectMessage(
+                QString::fromLatin1(row.failCaption),
+                row.failText ? QString::fromLatin1(row.failText).replace("<folder>", w.dir.path()) : QString(), Answer::Ok);
             (w.form.files().*row.run)();
             ASSERT_TRUE(p.allAnswered());
             if (!row.failText) {

@@ -109,6 +109,13 @@ std::string TextLimitText(std::int64_t limit)
            " bytes, the most the editor holds.";
 }
 
+std::string MoveFailedText(std::string_view cause)
+{
+    const std::string_view text = kMoveFailedText;
+    const std::size_t firstLine = text.find('\n');
+    return std::string(text.substr(0, firstLine)) + "\n" + std::string(cause) + std::string(text.substr(firstLine));
+}
+
 std::string KeptCopyQuestion(std::string_view file, std::string_view copy, std::uint64_t size, std::string_view when)
 {
     return "A save of \"" + std::string(file) + "\" was cut short, and the file may hold part of the new text.\n\n"

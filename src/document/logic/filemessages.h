@@ -109,6 +109,8 @@ inline constexpr char kMoveQuestionCaption[] = "Move To (Rename As) - Tavro";
 inline constexpr char kMoveSaveQuestion[] = "Save changes bofore moving/renaming?";
 inline constexpr char kMoveFailedCaption[] = "Move(Rename) File - Tavro";
 inline constexpr char kMoveFailedText[] = "Move( Rename ) Operation Failed !\n\nResult - File Not Moved or Renamed !";
+// kMoveFailedText with the system's reason on a line of its own after its first line.
+std::string MoveFailedText(std::string_view cause);
 
 // --- Copies a cut-short save kept ------------------------------------------------------------
 
