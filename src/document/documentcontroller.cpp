@@ -26,6 +26,10 @@ DocumentController::DocumentController(const Context &ctx, QObject *parent) : QO
         prompter().message(QString::fromLatin1(kTextLimitCaption), qText(TextLimitText(TmyR::kTextLimit)),
                            MsgIcon::Error, MsgButtons::Ok);
     });
+    connect(&c_.editor, &TmyR::charactersRefused, this, [](const QString &character) {
+        prompter().message(QString::fromLatin1(kAppTitle), qText(OneByteRefusalText(character.toStdString())),
+                           MsgIcon::Warning, MsgButtons::Ok);
+    });
 }
 
 namespace {

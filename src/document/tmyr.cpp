@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace tavro {
 
@@ -155,6 +156,16 @@ bool firstLineBreakIsLf(std::string_view text)
 {
     const std::size_t at = text.find('\n');
     return at != std::string_view::npos && (at == 0 || text[at - 1] != '\r');
+}
+
+// The first character beyond one byte (a pair of surrogates kept whole), or nothing.
+QString firstUnheld(const QString &text)
+{
+    const auto at = std::find_if(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; });
+    if (at == text.end())
+        return {};
+    const qsizetype i = at - text.begin();
+    return text.mid(i, at->isHighSurrogate() && i + 1 < text.size() ? 2 : 1);
 }
 
 long sciColor(const QColor &c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
@@ -380,6 +391,12 @@ TmyR::TmyR(QWidget *parent) : QWidget(parent)
         }
     });
     connect(sci_, &ScintillaEditBase::primaryClaimed, this, &TmyR::publishPrimary);
+    // Announced after the input's event, once however many characters it refused.
+    connect(sci_, &ScintillaEditBase::textRefused, this, [this](const QString &text) {
+        if (refused_.isEmpty())
+            refused_ = firstUnheld(text);
+        schedule();
+    });
     sci_->installEventFilter(this);
     sci_->viewport()->installEventFilter(this);
 
@@ -841,6 +858,15 @@ std::string TmyR::bytesOf(const QString &text) const
         return text.toStdString();
     const QByteArray bytes = text.toLatin1();
     return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
+
+std::optional<std::string> TmyR::heldBytesOf(const QString &text)
+{
+    const QString unheld = plain_ && !utf8_ ? firstUnheld(text) : QString();
+    if (unheld.isEmpty())
+        return bytesOf(text);
+    emit charactersRefused(unheld);
+    return std::nullopt;
 }
 
 QString TmyR::textOf(std::string_view bytes) const
@@ -1461,6 +1487,8 @@ void TmyR::schedule()
 void TmyR::flushNotifications()
 {
     pending_ = false;
+    if (!refused_.isEmpty())
+        emit charactersRefused(std::exchange(refused_, QString()));
     updateLineNumberMargin();
     if (longLineCheck_) {
         longLineCheck_ = false;

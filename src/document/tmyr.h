@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -75,6 +76,9 @@ public:
     std::string bytesOf(const QString &text) const;
     // Bytes of this document as text, by the same rule.
     QString textOf(std::string_view bytes) const;
+    // Text to be written into the document, as its bytes; nothing, after charactersRefused, when
+    // a one-byte document cannot hold one of its characters.
+    std::optional<std::string> heldBytesOf(const QString &text);
 
     // Lines as the rich-edit control counts them: an empty document has none, a final empty line is not counted.
     int lineCount() const;
@@ -229,6 +233,9 @@ signals:
     void textLimitReached();
     // An edit made a line of the coloured text longer than kColouringLineLimit.
     void lineTooLongToColour();
+    // Typed, pasted, dropped or given text held a character this one-byte document cannot hold
+    // (the first such character); nothing of it went in. Once per refused input.
+    void charactersRefused(const QString &character);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -279,6 +286,7 @@ private:
     int marginDigits_ = 0;
     mutable std::int64_t longestLine_ = -1; // -1: not counted since the last change
     bool longLineCheck_ = false;            // an insertion may have made a line too long to colour
+    QString refused_;                       // a refused character not yet announced
     QFont font_;
     QColor bg_ = Qt::white, fg_ = Qt::black;
     QObject *keyFilter_ = nullptr;

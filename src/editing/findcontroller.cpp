@@ -261,12 +261,18 @@ void FindController::Replace(bool all)
 {
     if (c_.editor.readOnly())
         return;
+    // A replacement the document cannot hold is refused before anything is searched or changed.
+    const std::optional<std::string> held = c_.editor.heldBytesOf(replace_->replaceText());
+    if (!held) {
+        afterReplace();
+        return;
+    }
+    const std::string &with = *held;
     if (replace_->options().regex) {
-        replaceRegex(all);
+        replaceRegex(all, with);
         return;
     }
     const std::string what = utf8Of(replace_->findText());
-    const std::string with = c_.editor.bytesOf(replace_->replaceText());
     if (c_.editor.selLength() > 0 && !all) {
         // The preceding Find selected a match; the search goes on after the text put in.
         c_.editor.replaceSelection(with);
@@ -295,7 +301,7 @@ void FindController::Replace(bool all)
     replaceAllDone(result.count);
 }
 
-void FindController::replaceRegex(bool all)
+void FindController::replaceRegex(bool all, const std::string &replacement)
 {
     const std::string what = utf8Of(replace_->findText());
     Regex re(c_.editor.bytesOf(replace_->findText()), replace_->options(), documentIsUtf8());
@@ -304,7 +310,7 @@ void FindController::replaceRegex(bool all)
         afterReplace();
         return;
     }
-    const ReplacementTemplate with = ParseReplacement(c_.editor.bytesOf(replace_->replaceText()));
+    const ReplacementTemplate with = ParseReplacement(replacement);
     if (with.highestGroup > re.groupCount()) {
         warn(kReplaceCaption, MissingGroupMessage(with.highestGroup, re.groupCount()));
         afterReplace();

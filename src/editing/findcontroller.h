@@ -74,7 +74,7 @@ private:
     // Find with the pattern compiled once for the command (regular-expression mode); false when
     // the pattern could not be searched (reported).
     bool findWith(FindReplaceDialog &from, Regex *re);
-    void replaceRegex(bool all);
+    void replaceRegex(bool all, const std::string &replacement);
     // Puts a Replace All's result into the editor as one undo step.
     void applyReplaceAll(std::string_view text, const ReplaceAllResult &result);
     // Closes the dialog, says how many, caret to the start.

@@ -109,4 +109,10 @@ std::string TextLimitText(std::int64_t limit)
            " bytes, the most the editor holds.";
 }
 
+std::string OneByteRefusalText(std::string_view characterUtf8)
+{
+    return "This document holds one byte a character and cannot hold \"" + std::string(characterUtf8) +
+           "\".\nNothing was inserted.";
+}
+
 } // namespace tavro

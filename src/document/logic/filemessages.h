@@ -47,6 +47,8 @@ std::string TooLongForRichViewText(std::string_view path, const RtfParagraphExte
 // An edit that would take the text past what the editor holds is not made.
 inline constexpr char kTextLimitCaption[] = "Edit - Tavro";
 std::string TextLimitText(std::int64_t limit);
+// Text with a character a one-byte document cannot hold (given as UTF-8) is not put in.
+std::string OneByteRefusalText(std::string_view characterUtf8);
 
 inline constexpr char kInsertDialogTitle[] = "Insert File";
 inline constexpr char kInsertButtonCaption[] = "&Insert"; // the open dialog's OK button while inserting
