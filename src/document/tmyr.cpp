@@ -1372,10 +1372,12 @@ SyntaxRole TmyR::roleAt(std::int64_t pos)
 {
     if (!plain_ || pos < 0 || pos >= textLength())
         return SyntaxRole::Text;
-    // A word is classified where it ends: style to the end of pos's line, as a paint would.
+    // A word is classified where it ends: style to the end of pos's line, from the line where
+    // styling stopped, as a paint would.
     if (styledEnd() <= pos) {
         const long next = sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(lineFromPosition(pos) + 1));
-        sci(SCI_COLOURISE, 0, next > pos ? next : -1);
+        const long from = sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(lineFromPosition(styledEnd())));
+        sci(SCI_COLOURISE, static_cast<unsigned long>(from), next > pos ? next : -1);
     }
     // The component answers with a signed char: styles past 127 come back negative.
     return roleOf(colouring_, static_cast<int>(sci(SCI_GETSTYLEAT, static_cast<unsigned long>(pos)) & 0xFF));
