@@ -13,6 +13,7 @@
 #include "document/logic/filekinds.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -22,6 +23,7 @@ namespace tavro {
 DocumentController::DocumentController(const Context &ctx, QObject *parent) : QObject(parent), c_(ctx)
 {
     connect(&c_.editor, &TmyR::lineTooLongToColour, this, [this] { ApplyColouring(); });
+    c_.editor.installEventFilter(this);
     connect(&c_.editor, &TmyR::textLimitReached, this, [] {
         prompter().message(QString::fromLatin1(kTextLimitCaption), qText(TextLimitText(TmyR::kTextLimit)),
                            MsgIcon::Error, MsgButtons::Ok);
@@ -74,8 +76,24 @@ void DocumentController::applyLineBreakToEditor()
 void DocumentController::SetEditorColors(const PlainColors &colors)
 {
     editorColors_ = colors;
-    c_.editor.setBackground(colorFromCode(colors.background));
-    c_.editor.setTextColor(colorFromCode(colors.text));
+    const QColor back = colorFromCode(colors.background);
+    QColor text = colorFromCode(colors.text);
+    // Where a colour follows the desktop's palette (a dark theme's window colour under the default
+    // black text), the text is kept readable; two colours the user chose stay as chosen.
+    if (IsSystemColor(colors.background) || IsSystemColor(colors.text))
+        text = colorFromCode(
+            ReadableTextColor(codeFromColor(text), codeFromColor(back), codeFromColor(colorFromCode(kSysWindowText))));
+    c_.editor.setBackground(back);
+    c_.editor.setTextColor(text);
+}
+
+bool DocumentController::eventFilter(QObject *watched, QEvent *event)
+{
+    // A new desktop theme: the colours that follow its palette are taken again.
+    if (watched == &c_.editor
+        && (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange))
+        SetEditorColors(editorColors_);
+    return QObject::eventFilter(watched, event);
 }
 
 void DocumentController::SetDocumentName(const std::string &name)
