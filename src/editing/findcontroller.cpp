@@ -218,7 +218,7 @@ void FindController::Find(FindReplaceDialog &from)
     findWith(from, &re);
 }
 
-bool FindController::findWith(FindReplaceDialog &from, Regex *re)
+bool FindController::findWith(FindReplaceDialog &from, Regex *re, bool emptyAtCaretCounts)
 {
     const std::string what = utf8Of(from.findText());
     const FindOptions o = from.options();
@@ -235,7 +235,7 @@ bool FindController::findWith(FindReplaceDialog &from, Regex *re)
         warn(kFindCaption, InvalidRegexMessage(what, re->error(), re->errorOffset()));
         reported = true;
     } else {
-        const RegexFindResult r = FindNextRegex(text, *re, old, o.wrapAround);
+        const RegexFindResult r = FindNextRegex(text, *re, old, o.wrapAround, !emptyAtCaretCounts);
         if (r.outcome == RegexOutcome::Found)
             found = r.match;
         else if (r.outcome == RegexOutcome::TooComplex)
@@ -292,7 +292,7 @@ void FindController::Replace(bool all)
     ReplaceAllResult result;
     {
         TmyR::QuietUpdate quiet(c_.editor);
-        const std::size_t from = c_.settings.replaceAllPos ? 0 : std::size_t(c_.editor.selStart());
+        const std::size_t from = replaceAllFrom();
         const std::string whole = c_.editor.plainText() ? std::string() : c_.editor.text();
         const std::string_view text = c_.editor.plainText() ? c_.editor.textView() : std::string_view(whole);
         result = ReplaceAll(text, c_.editor.bytesOf(replace_->findText()), with, from, replace_->options());
@@ -323,7 +323,7 @@ void FindController::replaceRegex(bool all, const std::string &replacement)
                                                     re, with, sel))
             c_.editor.replaceSelection(*text);
         findWith(*replace_, &re);
-    } else if (sel.length == 0 && !findWith(*replace_, &re)) {
+    } else if (sel.length == 0 && !findWith(*replace_, &re, all)) {
         afterReplace(); // the search met what Replace All would meet, and said so
         return;
     }
@@ -334,7 +334,7 @@ void FindController::replaceRegex(bool all, const std::string &replacement)
     RegexReplaceAllResult r;
     {
         TmyR::QuietUpdate quiet(c_.editor);
-        const std::size_t from = c_.settings.replaceAllPos ? 0 : std::size_t(c_.editor.selStart());
+        const std::size_t from = replaceAllFrom();
         const std::string whole = c_.editor.plainText() ? std::string() : c_.editor.text();
         const std::string_view text = c_.editor.plainText() ? c_.editor.textView() : std::string_view(whole);
         r = ReplaceAllRegex(text, re, with, from);
@@ -348,6 +348,14 @@ void FindController::replaceRegex(bool all, const std::string &replacement)
         return;
     }
     replaceAllDone(r.result.count);
+}
+
+std::size_t FindController::replaceAllFrom() const
+{
+    // Wrap around asks for every match wherever the caret is, as the scope option does.
+    if (c_.settings.replaceAllPos || replace_->options().wrapAround)
+        return 0;
+    return std::size_t(c_.editor.selStart());
 }
 
 void FindController::applyReplaceAll(std::string_view text, const ReplaceAllResult &result)
