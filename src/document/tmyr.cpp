@@ -148,6 +148,9 @@ constexpr qint64 kProgressAfterMs = 500;
 // From this size on, the editor paints after the rest of the window when a file is loaded.
 constexpr std::int64_t kDeferPaintSize = 1 << 20;
 
+// The marker that markLine places: drawn as nothing.
+constexpr int kLineMark = 20;
+
 // Room left in the text buffer after a load: with none, the first edit or save copies it all.
 constexpr unsigned long kLoadSlack = 1 << 20;
 
@@ -338,6 +341,7 @@ TmyR::TmyR(QWidget *parent) : QWidget(parent)
     for (int m = 0; m < 5; ++m)
         sci(SCI_SETMARGINWIDTHN, m, 0);
     sci(SCI_SETMARGINWIDTHN, 1, 4);
+    sci(SCI_MARKERDEFINE, kLineMark, SC_MARK_EMPTY);
     sci(SCI_SETCODEPAGE, SC_CP_UTF8);
     // With no lexer at all every paint counts as new styling, and Scintilla then lays the caret
     // line out again; the null lexer marks text styled at no cost.
@@ -955,6 +959,20 @@ std::int64_t TmyR::positionFromLine(std::int64_t line) const
     const QTextBlock b = rich_->document()->findBlockByNumber(static_cast<int>(line));
     return b.isValid() ? fromRich(b.position()) : -1;
 }
+
+int TmyR::markLine(std::int64_t line)
+{
+    if (!plain_ || line < 0 || line >= sci(SCI_GETLINECOUNT))
+        return -1;
+    return static_cast<int>(sci(SCI_MARKERADD, static_cast<unsigned long>(line), kLineMark));
+}
+
+std::int64_t TmyR::markedLine(int mark) const
+{
+    return mark < 0 ? -1 : sci(SCI_MARKERLINEFROMHANDLE, static_cast<unsigned long>(mark));
+}
+
+void TmyR::clearMarks() { sci(SCI_MARKERDELETEALL, kLineMark); }
 
 int TmyR::firstVisibleLine() const
 {

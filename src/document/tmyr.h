@@ -112,6 +112,12 @@ public:
 
     std::int64_t lineFromPosition(std::int64_t pos) const;
     std::int64_t positionFromLine(std::int64_t line) const;
+    // Plain mode: an invisible mark on a line that moves with it as lines are put in or taken out
+    // above it (a deleted line's marks go to the line the deletion joins). -1 if none was made.
+    int markLine(std::int64_t line);
+    // The line a mark is on now, -1 once it is gone.
+    std::int64_t markedLine(int mark) const;
+    void clearMarks();
     // The document line at the top of the view (wrapped lines count once).
     int firstVisibleLine() const;
     // Scrolls so that document line `line` is at the top of the view.
