@@ -1,5 +1,6 @@
 // open-100mb, open-100mb-coloured and save-100mb: the window's own open and save paths on the
-// 100 MB document, against the least any editor has to do (open) and a plain file copy (save).
+// 100 MB document, against the least any editor has to do (open) and a plain file copy made
+// durable (save: cp, then sync on the copy, as a save flushes what it wrote).
 // open-100mb opens it uncoloured, open-100mb-coloured with syntax colouring on; both include the
 // first paint, which styles what is shown.
 #include "bench.h"
@@ -29,6 +30,7 @@
 #include <QTest>
 
 #include <stdexcept>
+#include <utility>
 
 namespace bench {
 
@@ -138,10 +140,13 @@ Timing save100mb(Context &ctx)
             throw std::runtime_error("the saved file has a different size");
         ::sync();
         reference.push_back(seconds([&] {
-            QProcess cp;
-            cp.start(QStringLiteral("cp"), {target, copy});
-            if (!cp.waitForFinished(120000) || cp.exitStatus() != QProcess::NormalExit || cp.exitCode() != 0)
-                throw std::runtime_error("cp failed");
+            for (const auto &[program, args] : {std::pair{QStringLiteral("cp"), QStringList{target, copy}},
+                                                std::pair{QStringLiteral("sync"), QStringList{copy}}}) {
+                QProcess p;
+                p.start(program, args);
+                if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+                    throw std::runtime_error(program.toStdString() + " failed");
+            }
         }));
     }
     return {median(tavro), median(reference)};

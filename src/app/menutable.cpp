@@ -190,6 +190,7 @@ extern const ViewRow kMainMenu[] = {
     {"mnuCustomizers", "mnuCusInput", "&INPUT...", "", "", 0, -1, ""},
     {"mnuHtml", "mnuStriph", "&Strip HTML Tags", "Ctrl+F12", "", 0, -1, ""},
     {"mnuHtml", "mnuTidy", "Check with &Tidy", "", "Check with Tidy|List the warnings and errors HTML Tidy finds in the document, without changing it", 0, -1, ""},
+    {"mnuHtml", "mnuTidyMessages", "Tidy &Messages", "Ctrl+Shift+M", "Tidy Messages|Put the keyboard in the list of Tidy's warnings and errors; Return goes to the place", 0, -1, ""},
     {"mnuHtml", "mnuOutline", "New &Outline", "", "Insert a new Hyper Text outline", Sub, -1, ""},
     {"mnuOutline", "mnuNorm2", "&Normal", "", "Insert normal HTML framework into current cursor position", 0, -1, ""},
     {"mnuOutline", "mnuBkBkgnd2", "&Inverted", "", "Insert inverted HTML framework into current cursor position", 0, -1, ""},

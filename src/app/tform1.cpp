@@ -432,8 +432,10 @@ void TForm1::FormShow()
         files_->OpenCommandLine(args_);
     if (recoveryStart_)
         recovery_->takeOver(*recoveryStart_);
-    else
+    else {
         recovery_->offerLeftovers();
+        files_->OfferKeptCopiesAtStart();
+    }
     recentView_->UpdateReloadCommand();
     if (!settings_.autoShowHtmlBar)
         setHtmlBarVisible(settings_.htmlBarVisible);

@@ -13,18 +13,26 @@
 #include "document/logic/filekinds.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+
+#include <unistd.h>
 
 namespace tavro {
 
 DocumentController::DocumentController(const Context &ctx, QObject *parent) : QObject(parent), c_(ctx)
 {
     connect(&c_.editor, &TmyR::lineTooLongToColour, this, [this] { ApplyColouring(); });
+    c_.editor.installEventFilter(this);
     connect(&c_.editor, &TmyR::textLimitReached, this, [] {
         prompter().message(QString::fromLatin1(kTextLimitCaption), qText(TextLimitText(TmyR::kTextLimit)),
                            MsgIcon::Error, MsgButtons::Ok);
+    });
+    connect(&c_.editor, &TmyR::charactersRefused, this, [](const QString &character) {
+        prompter().message(QString::fromLatin1(kAppTitle), qText(OneByteRefusalText(character.toStdString())),
+                           MsgIcon::Warning, MsgButtons::Ok);
     });
 }
 
@@ -70,8 +78,24 @@ void DocumentController::applyLineBreakToEditor()
 void DocumentController::SetEditorColors(const PlainColors &colors)
 {
     editorColors_ = colors;
-    c_.editor.setBackground(colorFromCode(colors.background));
-    c_.editor.setTextColor(colorFromCode(colors.text));
+    const QColor back = colorFromCode(colors.background);
+    QColor text = colorFromCode(colors.text);
+    // Where a colour follows the desktop's palette (a dark theme's window colour under the default
+    // black text), the text is kept readable; two colours the user chose stay as chosen.
+    if (IsSystemColor(colors.background) || IsSystemColor(colors.text))
+        text = colorFromCode(
+            ReadableTextColor(codeFromColor(text), codeFromColor(back), codeFromColor(colorFromCode(kSysWindowText))));
+    c_.editor.setBackground(back);
+    c_.editor.setTextColor(text);
+}
+
+bool DocumentController::eventFilter(QObject *watched, QEvent *event)
+{
+    // A new desktop theme: the colours that follow its palette are taken again.
+    if (watched == &c_.editor
+        && (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange))
+        SetEditorColors(editorColors_);
+    return QObject::eventFilter(watched, event);
 }
 
 void DocumentController::SetDocumentName(const std::string &name)
@@ -218,17 +242,15 @@ void DocumentController::EnterRichModeDirectly()
     c_.commands.refresh();
 }
 
-QString DocumentController::PreviewFilePath() const
+// In the file system's bytes: a folder whose name is no UTF-8 is the folder it names.
+static std::string previewFileBytes(const DocumentController &d, const std::string &fileName)
 {
-    const QString folder = DocumentOnDisk() ? qPath(FolderPart(c_.doc.FileName)) : dataFolder() + QLatin1Char('/');
-    return folder + QStringLiteral("tvr_~0.htm");
+    const std::string folder = d.DocumentOnDisk() ? FolderPart(fileName) : sPath(dataFolder() + QLatin1Char('/'));
+    return folder + "tvr_~0.htm";
 }
 
-void DocumentController::DeletePreviewFile()
-{
-    const QString path = PreviewFilePath();
-    if (QFileInfo::exists(path))
-        QFile::remove(path);
-}
+QString DocumentController::PreviewFilePath() const { return qPath(previewFileBytes(*this, c_.doc.FileName)); }
+
+void DocumentController::DeletePreviewFile() { ::unlink(previewFileBytes(*this, c_.doc.FileName).c_str()); }
 
 } // namespace tavro

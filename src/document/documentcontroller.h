@@ -51,6 +51,7 @@ public:
     void applyLineBreakToEditor();
 
     PlainColors EditorColors() const { return editorColors_; }
+    // Colours that follow the desktop's palette are taken from it now and again when it changes.
     void SetEditorColors(const PlainColors &c);
 
     // Colouring for the kind of the name the document is about to get, set before its `size`
@@ -70,6 +71,9 @@ public:
 
 signals:
     void textReplaced();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Context c_;

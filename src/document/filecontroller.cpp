@@ -36,8 +36,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <cerrno>
+#include <cstring>
 #include <new>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace tavro {
 
@@ -91,12 +94,12 @@ void waitMs(int ms)
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-void errorBox(const char *caption, const std::string &text)
+} // namespace
+
+void FileController::errorBox(const char *caption, const std::string &text)
 {
     prompter().message(QString::fromLatin1(caption), qText(text), MsgIcon::Error, MsgButtons::Ok);
 }
-
-} // namespace
 
 FileController::FileController(const Context &ctx, DocumentController &document, RecentFiles &recent,
                                RecentController &recentView, QObject *parent)
@@ -308,6 +311,8 @@ FileController::LoadResult FileController::Load(const LoadRequest &r, std::strin
         recent_.AddRecentFile(r.name);
     c_.frame.UpdateCaretPosition();
     c_.commands.refresh();
+    if (r.offerKeptCopies)
+        OfferKeptCopies(r.path);
     return LoadResult::Loaded;
 }
 
@@ -598,6 +603,7 @@ void FileController::reloadFromDisk(std::int64_t caret, int top)
     LoadRequest r;
     r.path = r.name = name;
     r.entry = LoadEntry::Reload;
+    r.offerKeptCopies = false;
     r.askIfBinary = false; // the document is what it was: its kind stays
     r.logStamp = r.shellRecent = r.addRecent = false;
     const LoadResult result = Load(r, error);
@@ -693,6 +699,21 @@ void FileController::rememberDiskState(const std::string &name, std::optional<Fi
     if (document_.DocumentOnDisk() != wasOnDisk)
         c_.commands.refresh();
     deletedNoticed_ = false;
+}
+
+// A failed write of ours may still have touched the file (a write in place puts the old bytes
+// back, which moves its time): that is no change by another program, so nothing asks about it.
+void FileController::forgetOwnFailedWrite(const std::string &target, const std::optional<FileStamp> &before)
+{
+    if (!before)
+        return;
+    const auto now = fileStamp(target);
+    if (now == before)
+        return;
+    if (keptOver_ && *before == *keptOver_)
+        keptOver_ = now;
+    else if (c_.doc.Disk.name == target && before == c_.doc.Disk.loaded)
+        document_.RememberDiskFile(target, now);
 }
 
 void FileController::CheckDiskChange()
@@ -963,7 +984,12 @@ FileController::SaveOutcome FileController::saveWith(const SaveRequest &r)
         target = *name;
         rtf = SaveFilterWritesRtf(chosen->filterIndex);
     }
+    // What the document's own file was before this write, when the write goes there.
+    const bool ownFile = r.what != SaveRequest::What::TheFile && target == c_.doc.FileName;
+    const std::optional<FileStamp> before = ownFile ? fileStamp(target) : std::nullopt;
     const bool written = writeRequested(r, target, rtf);
+    if (!written && ownFile)
+        forgetOwnFailedWrite(target, before);
     settleAfterSave(r, target, rtf, written);
     return written ? SaveOutcome::Written : SaveOutcome::NotWritten;
 }
@@ -1002,8 +1028,8 @@ bool FileController::writeRequested(const SaveRequest &r, const std::string &tar
         if (!sameDrive && !spaceAllows(size ? std::int64_t(*size) : 0, std::nullopt, target, r.command, false))
             return false;
         if (!moveFile(old, target, error)) {
-            prompter().message(QString::fromLatin1(kMoveFailedCaption), QString::fromLatin1(kMoveFailedText),
-                               MsgIcon::Error, MsgButtons::Ok);
+            prompter().message(QString::fromLatin1(kMoveFailedCaption), qText(MoveFailedText(error)), MsgIcon::Error,
+                               MsgButtons::Ok);
             return false;
         }
         return true;
@@ -1082,20 +1108,24 @@ void FileController::mnuDelfClick()
     if (prompter().ask(QStringLiteral("Delete File - Tavro"), question, MsgIcon::Question, MsgButtons::YesNo, Answer::No)
         != Answer::Yes)
         return;
+    // The name as the file system has it: its bytes need not decode to anything.
     bool done = false;
-    QString why;
+    std::string why;
     if (c_.settings.noRecycleBin) {
-        QFile file(shown);
-        done = file.remove();
-        why = file.errorString();
+        done = ::unlink(name.c_str()) == 0;
+        why = std::strerror(errno);
     } else {
-        done = moveToTrash(shown, why);
+        done = moveToTrash(name, why);
     }
-    if (!done && QFileInfo::exists(shown)) {
-        prompter().message(QStringLiteral("Delete File - Tavro"), QStringLiteral("Cannot delete \"%1\": %2").arg(shown, why),
-                           MsgIcon::Error, MsgButtons::Ok);
+    if (!done) {
+        // The file is still there, and so is the document.
+        prompter().message(QStringLiteral("Delete File - Tavro"),
+                           QStringLiteral("Cannot delete \"%1\": %2").arg(shown, qText(why)), MsgIcon::Error,
+                           MsgButtons::Ok);
+        recentView_.UpdateReloadCommand();
+        return;
     }
-    if (!QFileInfo::exists(shown)) {
+    if (!PathExists(name)) {
         const QFont font = c_.editor.editorFont();
         document_.ResetToNewDocument();
         if (!c_.editor.plainText())

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +40,9 @@ struct LoadRequest {
     bool contentRtf = false;
     std::optional<FileStamp> contentDisk;
     bool modified = false; // the document differs from its file afterwards
+    bool offerKeptCopies = true; // a copy a cut-short save kept of the file is offered back
 };
+
 
 // One command of the save family as data, run by the one save flow: the name (given, or asked
 // with the dialog and its default extension added), the space check, the write or move and its
@@ -105,6 +108,10 @@ public:
     void AddToShellRecent(const std::string &path);
     // Tavro has the focus back: has another program changed or deleted the document's file?
     void CheckDiskChange();
+    // Copies a cut-short save kept of the file at path (or, at start-up, of any file the state
+    // folder names), each offered back: restore it, discard it, or show it in a window of its own.
+    void OfferKeptCopies(const std::string &path);
+    void OfferKeptCopiesAtStart();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -114,6 +121,11 @@ private:
     DiskAnswer askAboutDiskChange(bool beforeSave);
     // What the file looks like now, as the document's own state on disk.
     void rememberDiskState(const std::string &name, std::optional<FileStamp> stamp);
+    // The file commands' error box: caption and text, error icon, OK.
+    static void errorBox(const char *caption, const std::string &text);
+    void forgetOwnFailedWrite(const std::string &target, const std::optional<FileStamp> &before);
+    // False when the user cancelled: no further copy is offered now.
+    bool offerKeptCopy(const KeptCopy &copy);
     // The name a save dialog's answer writes (the default extension added); nullopt when the
     // user would not replace the file that name belongs to.
     std::optional<std::string> finalSaveName(const FileDialogResult &chosen, const char *caption);
@@ -153,6 +165,8 @@ private:
     std::optional<FileStamp> keptOver_;
     bool deletedNoticed_ = false;
     bool checkingDisk_ = false;
+    std::set<std::string> offeredKept_; // kept copies asked about in this window
+
 };
 
 } // namespace tavro

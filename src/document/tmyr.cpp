@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace tavro {
 
@@ -147,6 +148,9 @@ constexpr qint64 kProgressAfterMs = 500;
 // From this size on, the editor paints after the rest of the window when a file is loaded.
 constexpr std::int64_t kDeferPaintSize = 1 << 20;
 
+// The marker that markLine places: drawn as nothing.
+constexpr int kLineMark = 20;
+
 // Room left in the text buffer after a load: with none, the first edit or save copies it all.
 constexpr unsigned long kLoadSlack = 1 << 20;
 
@@ -155,6 +159,16 @@ bool firstLineBreakIsLf(std::string_view text)
 {
     const std::size_t at = text.find('\n');
     return at != std::string_view::npos && (at == 0 || text[at - 1] != '\r');
+}
+
+// The first character beyond one byte (a pair of surrogates kept whole), or nothing.
+QString firstUnheld(const QString &text)
+{
+    const auto at = std::find_if(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; });
+    if (at == text.end())
+        return {};
+    const qsizetype i = at - text.begin();
+    return text.mid(i, at->isHighSurrogate() && i + 1 < text.size() ? 2 : 1);
 }
 
 long sciColor(const QColor &c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
@@ -331,6 +345,7 @@ TmyR::TmyR(QWidget *parent) : QWidget(parent)
     for (int m = 0; m < 5; ++m)
         sci(SCI_SETMARGINWIDTHN, m, 0);
     sci(SCI_SETMARGINWIDTHN, 1, 4);
+    sci(SCI_MARKERDEFINE, kLineMark, SC_MARK_EMPTY);
     sci(SCI_SETCODEPAGE, SC_CP_UTF8);
     // With no lexer at all every paint counts as new styling, and Scintilla then lays the caret
     // line out again; the null lexer marks text styled at no cost.
@@ -384,6 +399,12 @@ TmyR::TmyR(QWidget *parent) : QWidget(parent)
         }
     });
     connect(sci_, &ScintillaEditBase::primaryClaimed, this, &TmyR::publishPrimary);
+    // Announced after the input's event, once however many characters it refused.
+    connect(sci_, &ScintillaEditBase::textRefused, this, [this](const QString &text) {
+        if (refused_.isEmpty())
+            refused_ = firstUnheld(text);
+        schedule();
+    });
     sci_->installEventFilter(this);
     sci_->viewport()->installEventFilter(this);
 
@@ -883,6 +904,15 @@ std::string TmyR::bytesOf(const QString &text) const
     return std::string(bytes.constData(), std::size_t(bytes.size()));
 }
 
+std::optional<std::string> TmyR::heldBytesOf(const QString &text)
+{
+    const QString unheld = plain_ && !utf8_ ? firstUnheld(text) : QString();
+    if (unheld.isEmpty())
+        return bytesOf(text);
+    emit charactersRefused(unheld);
+    return std::nullopt;
+}
+
 QString TmyR::textOf(std::string_view bytes) const
 {
     const auto n = static_cast<qsizetype>(bytes.size());
@@ -969,6 +999,20 @@ std::int64_t TmyR::positionFromLine(std::int64_t line) const
     const QTextBlock b = rich_->document()->findBlockByNumber(static_cast<int>(line));
     return b.isValid() ? fromRich(b.position()) : -1;
 }
+
+int TmyR::markLine(std::int64_t line)
+{
+    if (!plain_ || line < 0 || line >= sci(SCI_GETLINECOUNT))
+        return -1;
+    return static_cast<int>(sci(SCI_MARKERADD, static_cast<unsigned long>(line), kLineMark));
+}
+
+std::int64_t TmyR::markedLine(int mark) const
+{
+    return mark < 0 ? -1 : sci(SCI_MARKERLINEFROMHANDLE, static_cast<unsigned long>(mark));
+}
+
+void TmyR::clearMarks() { sci(SCI_MARKERDELETEALL, kLineMark); }
 
 int TmyR::firstVisibleLine() const
 {
@@ -1388,10 +1432,12 @@ SyntaxRole TmyR::roleAt(std::int64_t pos)
 {
     if (!plain_ || pos < 0 || pos >= textLength())
         return SyntaxRole::Text;
-    // A word is classified where it ends: style to the end of pos's line, as a paint would.
+    // A word is classified where it ends: style to the end of pos's line, from the line where
+    // styling stopped, as a paint would.
     if (styledEnd() <= pos) {
         const long next = sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(lineFromPosition(pos) + 1));
-        sci(SCI_COLOURISE, 0, next > pos ? next : -1);
+        const long from = sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(lineFromPosition(styledEnd())));
+        sci(SCI_COLOURISE, static_cast<unsigned long>(from), next > pos ? next : -1);
     }
     // The component answers with a signed char: styles past 127 come back negative.
     return roleOf(colouring_, static_cast<int>(sci(SCI_GETSTYLEAT, static_cast<unsigned long>(pos)) & 0xFF));
@@ -1503,6 +1549,8 @@ void TmyR::schedule()
 void TmyR::flushNotifications()
 {
     pending_ = false;
+    if (!refused_.isEmpty())
+        emit charactersRefused(std::exchange(refused_, QString()));
     updateLineNumberMargin();
     if (longLineCheck_) {
         longLineCheck_ = false;

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -80,6 +81,9 @@ public:
     std::string bytesOf(const QString &text) const;
     // Bytes of this document as text, by the same rule.
     QString textOf(std::string_view bytes) const;
+    // Text to be written into the document, as its bytes; nothing, after charactersRefused, when
+    // a one-byte document cannot hold one of its characters.
+    std::optional<std::string> heldBytesOf(const QString &text);
 
     // Lines as the rich-edit control counts them: an empty document has none, a final empty line is not counted.
     int lineCount() const;
@@ -113,6 +117,12 @@ public:
 
     std::int64_t lineFromPosition(std::int64_t pos) const;
     std::int64_t positionFromLine(std::int64_t line) const;
+    // Plain mode: an invisible mark on a line that moves with it as lines are put in or taken out
+    // above it (a deleted line's marks go to the line the deletion joins). -1 if none was made.
+    int markLine(std::int64_t line);
+    // The line a mark is on now, -1 once it is gone.
+    std::int64_t markedLine(int mark) const;
+    void clearMarks();
     // The document line at the top of the view (wrapped lines count once).
     int firstVisibleLine() const;
     // Scrolls so that document line `line` is at the top of the view.
@@ -234,6 +244,9 @@ signals:
     void textLimitReached();
     // An edit made a line of the coloured text longer than kColouringLineLimit.
     void lineTooLongToColour();
+    // Typed, pasted, dropped or given text held a character this one-byte document cannot hold
+    // (the first such character); nothing of it went in. Once per refused input.
+    void charactersRefused(const QString &character);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -284,6 +297,7 @@ private:
     int marginDigits_ = 0;
     mutable std::int64_t longestLine_ = -1; // -1: not counted since the last change
     bool longLineCheck_ = false;            // an insertion may have made a line too long to colour
+    QString refused_;                       // a refused character not yet announced
     QFont font_;
     QColor bg_ = Qt::white, fg_ = Qt::black;
     QObject *keyFilter_ = nullptr;

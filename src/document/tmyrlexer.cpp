@@ -167,30 +167,35 @@ void HtmlCssLexer::lexCss(Sci_Position start, Sci_Position end, int initStyle, I
 
 void HtmlCssLexer::Lex(Sci_PositionU startPos, Sci_Position length, int initStyle, IDocument *doc)
 {
+    // The component reads the style before startPos as a signed char: embedded CSS comes negative.
+    initStyle &= 0xFF;
     // Inside <style> the HTML lexer's own state is plain content.
     html_->Lex(startPos, length, initStyle >= kEmbeddedCssStyles ? SCE_H_DEFAULT : initStyle, doc);
-    // Inside <style> the HTML lexer sees plain content; each such run is handed to the CSS lexer,
-    // continuing the state the run before it ended in.
+    // Inside <style> the HTML lexer sees plain content; each such run is handed to the CSS lexer.
     const Sci_Position end = static_cast<Sci_Position>(startPos) + length;
     Sci_Position pos = static_cast<Sci_Position>(startPos);
+    // A run already under way is styled again from its start, the one place its state is known
+    // (the CSS lexer reads back through the styles before it, which are moved up here).
+    if (initStyle >= kEmbeddedCssStyles) {
+        while (pos > 0 && styleAt(doc, pos - 1) >= kEmbeddedCssStyles)
+            --pos;
+        doc->StartStyling(pos);
+        doc->SetStyleFor(static_cast<Sci_Position>(startPos) - pos, SCE_H_DEFAULT);
+    }
     while (pos < end) {
         if (styleAt(doc, pos) != SCE_H_DEFAULT) {
             ++pos;
             continue;
         }
+        // The run ends where the HTML lexer finds markup again ("</style>").
         Sci_Position runEnd = pos + 1;
         while (runEnd < end && styleAt(doc, runEnd) == SCE_H_DEFAULT)
             ++runEnd;
-        int cssInit = -1;
         if (pos > 0) {
             const int before = styleAt(doc, pos - 1);
-            if (before >= kEmbeddedCssStyles)
-                cssInit = before - kEmbeddedCssStyles;
-            else if ((before == SCE_H_TAG || before == SCE_H_TAGUNKNOWN) && endsStyleStartTag(doc, pos - 1))
-                cssInit = SCE_CSS_DEFAULT;
+            if ((before == SCE_H_TAG || before == SCE_H_TAGUNKNOWN) && endsStyleStartTag(doc, pos - 1))
+                lexCss(pos, runEnd, SCE_CSS_DEFAULT, doc);
         }
-        if (cssInit >= 0)
-            lexCss(pos, runEnd, cssInit, doc);
         pos = runEnd;
     }
     // The component takes the styled end from the last styling call.

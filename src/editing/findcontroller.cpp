@@ -218,7 +218,7 @@ void FindController::Find(FindReplaceDialog &from)
     findWith(from, &re);
 }
 
-bool FindController::findWith(FindReplaceDialog &from, Regex *re)
+bool FindController::findWith(FindReplaceDialog &from, Regex *re, bool emptyAtCaretCounts)
 {
     const std::string what = utf8Of(from.findText());
     const FindOptions o = from.options();
@@ -235,7 +235,7 @@ bool FindController::findWith(FindReplaceDialog &from, Regex *re)
         warn(kFindCaption, InvalidRegexMessage(what, re->error(), re->errorOffset()));
         reported = true;
     } else {
-        const RegexFindResult r = FindNextRegex(text, *re, old, o.wrapAround);
+        const RegexFindResult r = FindNextRegex(text, *re, old, o.wrapAround, !emptyAtCaretCounts);
         if (r.outcome == RegexOutcome::Found)
             found = r.match;
         else if (r.outcome == RegexOutcome::TooComplex)
@@ -261,12 +261,18 @@ void FindController::Replace(bool all)
 {
     if (c_.editor.readOnly())
         return;
+    // A replacement the document cannot hold is refused before anything is searched or changed.
+    const std::optional<std::string> held = c_.editor.heldBytesOf(replace_->replaceText());
+    if (!held) {
+        afterReplace();
+        return;
+    }
+    const std::string &with = *held;
     if (replace_->options().regex) {
-        replaceRegex(all);
+        replaceRegex(all, with);
         return;
     }
     const std::string what = utf8Of(replace_->findText());
-    const std::string with = c_.editor.bytesOf(replace_->replaceText());
     if (c_.editor.selLength() > 0 && !all) {
         // The preceding Find selected a match; the search goes on after the text put in.
         c_.editor.replaceSelection(with);
@@ -286,7 +292,7 @@ void FindController::Replace(bool all)
     ReplaceAllResult result;
     {
         TmyR::QuietUpdate quiet(c_.editor);
-        const std::size_t from = c_.settings.replaceAllPos ? 0 : std::size_t(c_.editor.selStart());
+        const std::size_t from = replaceAllFrom();
         const std::string whole = c_.editor.plainText() ? std::string() : c_.editor.text();
         const std::string_view text = c_.editor.plainText() ? c_.editor.textView() : std::string_view(whole);
         result = ReplaceAll(text, c_.editor.bytesOf(replace_->findText()), with, from, replace_->options());
@@ -295,7 +301,7 @@ void FindController::Replace(bool all)
     replaceAllDone(result.count);
 }
 
-void FindController::replaceRegex(bool all)
+void FindController::replaceRegex(bool all, const std::string &replacement)
 {
     const std::string what = utf8Of(replace_->findText());
     Regex re(c_.editor.bytesOf(replace_->findText()), replace_->options(), documentIsUtf8());
@@ -304,7 +310,7 @@ void FindController::replaceRegex(bool all)
         afterReplace();
         return;
     }
-    const ReplacementTemplate with = ParseReplacement(c_.editor.bytesOf(replace_->replaceText()));
+    const ReplacementTemplate with = ParseReplacement(replacement);
     if (with.highestGroup > re.groupCount()) {
         warn(kReplaceCaption, MissingGroupMessage(with.highestGroup, re.groupCount()));
         afterReplace();
@@ -317,7 +323,7 @@ void FindController::replaceRegex(bool all)
                                                     re, with, sel))
             c_.editor.replaceSelection(*text);
         findWith(*replace_, &re);
-    } else if (sel.length == 0 && !findWith(*replace_, &re)) {
+    } else if (sel.length == 0 && !findWith(*replace_, &re, all)) {
         afterReplace(); // the search met what Replace All would meet, and said so
         return;
     }
@@ -328,7 +334,7 @@ void FindController::replaceRegex(bool all)
     RegexReplaceAllResult r;
     {
         TmyR::QuietUpdate quiet(c_.editor);
-        const std::size_t from = c_.settings.replaceAllPos ? 0 : std::size_t(c_.editor.selStart());
+        const std::size_t from = replaceAllFrom();
         const std::string whole = c_.editor.plainText() ? std::string() : c_.editor.text();
         const std::string_view text = c_.editor.plainText() ? c_.editor.textView() : std::string_view(whole);
         r = ReplaceAllRegex(text, re, with, from);
@@ -342,6 +348,14 @@ void FindController::replaceRegex(bool all)
         return;
     }
     replaceAllDone(r.result.count);
+}
+
+std::size_t FindController::replaceAllFrom() const
+{
+    // Wrap around asks for every match wherever the caret is, as the scope option does.
+    if (c_.settings.replaceAllPos || replace_->options().wrapAround)
+        return 0;
+    return std::size_t(c_.editor.selStart());
 }
 
 void FindController::applyReplaceAll(std::string_view text, const ReplaceAllResult &result)

@@ -72,9 +72,12 @@ private:
     QString prefill() const;
     void afterReplace();
     // Find with the pattern compiled once for the command (regular-expression mode); false when
-    // the pattern could not be searched (reported).
-    bool findWith(FindReplaceDialog &from, Regex *re);
-    void replaceRegex(bool all);
+    // the pattern could not be searched (reported). An empty match at the caret is skipped (Find
+    // Again moves on from one) unless it counts, as for Replace All's first search.
+    bool findWith(FindReplaceDialog &from, Regex *re, bool emptyAtCaretCounts = false);
+    // Where Replace All starts: the top with the scope option or Wrap around, else the selection.
+    std::size_t replaceAllFrom() const;
+    void replaceRegex(bool all, const std::string &replacement);
     // Puts a Replace All's result into the editor as one undo step.
     void applyReplaceAll(std::string_view text, const ReplaceAllResult &result);
     // Closes the dialog, says how many, caret to the start.

@@ -1,7 +1,9 @@
 #include "html/insertioncontroller.h"
 
 #include "core/logic/settings.h"
+#include "core/qtstrings.h"
 #include "document/logic/docname.h"
+#include "document/logic/filemessages.h"
 #include "document/tmyr.h"
 #include "platform/prompter.h"
 
@@ -51,10 +53,7 @@ std::optional<std::string> InsertionController::documentBytes(std::string_view u
     for (const QChar c : text)
         if (c.unicode() > 0xFF) {
             // Written as UTF-8 it would turn into other characters when the file is read back.
-            prompter().message(QString::fromLatin1(kAppTitle),
-                               QStringLiteral("This document holds one byte a character and cannot hold \"%1\".\n"
-                                              "Nothing was inserted.")
-                                   .arg(c),
+            prompter().message(QString::fromLatin1(kAppTitle), qText(OneByteRefusalText(QString(c).toStdString())),
                                MsgIcon::Warning, MsgButtons::Ok);
             return std::nullopt;
         }

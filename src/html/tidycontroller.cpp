@@ -16,12 +16,18 @@ namespace tavro {
 
 class TidyMessageModel : public QAbstractTableModel {
 public:
-    explicit TidyMessageModel(QObject *parent) : QAbstractTableModel(parent) {}
+    TidyMessageModel(const TidyController &tidy, QObject *parent) : QAbstractTableModel(parent), tidy_(tidy) {}
     void setMessages(const std::vector<HtmlCheckMessage> *messages)
     {
         beginResetModel();
         messages_ = messages;
         endResetModel();
+    }
+    // The text changed: the line column is read again (only the rows in view are painted).
+    void linesMoved()
+    {
+        if (rowCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DisplayRole});
     }
     int rowCount(const QModelIndex &parent = {}) const override
     {
@@ -38,7 +44,7 @@ public:
         if (role != Qt::DisplayRole)
             return {};
         switch (index.column()) {
-        case 0: return m.line > 0 ? QVariant(m.line) : QVariant(QString());
+        case 0: return m.line > 0 ? QVariant(tidy_.lineOf(index.row())) : QVariant(QString());
         case 1: return m.line > 0 ? QVariant(m.column) : QVariant(QString());
         default: return QString::fromUtf8(m.text.data(), static_cast<qsizetype>(m.text.size()));
         }
@@ -52,6 +58,7 @@ public:
     }
 
 private:
+    const TidyController &tidy_;
     const std::vector<HtmlCheckMessage> *messages_ = nullptr;
 };
 
@@ -78,7 +85,7 @@ QDockWidget *TidyController::panel()
     panel_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     list_ = new QTableView(panel_);
     list_->setObjectName(QStringLiteral("lstTidy"));
-    model_ = new TidyMessageModel(list_);
+    model_ = new TidyMessageModel(*this, list_);
     model_->setMessages(&messages_);
     list_->setModel(model_);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -112,6 +119,32 @@ void TidyController::wire()
 {
     c_.commands.define(QStringLiteral("mnuTidy"), [this] { mnuTidyClick(); },
                        [this] { return c_.editor.plainText(); });
+    c_.commands.define(QStringLiteral("mnuTidyMessages"), [this] { focusMessages(); },
+                       [this] { return panel_ != nullptr && !messages_.empty(); });
+    connect(&c_.editor, &TmyR::changed, this, [this] {
+        if (model_ && !marks_.empty())
+            model_->linesMoved();
+    });
+}
+
+void TidyController::focusMessages()
+{
+    if (!panel_ || messages_.empty())
+        return;
+    panel_->show();
+    panel_->raise();
+    if (!list_->currentIndex().isValid())
+        list_->selectRow(0);
+    list_->setFocus(Qt::ShortcutFocusReason);
+}
+
+int TidyController::lineOf(int row) const
+{
+    if (row < 0 || row >= static_cast<int>(messages_.size()))
+        return 0;
+    const std::size_t i = static_cast<std::size_t>(row);
+    const std::int64_t now = i < marks_.size() ? c_.editor.markedLine(marks_[i]) : -1;
+    return now >= 0 ? static_cast<int>(now + 1) : messages_[i].line;
 }
 
 void TidyController::mnuTidyClick()
@@ -153,10 +186,13 @@ void TidyController::forget()
         progress_.stop();
     }
     messages_.clear();
+    marks_.clear();
+    c_.editor.clearMarks();
     if (model_)
         model_->setMessages(&messages_);
     if (panel_)
         panel_->hide();
+    c_.commands.refresh();
 }
 
 void TidyController::showProgress()
@@ -176,6 +212,12 @@ void TidyController::finish(const std::shared_ptr<Job> &job, const std::shared_p
     job_.reset();
     progress_.stop();
     messages_ = std::move(result->messages);
+    // Each listed line is marked, so the row follows it as lines are added or removed above it.
+    c_.editor.clearMarks();
+    marks_.clear();
+    marks_.reserve(messages_.size());
+    for (const HtmlCheckMessage &m : messages_)
+        marks_.push_back(m.line > 0 ? c_.editor.markLine(m.line - 1) : -1);
     panel();
     model_->setMessages(&messages_);
     int errors = 0;
@@ -195,6 +237,7 @@ void TidyController::finish(const std::shared_ptr<Job> &job, const std::shared_p
     panel_->raise();
     if (!messages_.empty())
         list_->selectRow(0);
+    c_.commands.refresh();
     emit checked();
 }
 
@@ -205,12 +248,13 @@ void TidyController::goToMessage(int row)
     const HtmlCheckMessage &m = messages_[static_cast<std::size_t>(row)];
     if (m.line <= 0)
         return;
-    // The place is found again by line and column, so edits since the check move it with its line.
+    // The line as it has moved with the edits since the check, the column as Tidy gave it.
+    const int line = lineOf(row);
     const std::int64_t lastLine = c_.editor.lineFromPosition(TmyR::kEnd);
     std::int64_t pos = c_.editor.textLength();
-    if (m.line - 1 <= lastLine) {
-        const std::int64_t length = static_cast<std::int64_t>(c_.editor.line(m.line - 1).size());
-        pos = c_.editor.positionFromLine(m.line - 1) + std::min<std::int64_t>(m.column - 1, length);
+    if (line - 1 <= lastLine) {
+        const std::int64_t length = static_cast<std::int64_t>(c_.editor.line(line - 1).size());
+        pos = c_.editor.positionFromLine(line - 1) + std::min<std::int64_t>(m.column - 1, length);
     }
     c_.editor.setCaret(pos);
     c_.editor.ensureCaretVisible();

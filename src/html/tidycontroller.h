@@ -1,7 +1,8 @@
 #pragma once
 // Html > Check with Tidy: runs libtidy on a copy of the document's bytes on a worker thread,
-// lists the warnings and errors in a dock panel, and a double click goes to the place. The
-// document is only read. A new check stops the one still running.
+// lists the warnings and errors in a dock panel, and a double click or Return goes to the place.
+// Each row's line follows the edits made since the check. The document is only read. A new check
+// stops the one still running.
 #include "document/context.h"
 #include "html/logic/htmlcheck.h"
 
@@ -37,6 +38,10 @@ public:
     const std::vector<HtmlCheckMessage> &messages() const { return messages_; }
     // Puts the caret at the place of a listed message.
     void goToMessage(int row);
+    // The line a listed message is on now (1 for the first), counting edits since the check.
+    int lineOf(int row) const;
+    // Shows the listed messages and gives the list the keyboard focus.
+    void focusMessages();
 
 signals:
     // A check's messages are listed.
@@ -53,6 +58,7 @@ private:
     QTableView *list_ = nullptr;
     TidyMessageModel *model_ = nullptr;
     std::vector<HtmlCheckMessage> messages_;
+    std::vector<int> marks_; // each message's line mark in the editor, -1 for none
     std::shared_ptr<Job> job_;
     QTimer progress_;
     // One thread: libtidy runs on it and nowhere else.

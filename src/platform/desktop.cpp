@@ -1,7 +1,10 @@
 #include "platform/desktop.h"
 
+#include "platform/logic/fileio.h"
+
 #include <QApplication>
 #include <QCursor>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -14,6 +17,8 @@
 #include <QWidget>
 
 #include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -280,19 +285,72 @@ bool openUrl(const QUrl &url)
 
 void setLauncher(Launcher launcher) { g_launcher = std::move(launcher); }
 
-bool moveToTrash(const QString &path, QString &why)
+bool moveToTrash(const std::string &path, std::string &why)
 {
-    // Without a data folder the trash would land wherever Qt falls back to: the file stays.
+    // Without a data folder the trash would land wherever a fallback points: the file stays.
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (dataHome.isEmpty() || !QDir::isAbsolutePath(dataHome) || !QDir().mkpath(dataHome)) {
-        why = QStringLiteral("there is no data folder for the Trash (%1)").arg(dataHome);
+        why = "there is no data folder for the Trash (" + dataHome.toStdString() + ")";
         return false;
     }
-    QFile file(path);
-    if (file.moveToTrash())
-        return true;
-    why = file.errorString();
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    const QByteArray trash = QFile::encodeName(dataHome) + "/Trash";
+    for (const QByteArray &folder : {trash, trash + "/files", trash + "/info"})
+        ::mkdir(folder.constData(), 0700);
+    std::string absolute = path;
+    if (absolute.empty() || absolute[0] != '/') {
+        char cwd[4096];
+        if (!::getcwd(cwd, sizeof cwd)) {
+            why = std::strerror(errno);
+            return false;
+        }
+        absolute = std::string(cwd) + "/" + absolute;
+    }
+    const std::size_t slash = absolute.rfind('/');
+    const std::string name = absolute.substr(slash + 1);
+    // The name is the file system's bytes, whatever they decode to; the info names the file by them too.
+    const QByteArray info = "[Trash Info]\nPath="
+        + QByteArray(absolute.data(), qsizetype(absolute.size())).toPercentEncoding("/") + "\nDeletionDate="
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() + "\n";
+    for (int n = 1; n <= 10000; ++n) {
+        const std::string entry = n == 1 ? name : name + "." + std::to_string(n);
+        const std::string infoPath = trash.toStdString() + "/info/" + entry + ".trashinfo";
+        const std::string filesPath = trash.toStdString() + "/files/" + entry;
+        // The info file claims the name, as the trash rules ask.
+        const int fd = ::open(infoPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0) {
+            why = "cannot write \"" + infoPath + "\": " + std::strerror(errno);
+            return false;
+        }
+        const bool written = ::write(fd, info.constData(), std::size_t(info.size())) == ssize_t(info.size());
+        ::close(fd);
+        struct stat taken;
+        if (written && ::lstat(filesPath.c_str(), &taken) != 0 && moveFile(path, filesPath, why))
+            return true;
+        ::unlink(infoPath.c_str());
+        if (!written) {
+            why = "cannot write \"" + infoPath + "\"";
+            return false;
+        }
+        if (::lstat(filesPath.c_str(), &taken) != 0)
+            return false; // the move said why
+    }
+    why = "the Trash holds too many files of this name";
     return false;
+}
+
+bool moveToTrash(const QString &path, QString &why)
+{
+    std::string reason;
+    const bool moved = moveToTrash(QFile::encodeName(path).toStdString(), reason);
+    why = QString::fromStdString(reason);
+    return moved;
 }
 
 } // namespace tavro

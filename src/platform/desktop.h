@@ -54,7 +54,9 @@ using Launcher = std::function<bool(const QString &program, const QStringList &a
 void setLauncher(Launcher launcher);
 
 // Moves the file to the trash in the XDG data folder, making that folder when it is missing as
-// the trash rules say; false with why when the file stays where it is.
+// the trash rules say; false with why when the file stays where it is. The path is the file
+// system's bytes, which need not be valid in any encoding.
+bool moveToTrash(const std::string &path, std::string &why);
 bool moveToTrash(const QString &path, QString &why);
 
 // The user's full name from the password database (before the first comma); empty when none.

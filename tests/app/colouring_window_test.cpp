@@ -4,6 +4,7 @@
 #include "core/logic/inifile.h"
 #include "document/documentcontroller.h"
 #include "document/filecontroller.h"
+#include "platform/desktop.h"
 #include "platform/paths.h"
 #include "support/shownwindow.h"
 
@@ -243,4 +244,41 @@ TEST(ColouringWindow, ViewItemsSwitchColouringAndLineNumbersAndAreKept)
     EXPECT_FALSE(again.form.checked(QStringLiteral("mnuSyntaxColouring")));
     EXPECT_TRUE(again.form.checked(QStringLiteral("mnuLineNumbers")));
     EXPECT_GT(again.ed().lineNumberWidth(), 0);
+}
+
+// The editor's default colours on a light and on a dark desktop palette: the window colour as its
+// background and text that reads on it, also after the theme changes under a running window.
+TEST(ColouringWindow, DefaultColoursFollowTheDesktopPaletteAndStayReadable)
+{
+    const QPalette before = QApplication::palette();
+    struct Restore {
+        QPalette p;
+        ~Restore() { QApplication::setPalette(p); }
+    } restore{before};
+    auto themed = [&](const QColor &base, const QColor &text) {
+        QPalette p = before;
+        for (auto group : {QPalette::Active, QPalette::Inactive})
+            p.setColor(group, QPalette::Base, base), p.setColor(group, QPalette::Text, text),
+                p.setColor(group, QPalette::WindowText, text);
+        return p;
+    };
+    const QPalette light = themed(QColor(0xFF, 0xFF, 0xFF), QColor(0x20, 0x20, 0x20));
+    const QPalette dark = themed(QColor(0x24, 0x24, 0x24), QColor(0xEE, 0xEE, 0xEE));
+    auto contrast = [](TmyR &ed) { return ContrastRatio(codeFromColor(ed.textColor()), codeFromColor(ed.background())); };
+
+    QApplication::setPalette(dark);
+    ShownWindow w;
+    EXPECT_EQ(w.ed().background(), QColor(0x24, 0x24, 0x24));
+    EXPECT_GE(contrast(w.ed()), 4.5);
+    EXPECT_EQ(w.ed().textColor(), QColor(0xEE, 0xEE, 0xEE));
+
+    QApplication::setPalette(light);
+    QApplication::processEvents();
+    EXPECT_EQ(w.ed().background(), QColor(0xFF, 0xFF, 0xFF));
+    EXPECT_GE(contrast(w.ed()), 4.5);
+    EXPECT_EQ(w.ed().textColor(), QColor(Qt::black)); // the stored default, readable here
+
+    // Colours the user chose both stay as chosen.
+    w.form.document().SetEditorColors({RgbCode(0x80, 0x80, 0x80), RgbCode(0x90, 0x90, 0x90)});
+    EXPECT_EQ(w.ed().textColor(), QColor(0x90, 0x90, 0x90));
 }

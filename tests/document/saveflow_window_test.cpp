@@ -3,8 +3,11 @@
 #include "app/tform1.h"
 #include "core/logic/settings.h"
 #include "document/filecontroller.h"
+#include "document/logic/documentpaths.h"
 #include "document/logic/recentfiles.h"
 #include "document/tmyr.h"
+#include "platform/desktop.h"
+#include "platform/logic/fileio.h"
 #include "support/filebytes.h"
 #include "support/scriptedprompter.h"
 #include "support/shownwindow.h"
@@ -15,13 +18,19 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <unistd.h>
 
 using namespace tavro;
 using tavro::test::Asked;
 using tavro::test::FilesWindow;
 using tavro::test::ScriptedPrompter;
+using tavro::test::ShownWindow;
 using tavro::test::slurp;
+using tavro::test::slurpBytes;
 using tavro::test::spit;
+using tavro::test::spitBytes;
+using tavro::test::TempFolder;
 
 namespace {
 
@@ -46,7 +55,8 @@ const Row kRows[] = {
     {"Save Selection As", &FileController::mnuSaveSelAsClick, "", "<p>", false, true, true, false,
      "Save Selection As - Tavro", nullptr},
     {"Move To (Rename As)", &FileController::mnuMVFClick, "<folder>/doc", "<p>doc</p>", true, false, true, false,
-     "Move(Rename) File - Tavro", "Move( Rename ) Operation Failed !\n\nResult - File Not Moved or Renamed !"},
+     "Move(Rename) File - Tavro", "Move( Rename ) Operation Failed !\nCannot move \"<folder>/doc.htm\" to "
+     "\"<folder>/plain-file/out.htm\": Not a directory\n\nResult - File Not Moved or Renamed !"},
 };
 
 struct Window : FilesWindow {
@@ -184,8 +194,9 @@ TEST(SaveFlow, AFailureIsReportedInTheCommandsWordsAndLeavesTheDocument)
         const QString target = notAFolder + QStringLiteral("/out.htm");
         {
             ScriptedPrompter p;
-            p.expectSave(target).expectMessage(QString::fromLatin1(row.failCaption),
-                                               row.failText ? QString::fromLatin1(row.failText) : QString(), Answer::Ok);
+            p.expectSave(target).expectMessage(
+                QString::fromLatin1(row.failCaption),
+                row.failText ? QString::fromLatin1(row.failText).replace("<folder>", w.dir.path()) : QString(), Answer::Ok);
             (w.form.files().*row.run)();
             ASSERT_TRUE(p.allAnswered());
             if (!row.failText) {
@@ -249,4 +260,148 @@ TEST(SaveFlow, AReloadOfEditedTextIsOneUndoStep)
         ASSERT_TRUE(w.form.files().SaveClick());
         EXPECT_EQ(slurp(w.doc), "<p>doc</p> + mine + more");
     }
+}
+
+// A write in place that fails puts the old bytes back, which moves the file's time: Tavro's own
+// doing, so neither the focus coming back nor the next Save asks about another program.
+TEST(SaveFlow, AFailedSaveInPlaceIsNoChangeByAnotherProgram)
+{
+    Window w;
+    const QString twin = w.path("twin.htm");
+    ASSERT_EQ(::link(w.doc.toLocal8Bit().constData(), twin.toLocal8Bit().constData()), 0);
+    ASSERT_EQ(chooseWriteWay(w.doc.toStdString()), WriteWay::InPlace);
+    w.activate();
+    w.typeAtEnd(" + mine");
+    fileio_test::failWritesAfter(3);
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Save - Tavro", QString(), Answer::Ok);
+        EXPECT_FALSE(w.form.files().SaveClick());
+        EXPECT_TRUE(p.allAnswered());
+    }
+    fileio_test::stopFailingWrites();
+    EXPECT_EQ(slurp(twin), "<p>doc</p>");
+    w.activate();
+    ASSERT_TRUE(w.form.files().SaveClick());
+    EXPECT_EQ(slurp(twin), kEdited);
+    EXPECT_FALSE(w.ed().modified());
+}
+
+// A file whose name is no UTF-8 is deleted by its bytes; a delete that fails keeps the document.
+TEST(SaveFlow, DeleteFileTakesTheNamesBytes)
+{
+    for (const bool trash : {true, false}) {
+        SCOPED_TRACE(trash ? "to the trash" : "for good");
+        Window w;
+        const QByteArray dataWas = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", w.path("share").toLocal8Bit());
+        const std::string name = w.dir.path().toStdString() + "/caf\xe9.txt";
+        spitBytes(name, "latin-1 name");
+        ASSERT_TRUE(w.form.files().OpenDocument(name));
+        w.form.settings().noRecycleBin = !trash;
+        {
+            ScriptedPrompter p;
+            p.expectMessage("Delete File - Tavro", QString(), Answer::Yes);
+            w.form.files().mnuDelfClick();
+            EXPECT_TRUE(p.allAnswered());
+        }
+        EXPECT_FALSE(PathExists(name));
+        if (trash)
+            EXPECT_EQ(slurpBytes(w.path("share").toStdString() + "/Trash/files/caf\xe9.txt"), "latin-1 name");
+        EXPECT_EQ(w.form.doc().FileName, "Untitled");
+
+        // No trash can be made under a file: the file stays, and so does the document.
+        if (trash) {
+            spitBytes(name, "still here");
+            ASSERT_TRUE(w.form.files().OpenDocument(name));
+            spit(w.path("no-folder"), "a file");
+            qputenv("XDG_DATA_HOME", w.path("no-folder/share").toLocal8Bit());
+            ScriptedPrompter p;
+            p.expectMessage("Delete File - Tavro", QString(), Answer::Yes)
+                .expectMessage("Delete File - Tavro", QString(), Answer::Ok);
+            w.form.files().mnuDelfClick();
+            EXPECT_TRUE(p.allAnswered());
+            EXPECT_EQ(slurpBytes(name), "still here");
+            EXPECT_EQ(w.form.doc().FileName, name);
+        }
+        qputenv("XDG_DATA_HOME", dataWas);
+        if (dataWas.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+    }
+}
+
+// What a save in place cut short by a kill left beside the file is offered back when the file
+// opens: Restore puts it back, Discard keeps the file, Show opens it elsewhere and keeps it.
+TEST(SaveFlow, ACopyACutShortSaveKeptIsOfferedBackWhenTheFileOpens)
+{
+    struct Case {
+        Answer answer;
+        const char *file;  // what the file holds afterwards
+        bool copyStays;
+        bool shown;        // a window was started on the copy
+    } const cases[] = {
+        {Answer::Restore, "the whole old text", false, false},
+        {Answer::Discard, "half new, half old", false, false},
+        {Answer::Show, "half new, half old", true, true},
+        {Answer::Cancel, "half new, half old", true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        TempFolder folder;
+        const QString file = folder.path("page.htm"), copy = folder.path(".page.htm.tavro-old");
+        spit(file, "half new, half old");
+        spit(copy, "the whole old text");
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        QStringList started;
+        setLauncher([&](const QString &, const QStringList &args) {
+            started = args;
+            return true;
+        });
+        ShownWindow w;
+        {
+            ScriptedPrompter p;
+            p.expectMessage("Kept Copy - Tavro", QString(), c.answer);
+            ASSERT_TRUE(w.form.files().OpenDocument(file.toStdString()));
+            EXPECT_TRUE(p.allAnswered());
+            ASSERT_EQ(p.asked().size(), 1u);
+            EXPECT_EQ(p.asked()[0].buttons, MsgButtons::RestoreShowDiscard);
+            EXPECT_EQ(p.asked()[0].defaultAnswer, Answer::Show);
+            EXPECT_TRUE(p.asked()[0].text.contains(copy)) << p.asked()[0].text.toStdString();
+        }
+        EXPECT_EQ(slurp(file), c.file);
+        EXPECT_EQ(w.ed().text(), c.file);
+        EXPECT_FALSE(w.ed().modified());
+        EXPECT_EQ(QFile::exists(copy), c.copyStays);
+        const QStringList shownArgs = c.shown ? QStringList{QStringLiteral("--"), copy} : QStringList();
+        EXPECT_EQ(started, shownArgs);
+        setLauncher([](const QString &, const QStringList &) { return false; });
+    }
+}
+
+// Copies a write in place had to keep in the state folder are offered at start-up too, once.
+TEST(SaveFlow, ACopyInTheStateFolderIsOfferedAtStartUp)
+{
+    TempFolder folder;
+    const QString file = folder.path("page.htm");
+    spit(file, "half new, half old");
+    const QString home = qEnvironmentVariable("TAVRO_HOME");
+    const QString copy = home + QStringLiteral("/page.htm.tavro-old");
+    spit(copy, "the whole old text");
+    spit(copy + QStringLiteral(".path"), file.toStdString() + "\n");
+    std::optional<ShownWindow> w;
+    {
+        ScriptedPrompter p;
+        p.expectMessage("Kept Copy - Tavro", QString(), Answer::Cancel);
+        w.emplace();
+        w->form.files().OfferKeptCopiesAtStart(); // asked once a window
+        EXPECT_TRUE(p.allAnswered());
+        ASSERT_EQ(p.asked().size(), 1u);
+        EXPECT_TRUE(p.asked()[0].text.contains(file)) << p.asked()[0].text.toStdString();
+    }
+    ScriptedPrompter p;
+    p.expectMessage("Kept Copy - Tavro", QString(), Answer::Restore);
+    ASSERT_TRUE(w->form.files().OpenDocument(file.toStdString()));
+    EXPECT_EQ(slurp(file), "the whole old text");
+    EXPECT_EQ(w->ed().text(), "the whole old text");
+    EXPECT_FALSE(QFile::exists(copy) || QFile::exists(copy + QStringLiteral(".path")));
 }

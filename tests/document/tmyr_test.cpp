@@ -1,11 +1,16 @@
 // The editor facade over the real Scintilla: bytes, positions, lines, undo steps, quiet updates.
 #include "document/tmyr.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
 
 using namespace tavro;
 
@@ -258,4 +263,56 @@ TEST(TmyR, RichPositionsAreBytesWhateverCharactersComeFirst)
     // A position inside a character's bytes never splits it.
     ed.select(std::int64_t(text.find("\xE2\x82\xAC")) + 1, 0);
     EXPECT_EQ(ed.selStart(), std::int64_t(text.find("\xE2\x82\xAC")));
+}
+
+// Typing into each kind of region restyles as the editor does on a key (from the changed line on,
+// a line at a time here) and gives the same colours as styling the same text afresh.
+TEST(TmyR, TypingRestylesAsAFreshStylingWould)
+{
+    const std::string page = "<style>\nb { color: red; }\n/* note */ i { margin: 0 }\n</style>\n"
+                             "<p class=\"x\" id='y'>text &amp; more</p>\n<!-- a comment -->\n"
+                             "<script>\nvar a = 'one'; // two\n</script>\n<p>end</p>\n";
+    const struct {
+        const char *after; // typed right after the first occurrence of this
+        const char *typed;
+    } cases[] = {
+        {"red; }", "x"},           // the CSS line's end
+        {"b { col", "x"},          // a property
+        {"red", ";"},              // a value
+        {"/* no", "*/"},           // a CSS comment closed early
+        {"margin: 0 }", " /*"},    // a CSS comment opened
+        {"\n</style>", "\n"},      // after the style element
+        {"class=\"", "a b"},       // an attribute value
+        {"id='", "\""},            // a quote inside the other quotes
+        {"<!-- a", " -->"},        // a comment closed early
+        {"var a = '", "\\'"},      // a script string
+        {"// tw", "\n"},           // a script line comment broken
+        {"<p>e", "<"},             // text after the script
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string("after \"") + c.after + "\" typed \"" + c.typed + "\"");
+        TmyR ed;
+        ed.setColouring(Colouring::Html);
+        ed.loadBytes(page);
+        const auto length = [&] { return ed.textLength(); };
+        ed.roleAt(length() - 1); // all styled, as once shown whole
+        ed.setCaret(std::int64_t(page.find(c.after) + std::strlen(c.after)));
+        for (const char ch : std::string(c.typed)) {
+            QKeyEvent press(QEvent::KeyPress, ch == '\n' ? Qt::Key_Return : Qt::Key_unknown, Qt::NoModifier,
+                            ch == '\n' ? QString() : QString(QLatin1Char(ch)));
+            QApplication::sendEvent(ed.plainEditor(), &press);
+        }
+        const std::string typed = ed.text();
+        ASSERT_EQ(typed.size(), page.size() + std::strlen(c.typed));
+        std::vector<SyntaxRole> incremental;
+        for (std::int64_t p = 0; p < length(); ++p)
+            incremental.push_back(ed.roleAt(p));
+
+        TmyR fresh;
+        fresh.setColouring(Colouring::Html);
+        fresh.loadBytes(typed);
+        fresh.roleAt(length() - 1);
+        for (std::int64_t p = 0; p < length(); ++p)
+            ASSERT_EQ(incremental[std::size_t(p)], fresh.roleAt(p)) << "at " << p << " in\n" << typed;
+    }
 }

@@ -275,6 +275,44 @@ TEST(FindWindow, RegularExpressionReplace)
     EXPECT_EQ(w.sel(), std::make_pair(std::int64_t(3), std::int64_t(2)));
 }
 
+TEST(FindWindow, ReplaceAllStartsAtTheCaretOrCoversAllWithWrapAround)
+{
+    // Scope option off: Replace All runs from the caret, an empty match right at it included;
+    // with Wrap around it covers the whole document.
+    struct Case {
+        const char *pattern, *with;
+        bool regex, wrap;
+        std::int64_t caret;
+        const char *after;
+        int count;
+    } const cases[] = {
+        {"^", "> ", true, false, 0, "> a\r\n> b\n> c", 3},
+        {"x*", "-", true, false, 0, "-a-\r\n-b-\n-c-", 6},
+        {"^", "> ", true, false, 3, "a\r\n> b\n> c", 2},
+        {"^", "> ", true, true, 3, "> a\r\n> b\n> c", 3},
+        {"\\b", "|", true, true, 5, "|a|\r\n|b|\n|c|", 6},
+        {"b|c", "X", true, true, 6, "a\r\nX\nX", 2},
+        {"b", "X", false, true, 6, "a\r\nX\nc", 1},
+        {"c", "X", false, false, 3, "a\r\nb\nX", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " from " + std::to_string(c.caret) + (c.wrap ? " with wrap" : ""));
+        Window w;
+        w.form.settings().replaceAllPos = false;
+        w.load("a\r\nb\nc");
+        w.ed().setCaret(c.caret);
+        FindOptions o;
+        o.regex = c.regex;
+        o.wrapAround = c.wrap;
+        ScriptedPrompter p;
+        p.expectMessage("Replace - Tavro", QStringLiteral("Finished : %1 replacement(s) all told.").arg(c.count),
+                        Answer::Ok);
+        w.replace(QString::fromLatin1(c.pattern), QString::fromLatin1(c.with), true, o);
+        EXPECT_EQ(w.ed().text(), c.after);
+        EXPECT_TRUE(p.allAnswered());
+    }
+}
+
 TEST(FindWindow, BadRegularExpressionsAreReportedAndChangeNothing)
 {
     Window w;

@@ -4,16 +4,26 @@
 #include "app/tform1.h"
 #include "document/documentcontroller.h"
 #include "document/tmyr.h"
+#include "editing/findcontroller.h"
 #include "html/htmlbarcontroller.h"
 #include "html/insertioncontroller.h"
 #include "support/scriptedprompter.h"
 #include "support/markedwindow.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTest>
 #include <QMenu>
 #include <QTextCharFormat>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace tavro;
 using tavro::test::MarkedWindow;
@@ -163,4 +173,81 @@ TEST(Insertion, TextGoesInAsTheDocumentsBytesOrNotAtAll)
     w.load("caf\xc3\xa9 |");
     ins.ReplaceSelection("5 \xe2\x82\xac");
     EXPECT_EQ(w.marked(), "caf\xc3\xa9 5 \xe2\x82\xac|");
+}
+
+TEST(Insertion, EveryWayOfTypingRefusesWhatAOneByteDocumentCannotHold)
+{
+    // "\u00e0" fits one byte, "\u20ac" and "\u0142" do not: they are refused with one word, never
+    // written as "?" or as UTF-8.
+    const QString typed = QStringLiteral("\u00e0\u20ac\u0142");
+    struct Case {
+        const char *way;
+        std::function<void(Window &)> put;
+        const char *after;
+    };
+    auto sendKeys = [&](Window &w) {
+        for (const QChar c : typed) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w.ed().plainEditor(), &press);
+        }
+    };
+    auto commitInput = [&](Window &w) {
+        QInputMethodEvent compose(typed, {});
+        QApplication::sendEvent(w.ed().plainEditor(), &compose);
+        QInputMethodEvent commit;
+        commit.setCommitString(typed);
+        QApplication::sendEvent(w.ed().plainEditor(), &commit);
+    };
+    auto pasteKey = [&](Window &w) {
+        QApplication::clipboard()->setText(typed);
+        QTest::keyClick(w.ed().plainEditor(), Qt::Key_V, Qt::ControlModifier);
+    };
+    auto pasteCommand = [&](Window &w) {
+        QApplication::clipboard()->setText(typed);
+        w.form.commands().refresh();
+        ASSERT_TRUE(w.run("Paste1"));
+    };
+    auto drop = [&](Window &w) {
+        QMimeData data;
+        data.setText(typed);
+        QWidget *view = w.ed().plainEditor()->viewport();
+        const QPoint at(10, 5);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &enter);
+        QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+        EXPECT_FALSE(event.isAccepted()); // refused text stays with the program it came from
+    };
+    auto replace = [&](Window &w) {
+        FindController &find = w.form.find();
+        find.replaceDialog().setOptions({});
+        find.replaceDialog().setFindText(QStringLiteral("caf"));
+        find.replaceDialog().setReplaceText(typed);
+        find.Replace(true);
+    };
+    const Case cases[] = {
+        {"typed keys", sendKeys, "caf\xe9 \xe0| x"},
+        {"input method", commitInput, "caf\xe9 | x"},
+        {"paste key", pasteKey, "caf\xe9 | x"},
+        {"paste command", pasteCommand, "caf\xe9 | x"},
+        {"drop", drop, "caf\xe9 | x"},
+        {"replace all", replace, "caf\xe9 | x"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.way);
+        Window w;
+        w.load("caf\xe9 | x");
+        ASSERT_FALSE(w.ed().isUtf8());
+        tavro::test::ScriptedPrompter p;
+        p.expectMessage(QStringLiteral("Tavro 1.22"),
+                        QStringLiteral("This document holds one byte a character and cannot hold \"\u20ac\".\n"
+                                       "Nothing was inserted."),
+                        Answer::Ok);
+        c.put(w);
+        QApplication::processEvents();
+        w.ed().flushNotifications();
+        EXPECT_EQ(w.marked(), c.after);
+        EXPECT_TRUE(p.allAnswered());
+        EXPECT_EQ(p.asked().size(), 1u);
+    }
 }

@@ -118,3 +118,44 @@ TEST(TidyCheck, NewCheckReplacesTheRunningOne)
     EXPECT_EQ(done.count(), 1);
     EXPECT_FALSE(w.tidy().running());
 }
+
+TEST(TidyCheck, RowsFollowEditsAndTheKeyboardReachesThem)
+{
+    TidyWindow w;
+    w.form.resize(900, 700);
+    w.form.activateWindow();
+    QApplication::setActiveWindow(&w.form);
+    EXPECT_FALSE(w.form.commands().isEnabled(QStringLiteral("mnuTidyMessages")));
+    w.ed().loadBytes(kPage);
+    ASSERT_TRUE(w.check());
+    EXPECT_TRUE(w.form.commands().isEnabled(QStringLiteral("mnuTidyMessages")));
+
+    // Lines put in and taken out above and between the rows' lines: the rows move with them.
+    auto rowLines = [&] {
+        QStringList lines;
+        for (int row = 0; row < w.list()->model()->rowCount(); ++row)
+            lines << w.cell(row, 0);
+        return lines.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(rowLines(), QStringLiteral("3 4 4 4"));
+    w.ed().setCaret(0);
+    w.ed().replaceSelection("<!-- a -->\r\n<!-- b -->\r\n");
+    EXPECT_EQ(rowLines(), QStringLiteral("5 6 6 6"));
+    w.ed().setCaret(w.ed().positionFromLine(5) - 2);
+    w.ed().replaceSelection("\r\n<BR>");
+    EXPECT_EQ(rowLines(), QStringLiteral("5 7 7 7"));
+    w.ed().replaceRange(0, w.ed().positionFromLine(2), "");
+    EXPECT_EQ(rowLines(), QStringLiteral("3 5 5 5"));
+
+    // Ctrl+Shift+M from the text puts the keyboard in the list; Return goes to the chosen row.
+    w.ed().setFocus();
+    QTest::keyClick(w.ed().plainEditor(), Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.list()->hasFocus());
+    QTest::keyClick(w.list(), Qt::Key_Down);
+    QTest::keyClick(w.list(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(w.ed().selStart(), w.ed().positionFromLine(4) + 4);
+    EXPECT_EQ(w.form.panelText(2), QStringLiteral("ln. 5"));
+    EXPECT_TRUE(w.ed().plainEditor()->hasFocus());
+}

@@ -76,6 +76,18 @@ double ContrastRatio(ColorCode a, ColorCode b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+ColorCode ReadableTextColor(ColorCode text, ColorCode back, ColorCode desktop)
+{
+    ColorCode best = text;
+    for (const ColorCode c : {text, desktop, kBlack, kWhite}) {
+        if (ContrastRatio(c, back) >= 4.5)
+            return c;
+        if (ContrastRatio(c, back) > ContrastRatio(best, back))
+            best = c;
+    }
+    return best;
+}
+
 SyntaxPalette SyntaxPaletteFor(ColorCode text, ColorCode back)
 {
     SyntaxPalette p{};

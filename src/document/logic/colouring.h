@@ -27,6 +27,9 @@ ColorCode MarginTextFor(ColorCode text, ColorCode back);
 
 // WCAG contrast ratio of two RGB codes, 1 to 21.
 double ContrastRatio(ColorCode a, ColorCode b);
+// The text colour shown on `back`: `text` where it reads (4.5 : 1), else the first of `desktop`
+// (the palette's text colour), black and white that does, else whichever of them reads best.
+ColorCode ReadableTextColor(ColorCode text, ColorCode back, ColorCode desktop);
 
 // Lines longer than this are laid out and restyled whole on every key: the document is shown
 // uncoloured so typing into it keeps its speed.

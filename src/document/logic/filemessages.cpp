@@ -109,4 +109,25 @@ std::string TextLimitText(std::int64_t limit)
            " bytes, the most the editor holds.";
 }
 
+std::string MoveFailedText(std::string_view cause)
+{
+    const std::string_view text = kMoveFailedText;
+    const std::size_t firstLine = text.find('\n');
+    return std::string(text.substr(0, firstLine)) + "\n" + std::string(cause) + std::string(text.substr(firstLine));
+}
+
+std::string KeptCopyQuestion(std::string_view file, std::string_view copy, std::uint64_t size, std::string_view when)
+{
+    return "A save of \"" + std::string(file) + "\" was cut short, and the file may hold part of the new text.\n\n"
+           "Its content from before that save was kept in \"" + std::string(copy) + "\" (" + std::to_string(size) +
+           " bytes, " + std::string(when) + ").\n\nRestore puts that content back into the file, Discard keeps the "
+           "file as it is and removes the copy, Show opens the copy in a window of its own and keeps it.";
+}
+
+std::string OneByteRefusalText(std::string_view characterUtf8)
+{
+    return "This document holds one byte a character and cannot hold \"" + std::string(characterUtf8) +
+           "\".\nNothing was inserted.";
+}
+
 } // namespace tavro

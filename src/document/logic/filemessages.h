@@ -47,6 +47,8 @@ std::string TooLongForRichViewText(std::string_view path, const RtfParagraphExte
 // An edit that would take the text past what the editor holds is not made.
 inline constexpr char kTextLimitCaption[] = "Edit - Tavro";
 std::string TextLimitText(std::int64_t limit);
+// Text with a character a one-byte document cannot hold (given as UTF-8) is not put in.
+std::string OneByteRefusalText(std::string_view characterUtf8);
 
 inline constexpr char kInsertDialogTitle[] = "Insert File";
 inline constexpr char kInsertButtonCaption[] = "&Insert"; // the open dialog's OK button while inserting
@@ -109,5 +111,15 @@ inline constexpr char kMoveQuestionCaption[] = "Move To (Rename As) - Tavro";
 inline constexpr char kMoveSaveQuestion[] = "Save changes bofore moving/renaming?";
 inline constexpr char kMoveFailedCaption[] = "Move(Rename) File - Tavro";
 inline constexpr char kMoveFailedText[] = "Move( Rename ) Operation Failed !\n\nResult - File Not Moved or Renamed !";
+// kMoveFailedText with the system's reason on a line of its own after its first line.
+std::string MoveFailedText(std::string_view cause);
+
+// --- Copies a cut-short save kept ------------------------------------------------------------
+
+inline constexpr char kKeptCopyCaption[] = "Kept Copy - Tavro";
+// A save that rewrote file in place was cut short; copy holds the file's content from before it
+// (size bytes, made at when). Buttons Restore, Show and Discard, Show the default.
+std::string KeptCopyQuestion(std::string_view file, std::string_view copy, std::uint64_t size,
+                             std::string_view when);
 
 } // namespace tavro

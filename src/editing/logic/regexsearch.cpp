@@ -239,10 +239,11 @@ void ExpandReplacement(const ReplacementTemplate &t, const Regex &re, std::strin
     }
 }
 
-RegexFindResult FindNextRegex(std::string_view text, Regex &re, TextRange selection, bool wrap)
+RegexFindResult FindNextRegex(std::string_view text, Regex &re, TextRange selection, bool wrap,
+                              bool skipEmptyAtCaret)
 {
     RegexFindResult r;
-    r.outcome = re.find(text, SearchStart(text, selection), true);
+    r.outcome = re.find(text, SearchStart(text, selection), skipEmptyAtCaret || selection.length > 0);
     if (r.outcome == RegexOutcome::NotFound && wrap)
         r.outcome = re.find(text, 0, false);
     if (r.outcome == RegexOutcome::Found)

@@ -85,9 +85,10 @@ struct RegexFindResult {
 };
 
 // Find and Find Again: searches from one character past the selection start (as the plain
-// search does), an empty match at the caret skipped; with wrap, from the document's start when
-// nothing follows.
-RegexFindResult FindNextRegex(std::string_view text, Regex &re, TextRange selection, bool wrap);
+// search does), an empty match at the caret skipped unless skipEmptyAtCaret is false; with wrap,
+// from the document's start when nothing follows.
+RegexFindResult FindNextRegex(std::string_view text, Regex &re, TextRange selection, bool wrap,
+                              bool skipEmptyAtCaret = true);
 // Find without regular expressions, with the same wrap rule.
 std::optional<TextRange> FindNextWrapping(std::string_view text, std::string_view what, TextRange selection,
                                           const FindOptions &options, bool wrap);

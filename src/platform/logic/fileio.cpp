@@ -13,7 +13,6 @@
 #include <memory>
 #include <sys/file.h>
 #include <sys/mman.h>
-#include <sys/vfs.h>
 #include <sys/random.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -35,6 +34,23 @@ std::atomic<bool> g_failArmed{false};
 std::atomic<std::uint64_t> g_failAfter{0};
 std::atomic<int> g_failCode{ENOSPC};
 std::atomic<bool> g_namedTemps{false};
+std::atomic<bool> g_tracing{false};
+std::vector<std::string> g_trace;
+
+// What a test of durability sees: each flush, link and rename, in order.
+void trace(std::string step)
+{
+    if (g_tracing.load())
+        g_trace.push_back(std::move(step));
+}
+
+// The file's data on disk; filesystems that cannot sync say so with EINVAL or ENOTSUP, and
+// there is nothing to wait for then.
+bool flushData(int fd)
+{
+    trace("flush file");
+    return ::fdatasync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+}
 
 constexpr char kTempTag[] = ".tavro-";
 constexpr std::size_t kTempRandom = 6;
@@ -169,6 +185,19 @@ void removeStaleTemporaries(const std::string &folder, const std::string &name)
     }
     ::closedir(dir);
 }
+
+constexpr char kKeptTag[] = ".tavro-old";
+constexpr int kKeptCopiesMax = 100;
+
+// The kept copy's name for a file of this name, before its number (".N" from the second on),
+// cut so the numbered name and its note still fit the filesystem's name limit.
+std::string keptName(const std::string &name)
+{
+    const std::size_t room = kNameMax - 1 - std::strlen(".tavro-old.100.path");
+    return name.substr(0, room) + kKeptTag;
+}
+
+std::string keptNumber(int n) { return n == 1 ? std::string() : "." + std::to_string(n); }
 
 bool inOurGroups(gid_t gid)
 {
@@ -375,8 +404,10 @@ bool pump(int fd, const std::string &src, AtomicFileWriter &writer, std::string 
     }
 }
 
+// A new or renamed name is durable once its folder is flushed.
 void syncFolder(const std::string &folder)
 {
+    trace("flush folder " + folder);
     const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
@@ -673,28 +704,55 @@ bool AtomicFileWriter::openInPlace(std::string &error, std::optional<std::uint64
 
 std::string keptCopyStateFolder()
 {
+    const char *home = std::getenv("TAVRO_HOME");
+    if (home && home[0] == '/')
+        return home;
     const char *state = std::getenv("XDG_STATE_HOME");
     if (state && state[0] == '/')
         return std::string(state) + "/tavro";
-    const char *home = std::getenv("HOME");
-    return std::string(home && *home ? home : "/") + "/.local/state/tavro";
+    const char *user = std::getenv("HOME");
+    return std::string(user && *user ? user : "/") + "/.local/state/tavro";
 }
 
 bool AtomicFileWriter::copyOldBytesTo(const std::string &folder, const std::string &name, bool sideNote, int &code)
 {
-    for (int n = 1; n <= 100 && keptFd_ < 0; ++n) {
-        keptPath_ = folder + "/" + name + (n == 1 ? std::string() : "." + std::to_string(n));
-        keptFd_ = ::open(keptPath_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (keptFd_ < 0 && errno != EEXIST)
-            break;
+    // Both names are made new, never through a link and never over a file that is there (not
+    // ours to truncate): a taken name moves on to the next number.
+    int noteFd = -1;
+    code = EEXIST;
+    for (int n = 1; n <= kKeptCopiesMax && keptFd_ < 0; ++n) {
+        const std::string path = folder + "/" + name + keptNumber(n);
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            code = errno;
+            return false;
+        }
+        if (sideNote) {
+            noteFd = ::open((path + ".path").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (noteFd < 0) {
+                const int err = errno;
+                ::unlink(path.c_str());
+                ::close(fd);
+                if (err == EEXIST)
+                    continue;
+                code = err;
+                return false;
+            }
+            keptNotePath_ = path + ".path";
+        }
+        keptFd_ = fd;
+        keptPath_ = path;
     }
-    if (keptFd_ < 0) {
-        code = errno;
-        keptPath_.clear();
+    if (keptFd_ < 0)
         return false;
-    }
+    // Held while this writer lives: a copy nobody holds was left by a writer that was cut short.
+    ::flock(keptFd_, LOCK_EX);
     auto fail = [&](int err) {
         code = err;
+        if (noteFd >= 0)
+            ::close(noteFd);
         dropKeptCopy();
         return false;
     };
@@ -716,16 +774,14 @@ bool AtomicFileWriter::copyOldBytesTo(const std::string &folder, const std::stri
         }
         at += std::uint64_t(r);
     }
-    if (::fdatasync(keptFd_) != 0 && errno != EINVAL && errno != ENOTSUP)
+    if (!flushData(keptFd_))
         return fail(errno);
-    if (sideNote) {
-        keptNotePath_ = keptPath_ + ".path";
+    if (noteFd >= 0) {
         const std::string note = target_ + "\n";
-        const int nfd = ::open(keptNotePath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        const bool noted = nfd >= 0 && ::write(nfd, note.data(), note.size()) == ssize_t(note.size());
+        const bool noted = ::write(noteFd, note.data(), note.size()) == ssize_t(note.size()) && flushData(noteFd);
         const int noteErr = errno;
-        if (nfd >= 0)
-            ::close(nfd);
+        ::close(noteFd);
+        noteFd = -1;
         if (!noted)
             return fail(noteErr != 0 ? noteErr : EIO);
     }
@@ -733,14 +789,21 @@ bool AtomicFileWriter::copyOldBytesTo(const std::string &folder, const std::stri
     return true;
 }
 
+// The user's own folder that no one else may write, and no link.
+static bool privateFolder(const std::string &folder)
+{
+    struct stat st;
+    return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
+        && (st.st_mode & 022) == 0;
+}
+
 bool AtomicFileWriter::keepOldBytes(std::string &error)
 {
     if (oldSize_ == 0)
         return true; // nothing to lose: undoing is cutting the file back to nothing
-    const std::string name = nameOf(target_);
+    const std::string name = keptName(nameOf(target_));
     int code = 0;
-    const std::size_t room = kNameMax - 1 - std::strlen(".tavro-old.100.path");
-    if (copyOldBytesTo(folderOf(target_), "." + name.substr(0, room) + ".tavro-old", false, code))
+    if (copyOldBytesTo(folderOf(target_), "." + name, false, code))
         return true;
     // The folder refuses the copy (no room, no right to create files): the user's state folder takes it.
     const std::string state = keptCopyStateFolder();
@@ -750,7 +813,12 @@ bool AtomicFileWriter::keepOldBytes(std::string &error)
         if (slash == std::string::npos)
             break;
     }
-    if (copyOldBytesTo(state, name.substr(0, room) + ".tavro-old", true, code))
+    if (!privateFolder(state)) {
+        error = "Cannot keep a copy of " + quoted(path_) + ": " + quoted(state)
+            + " is not a private folder of this user (needed before writing it in place)";
+        return false;
+    }
+    if (copyOldBytesTo(state, name, true, code))
         return true;
     error = describe("Cannot keep a copy of", path_, code) + " (needed before writing it in place)";
     return false;
@@ -847,6 +915,7 @@ bool AtomicFileWriter::linkTemporary(std::string &error)
 {
     char self[64];
     std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd_);
+    trace("link");
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath_ = tempNameBeside(folder_, name_);
         if (::linkat(AT_FDCWD, self, AT_FDCWD, tempPath_.c_str(), AT_SYMLINK_FOLLOW) == 0)
@@ -863,24 +932,6 @@ bool AtomicFileWriter::linkTemporary(std::string &error)
     tempPath_.clear();
     error = describe("Cannot write", path_, EEXIST);
     return false;
-}
-
-// ext4 and btrfs write a file's data before a rename that replaces another file becomes
-// durable, so a crash leaves the old or the new file, never an empty one; tmpfs has no crash
-// to survive. Elsewhere the data is flushed before the rename.
-static bool renameReplaceIsOrdered(int fd)
-{
-    struct statfs fs {};
-    if (::fstatfs(fd, &fs) != 0)
-        return false;
-    switch (static_cast<unsigned long>(fs.f_type)) {
-    case 0xEF53UL:     // ext2/3/4
-    case 0x9123683EUL: // btrfs
-    case 0x01021994UL: // tmpfs
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool AtomicFileWriter::writeOut(const char *data, std::size_t size)
@@ -954,6 +1005,7 @@ bool AtomicFileWriter::commit(std::string &error)
         // The old content may be longer; only what was written stays, and it is on disk before we say so.
         if (::ftruncate(fd_, off_t(written_)) != 0)
             return failInPlace(error, errno);
+        trace("flush file");
         if (::fsync(fd_) != 0 && errno != EINVAL && errno != ENOTSUP)
             return failInPlace(error, errno);
         // Flushed: the new content is whole and the copy goes.
@@ -984,9 +1036,10 @@ bool AtomicFileWriter::commit(std::string &error)
         const struct timespec times[2] = {attributes_->st_atim, attributes_->st_mtim};
         ::futimens(fd_, times);
     }
-    const bool ordered = renameReplaceIsOrdered(fd_);
-    // Filesystems that cannot sync say so with EINVAL or ENOTSUP; there is nothing to wait for then.
-    if (!ordered && ::fdatasync(fd_) != 0 && errno != EINVAL && errno != ENOTSUP) {
+    // The data is on disk before any name shows it: a crash then leaves the old file or the
+    // whole new one, also where no old file is replaced (a new name, a file system that does
+    // not order a rename after the data it replaces).
+    if (!flushData(fd_)) {
         error = describe("Cannot write", path_, errno);
         abort();
         return false;
@@ -1003,14 +1056,14 @@ bool AtomicFileWriter::commit(std::string &error)
         abort();
         return false;
     }
+    trace("rename");
     if (::rename(tempPath_.c_str(), target_.c_str()) != 0) {
         error = describe("Cannot replace", path_, errno);
         abort();
         return false;
     }
     tempPath_.clear();
-    if (!ordered)
-        syncFolder(folderOf(target_));
+    syncFolder(folderOf(target_));
     abort(); // resets the rest
     return true;
 }
@@ -1080,10 +1133,21 @@ bool copyFileBytes(const std::string &src, const std::string &dst, std::string &
     return ok && writer.commit(error);
 }
 
+// The old name's removal and the new name are durable once both folders are flushed.
+static void syncFoldersOfMove(const std::string &src, const std::string &dst)
+{
+    syncFolder(folderOf(dst));
+    if (folderOf(src) != folderOf(dst))
+        syncFolder(folderOf(src));
+}
+
 bool moveFile(const std::string &src, const std::string &dst, std::string &error)
 {
-    if (::rename(src.c_str(), dst.c_str()) == 0)
+    trace("rename");
+    if (::rename(src.c_str(), dst.c_str()) == 0) {
+        syncFoldersOfMove(src, dst);
         return true;
+    }
     const int code = errno;
     const std::string what = "Cannot move " + quoted(src) + " to";
     if (code != EXDEV) {
@@ -1124,6 +1188,7 @@ bool moveFile(const std::string &src, const std::string &dst, std::string &error
             error = describe(what.c_str(), dst, errno);
             return false;
         }
+        trace("rename");
         if (::rename(temp.c_str(), dst.c_str()) != 0) {
             error = describe(what.c_str(), dst, errno);
             ::unlink(temp.c_str());
@@ -1148,6 +1213,161 @@ bool moveFile(const std::string &src, const std::string &dst, std::string &error
         error = describe("Cannot remove", src, errno);
         return false;
     }
+    syncFoldersOfMove(src, dst);
+    return true;
+}
+
+// ---- Kept copies left behind -------------------------------------------------------------
+
+namespace {
+
+// A kept copy at path that is the user's own regular file and that no writer holds now.
+std::optional<KeptCopy> unheldCopy(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st;
+    std::optional<KeptCopy> copy;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+        && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        copy.emplace();
+        copy->path = path;
+        copy->size = std::uint64_t(st.st_size);
+        copy->mtimeSec = std::int64_t(st.st_mtim.tv_sec);
+    }
+    ::close(fd);
+    return copy;
+}
+
+// The file a state-folder note names; nullopt for anything that is not such a note.
+std::optional<std::string> noteTarget(const std::string &notePath)
+{
+    const int fd = ::open(notePath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st;
+    std::string text;
+    int code = 0;
+    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+        && readAtMost(fd, 65536, std::size_t(st.st_size), text, code);
+    ::close(fd);
+    if (!ok || text.size() < 3 || text[0] != '/' || text.back() != '\n')
+        return std::nullopt;
+    text.pop_back();
+    if (text.find('\n') != std::string::npos)
+        return std::nullopt;
+    return text;
+}
+
+// "<name>.tavro-old" or "<name>.tavro-old.N" (N from 2 to the last number a writer takes).
+bool isKeptName(std::string_view entry, std::string_view base)
+{
+    if (!entry.starts_with(base))
+        return false;
+    const std::string_view rest = entry.substr(base.size());
+    if (rest.empty())
+        return true;
+    if (rest.size() < 2 || rest[0] != '.' || rest[1] == '0')
+        return false;
+    int n = 0;
+    for (char c : rest.substr(1)) {
+        if (c < '0' || c > '9' || n > kKeptCopiesMax)
+            return false;
+        n = n * 10 + (c - '0');
+    }
+    return n >= 2 && n <= kKeptCopiesMax;
+}
+
+// The state folder's copies whose note names `file` (every one when file is empty).
+std::vector<KeptCopy> stateFolderCopies(const std::string &file, const std::string &base)
+{
+    std::vector<KeptCopy> found;
+    const std::string state = keptCopyStateFolder();
+    DIR *dir = ::opendir(state.c_str());
+    if (!dir)
+        return found;
+    std::vector<std::string> notes;
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string_view n(entry->d_name);
+        if (n.ends_with(".path"))
+            notes.emplace_back(n.substr(0, n.size() - 5));
+    }
+    ::closedir(dir);
+    std::sort(notes.begin(), notes.end());
+    for (const std::string &copyName : notes) {
+        const std::size_t tag = copyName.rfind(kKeptTag);
+        if (tag == std::string::npos || !isKeptName(copyName, copyName.substr(0, tag + std::strlen(kKeptTag))))
+            continue;
+        if (!base.empty() && !isKeptName(copyName, base))
+            continue;
+        const auto target = noteTarget(state + "/" + copyName + ".path");
+        if (!target || (!file.empty() && *target != file))
+            continue;
+        if (auto copy = unheldCopy(state + "/" + copyName)) {
+            copy->file = *target;
+            copy->note = state + "/" + copyName + ".path";
+            found.push_back(std::move(*copy));
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+std::vector<KeptCopy> findKeptCopies(const std::string &path)
+{
+    std::vector<KeptCopy> found;
+    std::string target;
+    int code = 0;
+    if (!resolveLinks(path, target, code) || nameOf(target).empty())
+        return found;
+    const std::string base = keptName(nameOf(target));
+    const std::string folder = folderOf(target);
+    for (int n = 1; n <= kKeptCopiesMax; ++n)
+        if (auto copy = unheldCopy(folder + "/." + base + keptNumber(n))) {
+            copy->file = target;
+            found.push_back(std::move(*copy));
+        }
+    for (KeptCopy &copy : stateFolderCopies(target, base))
+        found.push_back(std::move(copy));
+    return found;
+}
+
+std::vector<KeptCopy> keptCopiesInStateFolder() { return stateFolderCopies(std::string(), std::string()); }
+
+bool readKeptCopy(const KeptCopy &copy, std::string &out, std::string &error)
+{
+    const int fd = ::open(copy.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        error = describe("Cannot read", copy.path, errno);
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        error = "Cannot read " + quoted(copy.path) + ": it is not a file of this user";
+        return false;
+    }
+    int code = 0;
+    const bool ok = readAtMost(fd, std::string().max_size(), std::size_t(st.st_size), out, code);
+    ::close(fd);
+    if (!ok)
+        error = describe("Cannot read", copy.path, code);
+    return ok;
+}
+
+bool removeKeptCopy(const KeptCopy &copy, std::string &error)
+{
+    if (::unlink(copy.path.c_str()) != 0 && errno != ENOENT) {
+        error = describe("Cannot remove", copy.path, errno);
+        return false;
+    }
+    if (!copy.note.empty())
+        ::unlink(copy.note.c_str());
+    syncFolder(folderOf(copy.path));
     return true;
 }
 
@@ -1163,6 +1383,14 @@ void failWritesAfter(std::uint64_t bytes, int errorCode)
 void stopFailingWrites() { g_failArmed = false; }
 
 void useNamedTemporaryFiles(bool on) { g_namedTemps = on; }
+
+void traceDurability(bool on)
+{
+    g_trace.clear();
+    g_tracing = on;
+}
+
+std::vector<std::string> durabilityTrace() { return g_trace; }
 
 } // namespace fileio_test
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <vector>
 
 namespace tavro {
 
@@ -98,10 +99,31 @@ struct AtomicWriteOptions {
 
 // Where a file written in place keeps its old bytes while it is rewritten: beside it as
 // ".NAME.tavro-old" (".NAME.tavro-old.2" and on when that name is taken), or, when its folder
-// refuses the copy, in $XDG_STATE_HOME/tavro (~/.local/state/tavro) as "NAME.tavro-old[.N]" with
-// the file's path in "NAME.tavro-old[.N].path". Removed once the write succeeded or was undone;
-// a copy still there after a kill holds the file's last whole content.
+// refuses the copy, in $XDG_STATE_HOME/tavro (~/.local/state/tavro; TAVRO_HOME when set) as
+// "NAME.tavro-old[.N]" with the file's path in "NAME.tavro-old[.N].path". Both are made new,
+// never through a link or over a file already there; the writer holds a lock on the copy while it
+// lives. Removed once the write succeeded or was undone; a copy still there after a kill holds
+// the file's last whole content.
 std::string keptCopyStateFolder();
+
+// A kept copy that no writer holds: the write in place it belonged to was cut short (a kill, a
+// crash) or could not put the old bytes back. It holds the file's content from before that write.
+struct KeptCopy {
+    std::string file; // the file it is a copy of (links resolved)
+    std::string path; // the copy
+    std::string note; // its note in the state folder; empty for a copy beside the file
+    std::uint64_t size = 0;
+    std::int64_t mtimeSec = 0; // when it was made
+};
+// The kept copies of the file path names (beside it, then in the state folder). Only the user's
+// own regular files count; links are not followed.
+std::vector<KeptCopy> findKeptCopies(const std::string &path);
+// Every kept copy in the state folder, each with the file its note names.
+std::vector<KeptCopy> keptCopiesInStateFolder();
+// The copy's bytes, read without following a link.
+bool readKeptCopy(const KeptCopy &copy, std::string &out, std::string &error);
+// Removes the copy and its note.
+bool removeKeptCopy(const KeptCopy &copy, std::string &error);
 
 // Streams one file's new content. open() makes the temporary file, write() may be
 // called any number of times with pieces of any size, commit() flushes and renames
@@ -178,6 +200,10 @@ void failWritesAfter(std::uint64_t bytes, int errorCode = ENOSPC);
 void stopFailingWrites();
 // Temporary files get a name from the start, as on filesystems without unnamed ones.
 void useNamedTemporaryFiles(bool on);
+// Records each flush ("flush file", "flush folder <folder>"), "link" and "rename" from now on
+// (cleared at each call); off stops recording.
+void traceDurability(bool on);
+std::vector<std::string> durabilityTrace();
 } // namespace fileio_test
 
 } // namespace tavro

@@ -46,6 +46,27 @@ TEST(Colouring, PaletteStaysReadableOnLightAndDark)
     }
 }
 
+// Plain text stays readable where a colour follows the desktop: the default black text on a dark
+// theme's window colour takes the theme's text colour, or black or white when that fails too.
+TEST(Colouring, PlainTextKeepsItsContrastOnLightAndDarkPalettes)
+{
+    const struct {
+        ColorCode text, back, desktop, shown;
+    } cases[] = {
+        {kBlack, kWhite, RgbCode(0x20, 0x20, 0x20), kBlack},                               // light theme: as chosen
+        {kBlack, RgbCode(0x24, 0x24, 0x24), RgbCode(0xEE, 0xEE, 0xEE), RgbCode(0xEE, 0xEE, 0xEE)}, // dark theme
+        {RgbCode(6, 6, 6), RgbCode(0x24, 0x24, 0x24), RgbCode(0x30, 0x30, 0x30), kWhite},  // a theme that fails
+        {RgbCode(0, 0, 0x80), RgbCode(0xFF, 0xFF, 0xE0), kBlack, RgbCode(0, 0, 0x80)},
+        {kBlack, RgbCode(0x80, 0x80, 0x80), RgbCode(0x90, 0x90, 0x90), kBlack},            // mid grey: the better one
+    };
+    for (const auto &c : cases) {
+        const ColorCode shown = ReadableTextColor(c.text, c.back, c.desktop);
+        EXPECT_EQ(shown, c.shown) << c.text << " on " << c.back;
+        EXPECT_GE(ContrastRatio(shown, c.back), 4.5) << c.text << " on " << c.back;
+        EXPECT_GE(ContrastRatio(SyntaxPaletteFor(shown, c.back)[static_cast<int>(SyntaxRole::Text)], c.back), 4.5);
+    }
+}
+
 TEST(Colouring, LineNumberMarginGrowsOnlyAtPowersOfTen)
 {
     const struct {

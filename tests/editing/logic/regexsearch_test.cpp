@@ -1,5 +1,8 @@
 #include "editing/logic/regexsearch.h"
 
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -233,4 +236,56 @@ TEST(RegexSearch, ReplaceAllMatchesAReferenceLoop)
         ASSERT_EQ(replaceAll(text, pattern, with, opts(matchCase, false)), expected)
             << iter << ": " << pattern << " on " << text;
     }
+}
+
+namespace {
+
+// PCRE2's own global substitution with the options the search compiles with.
+std::string pcre2Substitute(const std::string &text, const std::string &pattern, const std::string &with,
+                            std::size_t from)
+{
+    pcre2_compile_context *cc = pcre2_compile_context_create(nullptr);
+    pcre2_set_newline(cc, PCRE2_NEWLINE_ANYCRLF);
+    int err = 0;
+    PCRE2_SIZE offset = 0;
+    pcre2_code *code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
+                                     PCRE2_MULTILINE | PCRE2_UTF, &err, &offset, cc);
+    pcre2_compile_context_free(cc);
+    EXPECT_NE(code, nullptr) << pattern;
+    if (!code)
+        return {};
+    std::string out(text.size() * 8 + 64, '\0');
+    PCRE2_SIZE length = out.size();
+    const int rc = pcre2_substitute(code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), from,
+                                    PCRE2_SUBSTITUTE_GLOBAL, nullptr, nullptr,
+                                    reinterpret_cast<PCRE2_SPTR>(with.data()), with.size(),
+                                    reinterpret_cast<PCRE2_UCHAR *>(out.data()), &length);
+    pcre2_code_free(code);
+    EXPECT_GE(rc, 0) << pattern;
+    out.resize(rc >= 0 ? length : 0);
+    return out;
+}
+
+} // namespace
+
+TEST(RegexSearch, ReplaceAllPutsEmptyMatchesWherePcre2SubstituteDoes)
+{
+    const std::string texts[] = {
+        "",
+        "ab",
+        "ab cd\r\nxx\n\nx\ry",
+        "xax x\r\n\r\nb.a",
+    };
+    const char *patterns[] = {
+        "^", "$", "^$", R"(\b)", R"(\B)", "x*", "x*?", "a|", "(?=x)", "(?<=a)", "(?<!a)b*", "(?=\r?$)",
+        R"(\s*)", "(?<=\n)",
+    };
+    for (const std::string &text : texts)
+        for (const char *pattern : patterns)
+            for (const std::size_t from : {std::size_t(0), std::size_t(1), std::size_t(3)}) {
+                if (from > text.size())
+                    continue;
+                SCOPED_TRACE(std::string(pattern) + " on \"" + text + "\" from " + std::to_string(from));
+                EXPECT_EQ(replaceAll(text, pattern, "<\\0>", {}, true, from), pcre2Substitute(text, pattern, "<$0>", from));
+            }
 }

@@ -909,3 +909,135 @@ TEST(FileIoLoad, ReadRegularFileRefusesAllElseBeforeReading)
         }
     }
 }
+
+// A crash must leave the old file or the whole new one under every name a save or move makes: the
+// data is flushed before a name shows it, and the folder after, also for a name that is new.
+TEST(FileIoDurability, DataIsFlushedBeforeANameShowsItAndTheFolderAfter)
+{
+    ScratchDir dir;
+    ScratchDir other;
+    const std::string folder = "flush folder " + dir.path();
+    struct Case {
+        const char *what;
+        std::function<bool(std::string &)> run;
+        std::vector<std::string> steps;
+    } const cases[] = {
+        {"a new name", [&](std::string &e) { return writeFileAtomic(dir / "new.txt", "new", e); },
+         {"flush file", "link", "rename", folder}},
+        {"an existing file", [&](std::string &e) { return writeFileAtomic(dir / "new.txt", "newer", e); },
+         {"flush file", "link", "rename", folder}},
+        {"a copy", [&](std::string &e) { return copyFileBytes(dir / "new.txt", dir / "copy.txt", e); },
+         {"flush file", "link", "rename", folder}},
+        {"a move within the folder", [&](std::string &e) { return moveFile(dir / "copy.txt", dir / "moved.txt", e); },
+         {"rename", folder}},
+        {"a move to another folder",
+         [&](std::string &e) { return moveFile(dir / "moved.txt", other / "moved.txt", e); },
+         {"rename", "flush folder " + other.path(), folder}},
+    };
+    for (const bool named : {false, true}) {
+        tavro::fileio_test::useNamedTemporaryFiles(named);
+        ::unlink((dir / "new.txt").c_str());
+        ::unlink((other / "moved.txt").c_str());
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (named ? ", named temporary file" : ""));
+            std::vector<std::string> steps = c.steps;
+            if (named)
+                std::erase(steps, std::string("link"));
+            tavro::fileio_test::traceDurability(true);
+            std::string error;
+            EXPECT_TRUE(c.run(error)) << error;
+            EXPECT_EQ(tavro::fileio_test::durabilityTrace(), steps);
+            tavro::fileio_test::traceDurability(false);
+        }
+    }
+    tavro::fileio_test::useNamedTemporaryFiles(false);
+}
+
+// The state folder's copy and its note are made new: a link planted at one of their names is not
+// followed, a file already there is not truncated, and a folder others may write is not used.
+TEST_F(FileIoWriteFailure, TheStateFolderCopyNeverFollowsALinkNorTruncatesAFile)
+{
+    ScratchDir dir;
+    Tmpfs fs(dir / "small", "size=1m");
+    if (!fs.mounted())
+        GTEST_SKIP() << "needs root to mount a small filesystem";
+    const std::string state = dir / "state";
+    ScopedEnv env("XDG_STATE_HOME", state);
+    ASSERT_EQ(::mkdir(state.c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir((state + "/tavro").c_str(), 0700), 0);
+    const std::string victim = dir / "victim.txt", foreign = state + "/tavro/a.txt.tavro-old.2.path";
+    spit(victim, "the user's other file");
+    spit(foreign, "someone's file");
+    ASSERT_EQ(::symlink(victim.c_str(), (state + "/tavro/a.txt.tavro-old.path").c_str()), 0);
+    const std::string a = dir / "small/a.txt", b = dir / "small/b.txt";
+    const std::string old = noise(1000000);
+    spit(a, old);
+    ASSERT_EQ(::link(a.c_str(), b.c_str()), 0);
+
+    killedHalfwayThrough(a, std::string(1000500, 'n'));
+    EXPECT_EQ(slurp(victim), "the user's other file");
+    EXPECT_EQ(slurp(foreign), "someone's file");
+    EXPECT_EQ(namesIn(state + "/tavro"),
+              (std::vector<std::string>{"a.txt.tavro-old.2.path", "a.txt.tavro-old.3", "a.txt.tavro-old.3.path",
+                                        "a.txt.tavro-old.path"}));
+    EXPECT_TRUE(slurp(state + "/tavro/a.txt.tavro-old.3") == old);
+    EXPECT_EQ(slurp(state + "/tavro/a.txt.tavro-old.3.path"), a + "\n");
+
+    // A state folder others may write, or a link, keeps nothing: the save stops before a byte changes.
+    spit(a, old);
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link" : "writable by others");
+        std::filesystem::remove_all(state);
+        ASSERT_EQ(::mkdir(state.c_str(), 0700), 0);
+        if (link) {
+            ASSERT_EQ(::mkdir((dir / "elsewhere").c_str(), 0700), 0);
+            ASSERT_EQ(::symlink((dir / "elsewhere").c_str(), (state + "/tavro").c_str()), 0);
+        } else {
+            ASSERT_EQ(::mkdir((state + "/tavro").c_str(), 0777), 0);
+            ::chmod((state + "/tavro").c_str(), 0777);
+        }
+        std::string error;
+        EXPECT_FALSE(writeFileAtomic(a, std::string(1000500, 'n'), error));
+        EXPECT_NE(error.find("is not a private folder"), std::string::npos) << error;
+        EXPECT_TRUE(slurp(a) == old);
+        std::filesystem::remove_all(dir / "elsewhere");
+    }
+}
+
+// What a cut-short write in place left is found again, through a link to the file too; a copy a
+// living writer holds is not, nor a planted link or a file that is not the user's.
+TEST(FileIoKeep, TheCopyAKillLeftIsFoundAndOnlyThatOne)
+{
+    ScratchDir dir;
+    ScopedEnv state("XDG_STATE_HOME", dir / "state");
+    const std::string a = dir / "a.txt", b = dir / "b.txt", link = dir / "link.txt";
+    const std::string old = noise(100000);
+    spit(a, old);
+    ASSERT_EQ(::link(a.c_str(), b.c_str()), 0);
+    ASSERT_EQ(::symlink("a.txt", link.c_str()), 0);
+    EXPECT_TRUE(tavro::findKeptCopies(a).empty());
+    {
+        AtomicFileWriter busy;
+        std::string error;
+        ASSERT_TRUE(busy.open(a, error)) << error;
+        ASSERT_EQ(busy.way(), tavro::WriteWay::InPlace);
+        EXPECT_TRUE(tavro::findKeptCopies(a).empty()); // its writer still holds it
+    }
+    killedHalfwayThrough(a, std::string(300000, 'n'));
+    for (const std::string &name : {a, link}) {
+        const auto found = tavro::findKeptCopies(name);
+        ASSERT_EQ(found.size(), 1u) << name;
+        EXPECT_EQ(found[0].file, a);
+        EXPECT_EQ(found[0].path, dir / ".a.txt.tavro-old");
+        EXPECT_EQ(found[0].size, old.size());
+        std::string bytes, error;
+        ASSERT_TRUE(tavro::readKeptCopy(found[0], bytes, error)) << error;
+        EXPECT_TRUE(bytes == old);
+    }
+    // A link planted at the next number is no copy.
+    ASSERT_EQ(::symlink(b.c_str(), (dir / ".a.txt.tavro-old.2").c_str()), 0);
+    EXPECT_EQ(tavro::findKeptCopies(a).size(), 1u);
+    std::string error;
+    ASSERT_TRUE(tavro::removeKeptCopy(tavro::findKeptCopies(a).at(0), error)) << error;
+    EXPECT_TRUE(tavro::findKeptCopies(a).empty());
+}
