@@ -46,6 +46,9 @@ TEST(RecentlyUsed, ReadsTheListAsMarkupNotAsText)
     } cases[] = {
         {"<?xml version=\"1.0\"?>\n<!-- <bookmark href=\"file:///a.txt\" -->\n<xbel version=\"1.0\">\n</xbel>\n",
          "<!-- <bookmark href=\"file:///a.txt\" -->\n"},
+        // At offset 10 with nothing closing it: the text scan this replaces looped for ever here.
+        {"<!--123456<bookmark href=\"file:///a.txt\" -->\n<xbel version=\"1.0\">\n</xbel>\n",
+         "<!--123456<bookmark href=\"file:///a.txt\" -->\n<xbel version=\"1.0\">\n"},
         {"<xbel>\n  <bookmark href=\"file:///a.txt\" title=\"a > b/\"/>\n  <bookmark href=\"file:///b\"/>\n</xbel>\n",
          "<xbel>\n  <bookmark href=\"file:///b\"/>\n"},
         {"<xbel>\n  <bookmark href='file:///a.txt'><title>&lt;/bookmark&gt;<![CDATA[</bookmark>]]></title></bookmark>\n"
