@@ -43,7 +43,6 @@ struct LoadRequest {
     bool offerKeptCopies = true; // a copy a cut-short save kept of the file is offered back
 };
 
-
 // One command of the save family as data, run by the one save flow: the name (given, or asked
 // with the dialog and its default extension added), the space check, the write or move and its
 // error, then what becomes of the document's name.
@@ -166,7 +165,6 @@ private:
     bool deletedNoticed_ = false;
     bool checkingDisk_ = false;
     std::set<std::string> offeredKept_; // kept copies asked about in this window
-
 };
 
 } // namespace tavro

@@ -43,7 +43,9 @@ TEST(Trash, AMissingDataFolderIsMadeAndTheFileKeepsItsBytesAndWhereItCameFrom)
     EXPECT_EQ(slurp(home.data + QStringLiteral("/Trash/files/notes.txt")), "first\r\n\xff");
     const std::string info = slurp(home.data + QStringLiteral("/Trash/info/notes.txt.trashinfo"));
     EXPECT_NE(info.find("[Trash Info]"), std::string::npos) << info;
-    EXPECT_NE(info.find("Path=" + file.toStdString()), std::string::npos) << info;
+    // Escaped as in URLs, as the trash rules ask: the name's bytes, whatever they decode to.
+    EXPECT_NE(info.find("Path=" + QFile::encodeName(file).toPercentEncoding("/").toStdString()), std::string::npos)
+        << info;
 
     // The same name again: both are kept.
     spit(file, "second");
