@@ -523,8 +523,9 @@ bool TmyR::loadFile(const std::string &path, std::string &error)
     const qint64 total = size ? static_cast<qint64>(*size) : 0;
     std::uint64_t received = 0;
     bool tooLong = false;
-    bool ok = readFileChunks(
-        path,
+    // Each piece is read straight into the editor's buffer, then taken in from there.
+    bool ok = readFileInto(
+        path, [&](std::size_t n) { return reinterpret_cast<char *>(sci(SCI_GETAPPENDSPACE, n)); },
         [&](std::string_view piece) {
             // A file that grows while it is read stops at what the editor can hold.
             received += piece.size();
@@ -534,6 +535,12 @@ bool TmyR::loadFile(const std::string &path, std::string &error)
             }
             utf8.feed(piece.data(), piece.size());
             sciPtr(SCI_APPENDTEXT, piece.size(), piece.data());
+            if (done == 0 && total > static_cast<qint64>(piece.size())) {
+                // Line starts for the whole file as the first piece has them, with a little to
+                // spare: their table then grows once instead of being copied as it grows.
+                const double perByte = static_cast<double>(sci(SCI_GETLINECOUNT)) / static_cast<double>(piece.size());
+                sci(SCI_ALLOCATELINES, static_cast<unsigned long>(perByte * static_cast<double>(total) * 1.05) + 16);
+            }
             done += static_cast<qint64>(piece.size());
             // Only a load that is slow enough to notice shows its progress, ten times a second.
             const qint64 now = clock.elapsed();
