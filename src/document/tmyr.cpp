@@ -1157,8 +1157,10 @@ void TmyR::applyWrap()
 {
     // Wrapping lays out every line; past the limit that would stall the editor for a minute.
     // A wrapped document keeps every line's layout, as unwrapped scrolling would otherwise lay
-    // each line out again to find where its screen lines start.
-    sci(SCI_SETLAYOUTCACHE, wrapsNow() ? SC_CACHE_DOCUMENT : SC_CACHE_CARET);
+    // each line out again to find where its screen lines start. Unwrapped, the lines on screen
+    // keep theirs: with the caret's line alone kept, a paint of a long line and a line below it
+    // laid the long one out again on every caret blink.
+    sci(SCI_SETLAYOUTCACHE, wrapsNow() ? SC_CACHE_DOCUMENT : SC_CACHE_PAGE);
     sci(SCI_SETWRAPMODE, wrapsNow() ? SC_WRAP_WORD : SC_WRAP_NONE);
 }
 
