@@ -106,6 +106,11 @@ public:
     // Tavro has the focus back: has another program changed or deleted the document's file?
     void CheckDiskChange();
 
+signals:
+    // A slow save in progress: bytes written so far of total; done is -1 once it has finished.
+    // The receiver may handle events other than input meanwhile: the text does not change.
+    void saveProgress(qint64 done, qint64 total);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
