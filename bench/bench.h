@@ -72,6 +72,7 @@ Timing keystroke100mb(Context &ctx);
 Timing keystroke100mbRecovery(Context &ctx);
 Timing startup(Context &ctx);
 Timing open100mb(Context &ctx);
+Timing open100mbVsWc(Context &ctx);
 Timing open100mbColoured(Context &ctx);
 Timing save100mb(Context &ctx);
 Timing replaceAll100mb(Context &ctx);

@@ -23,6 +23,7 @@ constexpr BenchCase kCases[] = {
     {"keystroke-100mb-recovery", bench::keystroke100mbRecovery},
     {"startup", bench::startup},
     {"open-100mb", bench::open100mb},
+    {"open-100mb-vs-wc", bench::open100mbVsWc},
     {"open-100mb-coloured", bench::open100mbColoured},
     {"save-100mb", bench::save100mb},
     {"replace-all-100mb", bench::replaceAll100mb},

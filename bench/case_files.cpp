@@ -2,7 +2,8 @@
 // 100 MB document, against the least any editor has to do (open) and a plain file copy made
 // durable (save: cp, then sync on the copy, as a save flushes what it wrote).
 // open-100mb opens it uncoloured, open-100mb-coloured with syntax colouring on; both include the
-// first paint, which styles what is shown.
+// first paint, which styles what is shown. open-100mb-vs-wc times the same uncoloured open
+// against `wc -l` reading the file: the machine's own pace for going through its lines.
 #include "bench.h"
 
 #include <unistd.h>
@@ -44,6 +45,17 @@ QString kib(long k) { return QStringLiteral("%1 MiB").arg(static_cast<double>(k)
 
 namespace {
 
+// From the file on disk to the first paint of an empty window's open.
+double openInWindow(Window &window, const std::string &path)
+{
+    return seconds([&] {
+        if (!window->files().OpenDocument(path))
+            throw std::runtime_error("the window did not open " + path);
+        QCoreApplication::processEvents();
+        window->editor()->plainEditor()->viewport()->repaint();
+    });
+}
+
 Timing openBig(Context &ctx, bool coloured)
 {
     const char *name = coloured ? "open-100mb-coloured" : "open-100mb";
@@ -57,12 +69,7 @@ Timing openBig(Context &ctx, bool coloured)
             window->settings().syntaxColouring = coloured;
             resetPeakMemory();
             const long before = peakMemoryKiB();
-            tavro.push_back(seconds([&] {
-                if (!window->files().OpenDocument(path))
-                    throw std::runtime_error("the window did not open " + path);
-                QCoreApplication::processEvents();
-                window->editor()->plainEditor()->viewport()->repaint();
-            }));
+            tavro.push_back(openInWindow(window, path));
             if (i == 0) {
                 tavro::TmyR &editor = *window->editor();
                 const std::int64_t shown = editor.styledEnd();
@@ -102,14 +109,39 @@ Timing openBig(Context &ctx, bool coloured)
             referencePeak = std::max(referencePeak, peakMemoryKiB() - before);
         }
     }
-    note(QStringLiteral("%1 peak memory (VmHWM growth): tavro=%2 reference=%3")
-             .arg(QLatin1String(name), kib(tavroPeak), kib(referencePeak)));
+    const double file = static_cast<double>(QFile(document).size()) / 1024;
+    note(QStringLiteral("%1 peak memory (VmHWM growth over the shown window): tavro=%2 (%3 x the file) reference=%4")
+             .arg(QLatin1String(name), kib(tavroPeak))
+             .arg(static_cast<double>(tavroPeak) / file, 0, 'f', 2)
+             .arg(kib(referencePeak)));
     return {median(tavro), median(reference)};
 }
 
 } // namespace
 
 Timing open100mb(Context &ctx) { return openBig(ctx, false); }
+
+Timing open100mbVsWc(Context &ctx)
+{
+    const QString document = ctx.bigDocument();
+    const std::string path = localPath(document);
+    std::vector<double> tavro, reference;
+    // Alternating, so a slow patch of the machine hits both sides alike.
+    for (int i = 0; i < kRuns; ++i) {
+        {
+            Window window = showEmptyWindow();
+            window->settings().syntaxColouring = false;
+            tavro.push_back(openInWindow(window, path));
+        }
+        reference.push_back(seconds([&] {
+            QProcess wc;
+            wc.start(QStringLiteral("wc"), {QStringLiteral("-l"), document});
+            if (!wc.waitForFinished(120000) || wc.exitStatus() != QProcess::NormalExit || wc.exitCode() != 0)
+                throw std::runtime_error("wc failed");
+        }));
+    }
+    return {median(tavro), median(reference)};
+}
 
 Timing open100mbColoured(Context &ctx) { return openBig(ctx, true); }
 

@@ -29,6 +29,7 @@
 #include "html/templatecontroller.h"
 #include "html/tidycontroller.h"
 #include "platform/desktop.h"
+#include "platform/logic/fileio.h"
 #include "shell/optionscontroller.h"
 #include "shell/shortcutcontroller.h"
 #include "shell/help.h"
@@ -47,6 +48,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
@@ -58,6 +60,8 @@ namespace tavro {
 namespace {
 constexpr int kMinWidth = 421;
 constexpr int kMinHeight = 187;
+// From this size on, a file named at start-up is read after the window has appeared.
+constexpr std::uint64_t kOpenAfterPaintSize = 16 << 20;
 } // namespace
 
 TForm1::TForm1(const std::vector<std::string> &args, QWidget *parent) : QMainWindow(parent), args_(args)
@@ -195,9 +199,14 @@ void TForm1::wireControllers()
 
     connect(editor_, &TmyR::selectionChanged, this, &TForm1::onEditorSelectionChange);
     connect(editor_, &TmyR::changed, commands_, &CommandRegistry::refresh);
-    connect(editor_, &TmyR::loadProgress, this, &TForm1::showLoadProgress);
+    connect(editor_, &TmyR::loadProgress, this,
+            [this](qint64 done, qint64 total) { showProgress(QStringLiteral("Loading"), done, total); });
+    connect(files_.get(), &FileController::saveProgress, this,
+            [this](qint64 done, qint64 total) { showProgress(QStringLiteral("Saving"), done, total); });
     connect(editor_, &TmyR::contextMenuRequested, this, [this](const QPoint &at) { popup_->popup(at); });
     connect(editor_, &TmyR::filesDropped, this, [this](const QStringList &paths) {
+        if (loading_)
+            return;
         files_->FilesDropped(paths);
         recovery_->sync();
     });
@@ -309,15 +318,23 @@ void TForm1::UpdateCaretPosition()
     status_->setText(4, QStringLiteral("%1 ").arg(LastLineIndex + 1));
 }
 
-void TForm1::showLoadProgress(qint64 done, qint64 total)
+void TForm1::showProgress(const QString &what, qint64 done, qint64 total)
 {
-    // Painted at once: the load holds the event loop until it is done.
     notice_.clear();
+    loading_ = done >= 0;
     if (done < 0)
         status_->setText(1, QLatin1Char(' ') + statusTip());
     else
-        status_->setText(1, QStringLiteral(" Loading... %1%").arg(total > 0 ? done * 100 / total : 0));
+        status_->setText(1, QStringLiteral(" %1... %2%").arg(what).arg(total > 0 ? done * 100 / total : 0));
     status_->repaint();
+    if (loading_) {
+        // The window keeps answering (painting, the desktop's pings) while a load or save holds
+        // the loop; keys, clicks, drops and closing wait until it is done.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    } else if (closeAfterLoad_) {
+        closeAfterLoad_ = false;
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
 }
 
 void TForm1::onEditorSelectionChange()
@@ -345,6 +362,11 @@ void TForm1::HintChanged(const QString &hint)
 
 bool TForm1::event(QEvent *e)
 {
+    if (e->type() == QEvent::Paint && openAfterPaint_) {
+        openAfterPaint_ = false;
+        // After this paint has reached the screen.
+        QTimer::singleShot(0, this, &TForm1::openStartFiles);
+    }
     if (e->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent *>(e)->tip();
         // Entering the window itself raises its own tip, the idle text.
@@ -428,6 +450,18 @@ void TForm1::FormShow()
     setAcceptDrops(true);
     edit_->applyAutoClip();
     edit_->ClipboardChanged();
+    // A big file would keep the window from appearing until it is read: the window is painted
+    // first and the file read after, showing its progress.
+    const auto size = args_.empty() ? std::nullopt : regularFileSize(args_.front());
+    if (size && *size >= kOpenAfterPaintSize) {
+        openAfterPaint_ = true;
+        return;
+    }
+    openStartFiles();
+}
+
+void TForm1::openStartFiles()
+{
     if (!args_.empty())
         files_->OpenCommandLine(args_);
     if (recoveryStart_)
@@ -456,7 +490,7 @@ void TForm1::dropEvent(QDropEvent *e)
     for (const QUrl &url : e->mimeData()->urls())
         if (url.isLocalFile())
             paths << url.toLocalFile();
-    if (paths.isEmpty())
+    if (paths.isEmpty() || loading_)
         return;
     e->acceptProposedAction();
     files_->FilesDropped(paths);
@@ -465,6 +499,11 @@ void TForm1::dropEvent(QDropEvent *e)
 
 void TForm1::closeEvent(QCloseEvent *e)
 {
+    if (loading_) {
+        closeAfterLoad_ = true;
+        e->ignore();
+        return;
+    }
     if (FormClose())
         e->accept();
     else

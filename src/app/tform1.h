@@ -140,7 +140,9 @@ private:
     bool FormKeyDown(QKeyEvent *key);
     bool FormClose();
     void onEditorSelectionChange();
-    void showLoadProgress(qint64 done, qint64 total);
+    // A slow load or save under way (done is -1 once it has finished).
+    void showProgress(const QString &what, qint64 done, qint64 total);
+    void openStartFiles();
     void refreshLockPanels();
     void endOnRequest();
 
@@ -151,6 +153,9 @@ private:
     RecentFiles recent_;
     std::vector<std::string> args_; // file names as the system gave them
     bool shown_ = false;
+    bool openAfterPaint_ = false; // a big file named at start-up opens once the window is painted
+    bool loading_ = false;        // a slow load or save is under way, with the window answering
+    bool closeAfterLoad_ = false; // a close asked for meanwhile
     std::optional<RecoveryStart> recoveryStart_;
     QHash<QString, QMenu *> menus_;
     QToolBar *toolBar1_ = nullptr;

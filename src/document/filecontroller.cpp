@@ -36,6 +36,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -651,15 +654,48 @@ void FileController::quickOpen()
 
 // ---- Writing ------------------------------------------------------------------------------
 
+namespace {
+// From this size on, a save shows its progress and the window answers while it runs.
+constexpr std::size_t kSaveWithProgressSize = 64 << 20;
+} // namespace
+
 bool FileController::writeDocumentTo(const std::string &path, bool asRtf, std::string &error)
 {
     WaitCursor wait(Qt::WaitCursor);
     // What the user sees, never the RTF source as text.
     if (asRtf)
         return writeFileAtomic(path, c_.editor.rtf(), error);
-    if (c_.editor.plainText())
-        return writeFileAtomic(path, c_.editor.textView(), error);
-    return writeFileAtomic(path, c_.editor.text(), error);
+    if (!c_.editor.plainText())
+        return writeFileAtomic(path, c_.editor.text(), error);
+    const std::string_view text = c_.editor.textView();
+    if (text.size() < kSaveWithProgressSize)
+        return writeFileAtomic(path, text, error);
+    // A big text is written (and flushed) by a worker while this thread shows how far it got
+    // and lets the window answer; the text stays as it is, since input waits meanwhile.
+    std::atomic<std::uint64_t> written{0};
+    std::string workerError;
+    auto done = std::async(std::launch::async, [&] {
+        AtomicWriteOptions options;
+        options.expectedSize = text.size();
+        AtomicFileWriter writer;
+        if (!writer.open(path, workerError, options))
+            return false;
+        constexpr std::size_t kPiece = 16 << 20;
+        for (std::size_t at = 0; at < text.size(); at += kPiece) {
+            if (!writer.write(text.substr(at, kPiece)))
+                break;
+            written = std::min(at + kPiece, text.size());
+        }
+        return writer.commit(workerError);
+    });
+    const auto total = static_cast<qint64>(text.size());
+    while (done.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready)
+        emit saveProgress(static_cast<qint64>(written.load()), total);
+    emit saveProgress(-1, total);
+    const bool ok = done.get();
+    if (!ok)
+        error = workerError;
+    return ok;
 }
 
 bool FileController::spaceAllows(std::int64_t length, std::optional<std::int64_t> existing, const std::string &target,

@@ -112,6 +112,11 @@ public:
     void OfferKeptCopies(const std::string &path);
     void OfferKeptCopiesAtStart();
 
+signals:
+    // A slow save in progress: bytes written so far of total; done is -1 once it has finished.
+    // The receiver may handle events other than input meanwhile: the text does not change.
+    void saveProgress(qint64 done, qint64 total);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

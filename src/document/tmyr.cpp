@@ -544,8 +544,9 @@ bool TmyR::loadFile(const std::string &path, std::string &error)
     const qint64 total = size ? static_cast<qint64>(*size) : 0;
     std::uint64_t received = 0;
     bool tooLong = false;
-    bool ok = readFileChunks(
-        path,
+    // Each piece is read straight into the editor's buffer, then taken in from there.
+    bool ok = readFileInto(
+        path, [&](std::size_t n) { return reinterpret_cast<char *>(sci(SCI_GETAPPENDSPACE, n)); },
         [&](std::string_view piece) {
             // A file that grows while it is read stops at what the editor can hold.
             received += piece.size();
@@ -555,6 +556,12 @@ bool TmyR::loadFile(const std::string &path, std::string &error)
             }
             utf8.feed(piece.data(), piece.size());
             sciPtr(SCI_APPENDTEXT, piece.size(), piece.data());
+            if (done == 0 && total > static_cast<qint64>(piece.size())) {
+                // Line starts for the whole file as the first piece has them, with a little to
+                // spare: their table then grows once instead of being copied as it grows.
+                const double perByte = static_cast<double>(sci(SCI_GETLINECOUNT)) / static_cast<double>(piece.size());
+                sci(SCI_ALLOCATELINES, static_cast<unsigned long>(perByte * static_cast<double>(total) * 1.05) + 16);
+            }
             done += static_cast<qint64>(piece.size());
             // Only a load that is slow enough to notice shows its progress, ten times a second.
             const qint64 now = clock.elapsed();
@@ -1230,8 +1237,10 @@ void TmyR::applyWrap()
 {
     // Wrapping lays out every line; past the limit that would stall the editor for a minute.
     // A wrapped document keeps every line's layout, as unwrapped scrolling would otherwise lay
-    // each line out again to find where its screen lines start.
-    sci(SCI_SETLAYOUTCACHE, wrapsNow() ? SC_CACHE_DOCUMENT : SC_CACHE_CARET);
+    // each line out again to find where its screen lines start. Unwrapped, the lines on screen
+    // keep theirs: with the caret's line alone kept, a paint of a long line and a line below it
+    // laid the long one out again on every caret blink.
+    sci(SCI_SETLAYOUTCACHE, wrapsNow() ? SC_CACHE_DOCUMENT : SC_CACHE_PAGE);
     sci(SCI_SETWRAPMODE, wrapsNow() ? SC_WRAP_WORD : SC_WRAP_NONE);
 }
 

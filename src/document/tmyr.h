@@ -58,7 +58,7 @@ public:
     // Replaces the whole content without an undo step; clears the modified flag and the undo history.
     void loadBytes(const char *data, std::size_t size);
     void loadBytes(const std::string &bytes) { loadBytes(bytes.data(), bytes.size()); }
-    // Replaces the content with the file's bytes, read in pieces so no second copy is held.
+    // Replaces the content with the file's bytes, read straight into the editor's buffer (no second copy).
     // In RTF mode the file is read as RTF.
     bool loadFile(const std::string &path, std::string &error);
     // RTF mode: replaces the content with what the RTF gives (read as far as it can be read),

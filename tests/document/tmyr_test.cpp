@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -38,6 +40,65 @@ TEST(TmyR, KeepsEveryByteThroughLoadAndText)
     EXPECT_TRUE(ed.isUtf8());
     ed.loadBytes(std::string("latin \xE9"));
     EXPECT_FALSE(ed.isUtf8());
+}
+
+namespace {
+
+// Where lines start, by the rule the editor follows: CR LF, a lone CR and a lone LF each end one.
+std::vector<std::int64_t> lineStarts(std::string_view s)
+{
+    std::vector<std::int64_t> starts{0};
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')
+            ++i;
+        if (s[i] == '\r' || s[i] == '\n')
+            starts.push_back(static_cast<std::int64_t>(i + 1));
+    }
+    return starts;
+}
+
+void expectLineStarts(const TmyR &ed, std::string_view bytes)
+{
+    const std::vector<std::int64_t> starts = lineStarts(bytes);
+    ASSERT_EQ(ed.lineFromPosition(ed.textLength()), static_cast<std::int64_t>(starts.size() - 1));
+    for (std::size_t line = 0; line < starts.size(); ++line)
+        ASSERT_EQ(ed.positionFromLine(static_cast<std::int64_t>(line)), starts[line]) << "line " << line;
+}
+
+} // namespace
+
+TEST(TmyR, LinesStartWhereTheBytesBreakThemHoweverTheTextArrives)
+{
+    // Breaks at every offset around the blocks line ends are searched in, runs of breaks, a break
+    // as the last byte, and a CR LF split between the pieces a file is read in (4 MB).
+    std::string mixed;
+    for (int run = 0; run < 40; ++run)
+        mixed += std::string(static_cast<std::size_t>(run), 'x') + (run % 3 == 0 ? "\r\n" : run % 3 == 1 ? "\n" : "\r");
+    mixed += "\r\r\n\n\r";
+    std::string split(4 << 20, 'y');
+    split.back() = '\r';
+    split += "\nz\r";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lines.txt"));
+    for (const std::string &bytes : {mixed, split, split + mixed}) {
+        TmyR ed;
+        ed.loadBytes(bytes);
+        expectLineStarts(ed, bytes);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        f.close();
+        std::string error;
+        ASSERT_TRUE(ed.loadFile(QFile::encodeName(path).toStdString(), error)) << error;
+        ASSERT_EQ(ed.text(), bytes);
+        expectLineStarts(ed, bytes);
+    }
+    // An insertion whose last CR meets the LF after it makes one break of the two.
+    TmyR ed;
+    ed.loadBytes("ab\ncd");
+    const std::string inserted = "1\r2\n" + std::string(50, 'w') + "\r";
+    ed.replaceRange(2, 0, inserted);
+    expectLineStarts(ed, "ab" + inserted + "\ncd");
 }
 
 TEST(TmyR, PositionsAreByteOffsetsAndCrLfCountsTwo)

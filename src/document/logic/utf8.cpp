@@ -10,7 +10,14 @@ bool isValidUtf8(const char *data, std::size_t size)
     const auto *p = reinterpret_cast<const unsigned char *>(data);
     const auto *end = p + size;
     while (p < end) {
-        // Most documents are ASCII: skip eight bytes at a time.
+        // Most documents are ASCII: skip 32 bytes at a time, then eight.
+        while (end - p >= 32) {
+            std::uint64_t words[4];
+            std::memcpy(words, p, sizeof words);
+            if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL) != 0)
+                break;
+            p += 32;
+        }
         if (end - p >= 8) {
             std::uint64_t word;
             std::memcpy(&word, p, 8);

@@ -431,19 +431,47 @@ bool readFilePrefix(const std::string &path, std::size_t maxBytes, std::string &
 bool readFileChunks(const std::string &path, const std::function<bool(std::string_view)> &sink,
                     std::string &error, std::size_t blockSize)
 {
+    blockSize = std::max<std::size_t>(blockSize, 1);
+    std::unique_ptr<char[]> block;
+    return readFileInto(
+        path,
+        [&](std::size_t) {
+            if (!block)
+                block.reset(new char[blockSize]);
+            return block.get();
+        },
+        sink, error, blockSize);
+}
+
+bool readFileInto(const std::string &path, const std::function<char *(std::size_t)> &room,
+                  const std::function<bool(std::string_view)> &sink, std::string &error,
+                  std::size_t blockSize)
+{
     int fd;
     struct stat st;
     if (!openForReading(path, fd, st, error))
         return false;
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     blockSize = std::max<std::size_t>(blockSize, 1);
-    std::unique_ptr<char[]> block(new char[blockSize]);
+    const auto expected = static_cast<std::uint64_t>(std::max<off_t>(st.st_size, 0));
+    std::uint64_t done = 0;
     for (;;) {
+        // Room for what the file still holds, then a little to see its end (or what it grew by),
+        // so memory sized for the file is enough. A file that reports no size gets whole blocks.
+        const std::size_t want = done < expected ? static_cast<std::size_t>(std::min<std::uint64_t>(blockSize, expected - done))
+                                 : expected > 0  ? std::min<std::size_t>(blockSize, 64 << 10)
+                                                 : blockSize;
+        char *const block = room(want);
+        if (!block) {
+            error = "Cannot read " + quoted(path) + ": there is not enough memory to hold it";
+            ::close(fd);
+            return false;
+        }
         // Fill the block before handing it on, so the sink sees few, full pieces.
         std::size_t got = 0;
         bool end = false;
-        while (got < blockSize) {
-            const ssize_t r = ::read(fd, block.get() + got, blockSize - got);
+        while (got < want) {
+            const ssize_t r = ::read(fd, block + got, want - got);
             if (r < 0 && errno == EINTR)
                 continue;
             if (r < 0) {
@@ -457,7 +485,8 @@ bool readFileChunks(const std::string &path, const std::function<bool(std::strin
             }
             got += std::size_t(r);
         }
-        if (got > 0 && !sink(std::string_view(block.get(), got)))
+        done += got;
+        if (got > 0 && !sink(std::string_view(block, got)))
             break;
         if (end)
             break;

@@ -33,6 +33,11 @@ bool readFilePrefix(const std::string &path, std::size_t maxBytes, std::string &
 // early; that is not a failure.
 bool readFileChunks(const std::string &path, const std::function<bool(std::string_view)> &sink,
                     std::string &error, std::size_t blockSize = 4 << 20);
+// The same, each piece read straight into memory the caller offers: `room(n)` gives space for n
+// bytes (nullptr stops the reading as a failure), then `sink` gets the piece read into it.
+bool readFileInto(const std::string &path, const std::function<char *(std::size_t)> &room,
+                  const std::function<bool(std::string_view)> &sink, std::string &error,
+                  std::size_t blockSize = 4 << 20);
 
 // What readRegularFile does with a file larger than its limit.
 enum class OverLimit { Refuse, ReadPrefix };

@@ -175,6 +175,36 @@ TEST(FileIoRead, ChunksAreFullBlocksInOrder)
     EXPECT_TRUE(contains(error, std::strerror(ENOENT)));
 }
 
+TEST(FileIoRead, ReadsStraightIntoOfferedRoomNoLargerThanTheFile)
+{
+    ScratchDir dir;
+    const std::string path = dir / "into.dat";
+    const std::string content = noise(10000) + "\r\n";
+    spit(path, content);
+    // A buffer sized for the file must do: room is asked for what the file still holds, and
+    // only a little past its end to find the end.
+    std::string buffer(content.size() + (64 << 10), '\0');
+    std::size_t used = 0;
+    std::string error;
+    ASSERT_TRUE(tavro::readFileInto(
+        path,
+        [&](std::size_t n) -> char * {
+            EXPECT_LE(used + n, buffer.size());
+            return used + n <= buffer.size() ? buffer.data() + used : nullptr;
+        },
+        [&](std::string_view piece) {
+            EXPECT_EQ(piece.data(), buffer.data() + used);
+            used += piece.size();
+            return true;
+        },
+        error, 4096))
+        << error;
+    EXPECT_TRUE(buffer.substr(0, used) == content);
+    EXPECT_FALSE(tavro::readFileInto(path, [](std::size_t) -> char * { return nullptr; },
+                                     [](std::string_view) { return true; }, error));
+    EXPECT_TRUE(contains(error, "not enough memory")) << error;
+}
+
 TEST(FileIoRead, FilesThatReportNoSizeAreReadToTheEnd)
 {
     // Files under /proc report size 0 but have content.
