@@ -386,7 +386,7 @@ void FileController::OpenClick()
         if (result == LoadResult::Declined || result == LoadResult::Refused)
             return;
         if (result == LoadResult::Failed)
-            errorBox("Tavro 1.22", error.empty() ? "Cannot open \"" + file + "\"" : error);
+            errorBox(kAppTitle, error.empty() ? "Cannot open \"" + file + "\"" : error);
         c_.editor.select(c_.editor.selStart(), 0);
     }
     c_.frame.UpdateCaretPosition();
@@ -453,7 +453,7 @@ void FileController::FilesDropped(const QStringList &paths)
         r.entry = LoadEntry::Drop;
         r.focus = false;
         if (Load(r, error) == LoadResult::Failed)
-            errorBox("Tavro 1.22", error.empty() ? "Cannot open \"" + file + "\"" : error);
+            errorBox(kAppTitle, error.empty() ? "Cannot open \"" + file + "\"" : error);
     } else {
         const bool shortNames = c_.settings.shortNames;
         for (const QString &p : paths) {
