@@ -192,18 +192,6 @@ void FileController::prepareMode(bool rtfFile, bool forcePlain, bool direct)
         document_.SwitchToRichMode();
 }
 
-void FileController::makeUntitledAfterFailure()
-{
-    c_.doc.IsBinary = false;
-    {
-        TmyR::QuietUpdate quiet(c_.editor);
-        c_.editor.clearLines();
-    }
-    document_.SetDocumentName(kUntitled);
-    c_.editor.setModified(false);
-    document_.NoteTextReplaced();
-}
-
 bool FileController::loadContent(const LoadRequest &r)
 {
     // The text was the document's own, editable: it comes back the same, whatever its bytes.
@@ -239,7 +227,7 @@ FileController::LoadResult FileController::Load(const LoadRequest &r, std::strin
             error = OutOfMemoryText("open", r.name);
         }
         if (!loaded) {
-            makeUntitledAfterFailure();
+            document_.ResetToNewDocument();
             return LoadResult::Failed;
         }
         document_.SetDocumentName(r.name);
@@ -291,7 +279,7 @@ FileController::LoadResult FileController::Load(const LoadRequest &r, std::strin
         error = OutOfMemoryText("open", r.path);
     }
     if (!loaded) {
-        makeUntitledAfterFailure();
+        document_.ResetToNewDocument();
         return LoadResult::Failed;
     }
     document_.SetDocumentName(r.name);
@@ -934,7 +922,7 @@ void FileController::reloadWritten(const std::string &path, bool rich)
         document_.SwitchToPlainMode();
     std::string error;
     if (!loadQuietly(path, error, model ? &*model : nullptr)) {
-        makeUntitledAfterFailure();
+        document_.ResetToNewDocument();
         return;
     }
     c_.editor.setCaret(caret);
