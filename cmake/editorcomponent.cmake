@@ -1,9 +1,14 @@
 # The editor component: Scintilla 5.3.3 with its Qt widget ScintillaEditBase, and Lexilla 5.2.2's
-# library with the lexers the colouring needs, built from Debian 12's source package scite
-# 5.3.3-1. scripts/deps fetches that source into a cache folder outside the repository; here it
-# is copied into the build tree, our patches are applied to the copy, and it is built as static
-# libraries with our warnings off.
-set(TAVRO_SCITE_VERSION 5.3.3-1)
+# library with the lexers the colouring needs, built from Debian 12's source package scite (the
+# version scripts/scite-source names). scripts/deps fetches that source into a cache folder
+# outside the repository; here it is copied into the build tree, our patches are applied to the
+# copy, and it is built as static libraries with our warnings off.
+file(STRINGS ${CMAKE_SOURCE_DIR}/scripts/scite-source TAVRO_SCITE_VERSION REGEX "^scite_version=")
+string(REPLACE "scite_version=" "" TAVRO_SCITE_VERSION "${TAVRO_SCITE_VERSION}")
+if(NOT TAVRO_SCITE_VERSION)
+  message(FATAL_ERROR "scripts/scite-source names no scite_version")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scripts/scite-source)
 if(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
   set(tavro_cache "$ENV{XDG_CACHE_HOME}")
 else()

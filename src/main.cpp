@@ -1,6 +1,7 @@
 #include "app/shownreporter.h"
 #include "app/tform1.h"
 #include "document/logic/documentpaths.h"
+#include "platform/logic/version.h"
 #include "shell/tfrmsplash.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ int main(int argc, char **argv)
     qtArgv.push_back(nullptr);
 
     QApplication app(qtArgc, qtArgv.data());
-    QApplication::setApplicationName(QStringLiteral("Tavro 1.22"));
+    QApplication::setApplicationName(QString::fromLatin1(tavro::kAppTitle));
     // Desktops match the window to the installed tavro.desktop (its icon, its launcher).
     QGuiApplication::setDesktopFileName(QStringLiteral("tavro"));
     // Names stay bytes: decoding a name that is not UTF-8 would lose it.

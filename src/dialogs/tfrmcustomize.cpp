@@ -31,8 +31,6 @@ namespace tavro {
 
 namespace {
 
-QString latin(const char *text) { return QString::fromLatin1(text); }
-
 QColor colorOfHex(const QString &hex)
 {
     const Rgb rgb = HexColorRgb(hex.toStdString());
@@ -92,8 +90,8 @@ PagePreview::PagePreview(QWidget *parent) : QWidget(parent)
                           {kVisited, "lblVisitedSample", "Visited Link"},
                           {kActive, "lblActiveSample", "Active Link"}};
     for (const Text &t : texts) {
-        auto *l = new QLabel(latin(t.text), this);
-        l->setObjectName(latin(t.name));
+        auto *l = new QLabel(q(t.text), this);
+        l->setObjectName(q(t.name));
         QFont f(QStringLiteral("Arial"), t.which == kText ? 13 : 12);
         f.setUnderline(t.which != kText);
         l->setFont(f);
@@ -107,7 +105,7 @@ PagePreview::PagePreview(QWidget *parent) : QWidget(parent)
     labels_[kVisited]->move(270, 20);
     labels_[kActive]->move(270, labels_[kVisited]->geometry().bottom() + 10);
     for (int i = 0; i < 5; ++i)
-        colors_[static_cast<std::size_t>(i)] = colorOfHex(latin(kDefaultPageColors[static_cast<std::size_t>(i)]));
+        colors_[static_cast<std::size_t>(i)] = colorOfHex(q(kDefaultPageColors[static_cast<std::size_t>(i)]));
 }
 
 QLabel *PagePreview::label(PageColor which) const { return labels_[which]; }
@@ -167,7 +165,7 @@ bool PagePreview::eventFilter(QObject *watched, QEvent *event)
 // ---- Dialog ---------------------------------------------------------------------------------
 
 TfrmCustomize::TfrmCustomize(DocumentFacts doc, HtmlSpec spec, QWidget *parent)
-    : GeneratorDialog(latin(kNewPageTitle), kNewPageHelpContext, parent), doc_(std::move(doc)), spec_(spec)
+    : GeneratorDialog(q(kNewPageTitle), kNewPageHelpContext, parent), doc_(std::move(doc)), spec_(spec)
 {
     setObjectName(QStringLiteral("frmCustomize"));
     {
@@ -264,13 +262,13 @@ TfrmCustomize::TfrmCustomize(DocumentFacts doc, HtmlSpec spec, QWidget *parent)
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::Monospace);
     for (std::size_t i = 0; i < 5; ++i) {
-        const QString name = latin(kColorNames[i]);
-        auto *l = new QLabel(latin(kColorCaptions[i]), colors);
+        const QString name = q(kColorNames[i]);
+        auto *l = new QLabel(q(kColorCaptions[i]), colors);
         l->setObjectName(QStringLiteral("lbl") + name);
         colorLabels_[i] = l;
         auto *sw = new PageSwatch(colors);
         sw->setObjectName(QStringLiteral("sp") + name);
-        setHint(sw, latin(kSwatchHints[i]));
+        setHint(sw, q(kSwatchHints[i]));
         swatches_[i] = sw;
         auto *hash = new QLabel(QStringLiteral("#"), colors);
         auto *e = new QLineEdit(colors);
@@ -352,7 +350,7 @@ TfrmCustomize::TfrmCustomize(DocumentFacts doc, HtmlSpec spec, QWidget *parent)
 
 QCheckBox *TfrmCustomize::row(const char *caption, const QString &name)
 {
-    auto *b = new QCheckBox(latin(caption), body());
+    auto *b = new QCheckBox(q(caption), body());
     b->setObjectName(name);
     b->setFocusPolicy(Qt::ClickFocus);
     return b;
@@ -540,8 +538,8 @@ void TfrmCustomize::btnResetClick()
     edtKey_->clear();
     edtDesc_->clear();
     for (int i = 0; i < 5; ++i)
-        setColorText(i, latin(kDefaultPageColors[static_cast<std::size_t>(i)]));
-    edtTitle_->setText(latin(kDefaultPageTitle));
+        setColorText(i, q(kDefaultPageColors[static_cast<std::size_t>(i)]));
+    edtTitle_->setText(q(kDefaultPageTitle));
     cbCtype_->setCurrentIndex(0);
     memResult_->clear();
     btnPreviewClick();
@@ -551,7 +549,7 @@ void TfrmCustomize::btnResetClick()
 void TfrmCustomize::btnDefaultClick()
 {
     for (int i = 0; i < 5; ++i)
-        setColorText(i, latin(kDefaultPageColors[static_cast<std::size_t>(i)]));
+        setColorText(i, q(kDefaultPageColors[static_cast<std::size_t>(i)]));
     btnPreviewClick();
     hex_[kBack]->setFocus();
 }
@@ -559,7 +557,7 @@ void TfrmCustomize::btnDefaultClick()
 void TfrmCustomize::btnImgClick()
 {
     FileDialogRequest req;
-    req.filter = latin(kBackImageFilter);
+    req.filter = q(kBackImageFilter);
     req.directory = pickerFolder(doc_);
     const auto chosen = prompter().openFile(req);
     if (!chosen || chosen->fileName.isEmpty())

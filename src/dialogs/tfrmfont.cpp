@@ -1,5 +1,6 @@
 #include "dialogs/tfrmfont.h"
 
+#include "core/qtstrings.h"
 #include "core/logic/fontfamilies.h"
 #include "dialogs/colorlistbox.h"
 #include "platform/desktop.h"
@@ -18,8 +19,6 @@
 namespace tavro {
 
 namespace {
-
-QString latin(const char *text) { return QString::fromLatin1(text); }
 
 QComboBox *makeList(const QString &name, bool editable, QWidget *parent)
 {
@@ -46,7 +45,7 @@ QFrame *bevel(QWidget *parent)
 } // namespace
 
 TfrmFont::TfrmFont(const std::string &selection, TextBytes bytes, QWidget *parent)
-    : GeneratorDialog(latin(kFontTitle), kFontHelpContext, parent), bytes_(std::move(bytes))
+    : GeneratorDialog(q(kFontTitle), kFontHelpContext, parent), bytes_(std::move(bytes))
 {
     setObjectName(QStringLiteral("frmFont"));
     auto *outer = new QVBoxLayout(body());
@@ -69,7 +68,7 @@ TfrmFont::TfrmFont(const std::string &selection, TextBytes bytes, QWidget *paren
     chkSize_ = box("Size", QStringLiteral("chkSize"), false);
     cbSize_ = makeList(QStringLiteral("cbSize"), false, first);
     for (const char *s : kFontSizes)
-        cbSize_->addItem(latin(s));
+        cbSize_->addItem(q(s));
     cbSize_->setCurrentIndex(1);
     chkColor_ = box("Color", QStringLiteral("chkColor"), false);
     cbColor_ = new ColorListBox(first);
@@ -87,7 +86,7 @@ TfrmFont::TfrmFont(const std::string &selection, TextBytes bytes, QWidget *paren
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setAlignment(Qt::AlignCenter);
     Label1_->setMinimumSize(150, 70);
-    Label2_ = new QLabel(latin(kRelativeSizeNote), first);
+    Label2_ = new QLabel(q(kRelativeSizeNote), first);
     Label2_->setObjectName(QStringLiteral("Label2"));
     Label2_->hide();
     g1->addWidget(Label1_, 0, 2, 3, 1);
@@ -100,13 +99,13 @@ TfrmFont::TfrmFont(const std::string &selection, TextBytes bytes, QWidget *paren
     auto *g2 = new QGridLayout(second);
     cbEvents_ = makeList(QStringLiteral("cbEvents"), false, second);
     for (const char *e : kFontEvents)
-        cbEvents_->addItem(latin(e));
+        cbEvents_->addItem(q(e));
     facePlaceholder(cbEvents_);
     edtEvents_ = new QLineEdit(second);
     edtEvents_->setObjectName(QStringLiteral("edtEvents"));
     cbIcs_ = makeList(QStringLiteral("cbIcs"), false, second);
     for (const char *e : kFontIcsItems)
-        cbIcs_->addItem(latin(e));
+        cbIcs_->addItem(q(e));
     facePlaceholder(cbIcs_);
     edtIcs_ = new QLineEdit(second);
     edtIcs_->setObjectName(QStringLiteral("edtIcs"));
@@ -168,7 +167,7 @@ TfrmFont::TfrmFont(const std::string &selection, TextBytes bytes, QWidget *paren
 
     // Languages and directions are filled as the dialog is laid out for showing.
     for (const char *d : kFontDirItems)
-        cbDir_->addItem(latin(d));
+        cbDir_->addItem(q(d));
     const LanguageList langs = loadLanguageList();
     for (const std::string &code : langs.items)
         cbLang_->addItem(QString::fromStdString(code));
@@ -215,7 +214,7 @@ TfrmFont::TfrmFont(const std::string &selection, TextBytes bytes, QWidget *paren
 
 QCheckBox *TfrmFont::box(const char *caption, const QString &name, bool tabStop)
 {
-    auto *b = new QCheckBox(latin(caption), body());
+    auto *b = new QCheckBox(q(caption), body());
     b->setObjectName(name);
     if (!tabStop)
         b->setFocusPolicy(Qt::ClickFocus);

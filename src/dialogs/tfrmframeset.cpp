@@ -27,9 +27,7 @@ namespace tavro {
 
 namespace {
 
-QString latin(const char *text) { return QString::fromLatin1(text); }
-
-QString numbered(const char *name, int k) { return latin(name) + QString::number(k + 1); }
+QString numbered(const char *name, int k) { return q(name) + QString::number(k + 1); }
 
 // A check box that switches an edit on and off: focus when ticked; the text stays either way.
 QCheckBox *switchFor(QLineEdit *edit, const QString &caption, const QString &name, QWidget *parent)
@@ -166,7 +164,7 @@ void FramePreview::mousePressEvent(QMouseEvent *event)
 }
 
 TfrmFrame::TfrmFrame(const std::string &documentName, QWidget *parent)
-    : GeneratorDialog(latin(kFramesetTitle), kFramesetHelpContext, parent), documentName_(documentName)
+    : GeneratorDialog(q(kFramesetTitle), kFramesetHelpContext, parent), documentName_(documentName)
 {
     setObjectName(QStringLiteral("frmFrame"));
     auto *grid = new QGridLayout(body());
@@ -176,7 +174,7 @@ TfrmFrame::TfrmFrame(const std::string &documentName, QWidget *parent)
     ListBox1_->setObjectName(QStringLiteral("ListBox1"));
     ListBox1_->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const char *item : kFrameArrangements)
-        ListBox1_->addItem(latin(item));
+        ListBox1_->addItem(q(item));
     ListBox1_->setFixedWidth(150);
     ListBox1_->setFixedHeight(ListBox1_->sizeHintForRow(0) * 8 + 2 * ListBox1_->frameWidth() + 2);
     left->addWidget(ListBox1_);
@@ -207,7 +205,7 @@ TfrmFrame::TfrmFrame(const std::string &documentName, QWidget *parent)
     cbCis_->setObjectName(QStringLiteral("cbCis"));
     cbCis_->setItemDelegate(new QStyledItemDelegate(cbCis_)); // honours the placeholder's colours
     for (const char *item : kFramesetCisItems)
-        cbCis_->addItem(latin(item));
+        cbCis_->addItem(q(item));
     cbCis_->setItemData(0, systemColor(15), Qt::BackgroundRole);
     cbCis_->setItemData(0, systemColor(18), Qt::ForegroundRole);
     edtCis_ = new QLineEdit(body());
@@ -271,7 +269,7 @@ QWidget *TfrmFrame::makePage(int k)
     p.scrolling->setEditable(true);
     p.scrolling->setInsertPolicy(QComboBox::NoInsert);
     for (const char *item : kScrollingItems)
-        p.scrolling->addItem(latin(item));
+        p.scrolling->addItem(q(item));
     p.noresize = new QCheckBox(QStringLiteral("noresize"), page);
     p.noresize->setObjectName(numbered("chkNoresize", k));
     auto *scrollingLabel = new QLabel(QStringLiteral("Scrolling : "), page);
@@ -361,7 +359,7 @@ void TfrmFrame::btnSrcClick(int k)
     const QFileInfo document(qPath(documentName_));
     if (document.isAbsolute())
         request.directory = document.absolutePath();
-    request.filter = latin(kFrameSourceFilter);
+    request.filter = q(kFrameSourceFilter);
     const std::optional<FileDialogResult> chosen = prompter().openFile(request);
     if (!chosen)
         return;

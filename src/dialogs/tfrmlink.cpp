@@ -1,5 +1,6 @@
 #include "dialogs/tfrmlink.h"
 
+#include "core/qtstrings.h"
 #include "platform/prompter.h"
 
 #include <QApplication>
@@ -17,14 +18,12 @@ namespace tavro {
 
 namespace {
 
-QString latin(const char *text) { return QString::fromLatin1(text); }
-
 const QColor kSilver(192, 192, 192);
 
 } // namespace
 
 TfrmLink::TfrmLink(DocumentFacts doc, bool wrap, QWidget *parent)
-    : GeneratorDialog(latin(kLinkTitle), kLinkHelpContext, parent), doc_(std::move(doc)), wrap_(wrap)
+    : GeneratorDialog(q(kLinkTitle), kLinkHelpContext, parent), doc_(std::move(doc)), wrap_(wrap)
 {
     setObjectName(QStringLiteral("frmLink"));
     okButton()->setObjectName(QStringLiteral("btnOk"));
@@ -71,15 +70,15 @@ TfrmLink::TfrmLink(DocumentFacts doc, bool wrap, QWidget *parent)
 
     cbTarget_ = list(QStringLiteral("cbTarget"), true);
     for (const char *t : {"_top", "_self", "_blank", "_parent"})
-        cbTarget_->addItem(latin(t));
+        cbTarget_->addItem(q(t));
     cbType_ = list(QStringLiteral("cbType"), true);
     for (const char *t : kLinkTypes)
-        cbType_->addItem(latin(t));
+        cbType_->addItem(q(t));
     cbRel_ = list(QStringLiteral("cbRel"), true);
     cbRev_ = list(QStringLiteral("cbRev"), true);
     for (const char *r : kLinkRelations) {
-        cbRel_->addItem(latin(r));
-        cbRev_->addItem(latin(r));
+        cbRel_->addItem(q(r));
+        cbRev_->addItem(q(r));
     }
     edtName_ = new QLineEdit(body());
     edtName_->setObjectName(QStringLiteral("edtName"));
@@ -91,7 +90,7 @@ TfrmLink::TfrmLink(DocumentFacts doc, bool wrap, QWidget *parent)
         cbLang_->addItem(QString::fromStdString(code));
     cbCharset_ = list(QStringLiteral("cbCharset"), true);
     for (const char *c : kCharsets)
-        cbCharset_->addItem(latin(c));
+        cbCharset_->addItem(q(c));
     edtOnclick_ = new QLineEdit(body());
     edtOnclick_->setObjectName(QStringLiteral("edtOnclick"));
 
@@ -119,7 +118,7 @@ TfrmLink::TfrmLink(DocumentFacts doc, bool wrap, QWidget *parent)
 
     cbClass_ = list(QStringLiteral("cbClass"), false);
     for (const char *c : kLinkClassItems)
-        cbClass_->addItem(latin(c));
+        cbClass_->addItem(q(c));
     cbClass_->setItemData(0, kSilver, Qt::BackgroundRole);
     edtClass_ = new QLineEdit(body());
     edtClass_->setObjectName(QStringLiteral("edtClass"));
@@ -179,7 +178,7 @@ QComboBox *TfrmLink::list(const QString &name, bool editable)
 
 QCheckBox *TfrmLink::row(const char *caption, const QString &name, QWidget *field)
 {
-    auto *box = new QCheckBox(latin(caption), body());
+    auto *box = new QCheckBox(q(caption), body());
     box->setObjectName(name);
     box->setFocusPolicy(Qt::ClickFocus);
     bindSwitchedFields(box, {field}, field);
@@ -246,14 +245,14 @@ void TfrmLink::cbProtocolChange(int item)
         applyEnableAll(false);
         chkTitle_->setChecked(true);
     }
-    lblUrl_->setText(latin(LinkAddressLabel(chkFile_->isChecked(), item)));
+    lblUrl_->setText(q(LinkAddressLabel(chkFile_->isChecked(), item)));
     edtUrl_->setFocus();
 }
 
 void TfrmLink::chkFileClick()
 {
     const bool file = chkFile_->isChecked();
-    lblUrl_->setText(latin(LinkAddressLabel(file, cbProtocol_->currentIndex())));
+    lblUrl_->setText(q(LinkAddressLabel(file, cbProtocol_->currentIndex())));
     Button1_->setVisible(file);
     cbProtocol_->setEnabled(!file);
     edtUrl_->setFocus();
@@ -349,7 +348,7 @@ void TfrmLink::btnResetClick()
 void TfrmLink::Button1Click()
 {
     FileDialogRequest req;
-    req.filter = latin(kLinkFileFilter);
+    req.filter = q(kLinkFileFilter);
     req.directory = pickerFolder(doc_);
     const auto chosen = prompter().openFile(req);
     if (chosen && !chosen->fileName.isEmpty()) {

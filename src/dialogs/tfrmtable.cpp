@@ -1,5 +1,6 @@
 #include "dialogs/tfrmtable.h"
 
+#include "core/qtstrings.h"
 #include "dialogs/colorlistbox.h"
 #include "dialogs/dialogparts.h"
 
@@ -20,15 +21,13 @@ namespace {
 
 constexpr char kNotANumberCaption[] = "Table - Tavro";
 
-QString latin(const char *text) { return QString::fromLatin1(text); }
-
 template <std::size_t N>
 QComboBox *fixedList(const std::array<const char *, N> &items, const char *name, QWidget *parent)
 {
     auto *c = new QComboBox(parent);
-    c->setObjectName(latin(name));
+    c->setObjectName(q(name));
     for (const char *item : items)
-        c->addItem(latin(item));
+        c->addItem(q(item));
     greyWhenDisabled(c);
     return c;
 }
@@ -36,7 +35,7 @@ QComboBox *fixedList(const std::array<const char *, N> &items, const char *name,
 QComboBox *editableList(const std::vector<std::string> &items, const char *name, QWidget *parent)
 {
     auto *c = new QComboBox(parent);
-    c->setObjectName(latin(name));
+    c->setObjectName(q(name));
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert); // typed sizes are values, not new list items
     for (const std::string &item : items)
@@ -49,8 +48,8 @@ QComboBox *editableList(const std::vector<std::string> &items, const char *name,
 
 QCheckBox *check(const char *caption, const char *name, QWidget *parent)
 {
-    auto *b = new QCheckBox(latin(caption), parent);
-    b->setObjectName(latin(name));
+    auto *b = new QCheckBox(q(caption), parent);
+    b->setObjectName(q(name));
     return b;
 }
 
@@ -58,7 +57,7 @@ QString qs(const std::string &s) { return QString::fromStdString(s); }
 
 } // namespace
 
-TfrmTable::TfrmTable(QWidget *parent) : GeneratorDialog(latin(kTableTitle), kTableHelpContext, parent)
+TfrmTable::TfrmTable(QWidget *parent) : GeneratorDialog(q(kTableTitle), kTableHelpContext, parent)
 {
     setObjectName(QStringLiteral("frmTable"));
     helpButton()->setObjectName(QStringLiteral("btnHlp"));
@@ -157,11 +156,11 @@ QWidget *TfrmTable::numberRow(Number &n, const char *editName, QWidget *parent)
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(1);
     n.edit = makeDigitsField(0, row);
-    n.edit->setObjectName(latin(editName));
+    n.edit->setObjectName(q(editName));
     n.edit->setFixedWidth(44);
     n.edit->installEventFilter(this);
     greyWhenDisabled(n.edit);
-    const QString base = latin(editName).mid(3);
+    const QString base = q(editName).mid(3);
     n.plus = makeStepButton(QStringLiteral("+"), row);
     n.plus->setObjectName(QStringLiteral("btn") + base + QStringLiteral("Plus"));
     n.minus = makeStepButton(QStringLiteral("-"), row);
@@ -190,7 +189,7 @@ QWidget *TfrmTable::attributeGroup(Attributes &a, const QString &title, const ch
     a.alignList = fixedList(kCellAlignItems, names[3], group);
     a.bgcolor = check("bgcolor", names[4], group);
     a.bgcolorList = new ColorListBox(group);
-    a.bgcolorList->setObjectName(latin(names[5]));
+    a.bgcolorList->setObjectName(q(names[5]));
     const std::pair<QCheckBox *, QComboBox *> rows[] = {
         {a.valign, a.valignList}, {a.align, a.alignList}, {a.bgcolor, a.bgcolorList}};
     int r = 0;
@@ -230,7 +229,7 @@ void TfrmTable::numberChange(Number &n)
     if (qs(c.text) != text)
         n.edit->setText(qs(c.text));
     if (c.error)
-        reportNotAnInteger(latin(kNotANumberCaption), text);
+        reportNotAnInteger(q(kNotANumberCaption), text);
 }
 
 void TfrmTable::numberStep(Number &n, bool up)
@@ -287,7 +286,7 @@ void TfrmTable::cbHeightClick()
 
 void TfrmTable::cb1Change(int unit) { cbWd_->setEditText(qs(TableWidthForUnit(unit))); }
 
-void TfrmTable::cb15Change() { cbHt_->setEditText(latin(kTableHeightOnUnit)); }
+void TfrmTable::cb15Change() { cbHt_->setEditText(q(kTableHeightOnUnit)); }
 
 void TfrmTable::cbWdChange(const QString &text)
 {
@@ -311,7 +310,7 @@ void TfrmTable::reportNotANumber(QComboBox *list, const QString &text)
 {
     list->setFocus();
     list->lineEdit()->selectAll();
-    reportNotAnInteger(latin(kNotANumberCaption), text);
+    reportNotAnInteger(q(kNotANumberCaption), text);
 }
 
 bool TfrmTable::eventFilter(QObject *watched, QEvent *event)

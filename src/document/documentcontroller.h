@@ -21,6 +21,7 @@ public:
 
     void SetDocumentName(const std::string &name);
     void UpdateDocumentKind(const std::string &name);
+    // An empty editable "Untitled" document: after New, Delete, and a load that failed.
     void ResetToNewDocument();
     // False when the user cancelled: the calling command stops.
     bool ConfirmSaveChanges();

@@ -198,18 +198,6 @@ void FileController::prepareMode(bool rtfFile, bool forcePlain, bool direct)
         document_.SwitchToRichMode();
 }
 
-void FileController::makeUntitledAfterFailure()
-{
-    c_.doc.IsBinary = false;
-    {
-        TmyR::QuietUpdate quiet(c_.editor);
-        c_.editor.clearLines();
-    }
-    document_.SetDocumentName(kUntitled);
-    c_.editor.setModified(false);
-    document_.NoteTextReplaced();
-}
-
 bool FileController::loadContent(const LoadRequest &r)
 {
     // The text was the document's own, editable: it comes back the same, whatever its bytes.
@@ -245,7 +233,7 @@ FileController::LoadResult FileController::Load(const LoadRequest &r, std::strin
             error = OutOfMemoryText("open", r.name);
         }
         if (!loaded) {
-            makeUntitledAfterFailure();
+            document_.ResetToNewDocument();
             return LoadResult::Failed;
         }
         document_.SetDocumentName(r.name);
@@ -297,7 +285,7 @@ FileController::LoadResult FileController::Load(const LoadRequest &r, std::strin
         error = OutOfMemoryText("open", r.path);
     }
     if (!loaded) {
-        makeUntitledAfterFailure();
+        document_.ResetToNewDocument();
         return LoadResult::Failed;
     }
     document_.SetDocumentName(r.name);
@@ -394,7 +382,7 @@ void FileController::OpenClick()
         if (result == LoadResult::Declined || result == LoadResult::Refused)
             return;
         if (result == LoadResult::Failed)
-            errorBox("Tavro 1.22", error.empty() ? "Cannot open \"" + file + "\"" : error);
+            errorBox(kAppTitle, error.empty() ? "Cannot open \"" + file + "\"" : error);
         c_.editor.select(c_.editor.selStart(), 0);
     }
     c_.frame.UpdateCaretPosition();
@@ -461,7 +449,7 @@ void FileController::FilesDropped(const QStringList &paths)
         r.entry = LoadEntry::Drop;
         r.focus = false;
         if (Load(r, error) == LoadResult::Failed)
-            errorBox("Tavro 1.22", error.empty() ? "Cannot open \"" + file + "\"" : error);
+            errorBox(kAppTitle, error.empty() ? "Cannot open \"" + file + "\"" : error);
     } else {
         const bool shortNames = c_.settings.shortNames;
         for (const QString &p : paths) {
@@ -991,7 +979,7 @@ void FileController::reloadWritten(const std::string &path, bool rich)
         document_.SwitchToPlainMode();
     std::string error;
     if (!loadQuietly(path, error, model ? &*model : nullptr)) {
-        makeUntitledAfterFailure();
+        document_.ResetToNewDocument();
         return;
     }
     c_.editor.setCaret(caret);

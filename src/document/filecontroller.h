@@ -140,7 +140,6 @@ private:
     // user when the view could not lay out its longest paragraph.
     std::optional<RtfDocument> readForRichView(const std::string &path, const char *caption);
     void prepareMode(bool rtfFile, bool forcePlain, bool direct);
-    void makeUntitledAfterFailure();
     void quickOpen();
     void reloadFromDisk(std::int64_t caret, int top);
     bool reloadKeepingUndo(std::int64_t caret, int top);

@@ -44,8 +44,7 @@ namespace tavro {
 namespace {
 
 // The editor answers accessibility queries as a plain editable widget: a text interface that
-// counts characters up to the caret on every query (as the former component's bridge did) costs ~0.4 s a
-// keystroke on a 100 MB document.
+// counts characters up to the caret on every query costs ~0.4 s a keystroke on a 100 MB document.
 QAccessibleInterface *plainEditorAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("ScintillaEditBase") && object && object->isWidgetType()
@@ -54,8 +53,8 @@ QAccessibleInterface *plainEditorAccessible(const QString &className, QObject *o
     return nullptr;
 }
 
-// The editor's own key bindings: the classic set of the editor Tavro used before, so the keys
-// behave as they always did. Qt key (with modifiers) -> Scintilla command.
+// The editor's own key bindings, a fixed classic set so the keys users' hands know do what they
+// expect whatever the component's defaults. Qt key (with modifiers) -> Scintilla command.
 struct KeyBinding {
     int key;
     unsigned int command;

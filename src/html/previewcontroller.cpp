@@ -54,7 +54,7 @@ bool PreviewController::eventFilter(QObject *, QEvent *event)
 
 void PreviewController::launchFailed()
 {
-    prompter().message(QStringLiteral("Tavro 1.22"), q(kLaunchFailedText), MsgIcon::None, MsgButtons::Ok);
+    prompter().message(q(kAppTitle), q(kLaunchFailedText), MsgIcon::None, MsgButtons::Ok);
 }
 
 bool PreviewController::writePreviewFile(const QString &path, bool checkSpace, const char *caption)
@@ -113,7 +113,7 @@ void PreviewController::mnuSBNDefaultClick()
         return;
     }
     if (handler.isEmpty()) {
-        prompter().message(QStringLiteral("Tavro 1.22"), q(kNotAssociatedText), MsgIcon::None, MsgButtons::Ok);
+        prompter().message(q(kAppTitle), q(kNotAssociatedText), MsgIcon::None, MsgButtons::Ok);
         return;
     }
     QString shown = qPath(c_.doc.FileName);

@@ -2,6 +2,7 @@
 
 #include "shell/emblem.h"
 #include "platform/desktop.h"
+#include "platform/logic/version.h"
 #include "platform/prompter.h"
 
 #include <QGuiApplication>
@@ -74,7 +75,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     product->setFont(serif);
     product->setStyleSheet(QStringLiteral("background: rgb(0, 128, 128); color: white;"));
 
-    auto *version = centredLabel(QStringLiteral("Version 1.22.13.26"), QStringLiteral("lblVersion"), this);
+    auto *version = centredLabel(QString::fromLatin1(kBuildVersionText), QStringLiteral("lblVersion"), this);
     version->setGeometry(12, 98, kWidth - 24, 20);
 
     auto *icon = new ProgramIcon(this);
@@ -199,7 +200,7 @@ bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
 void TAboutBox::Label1Click()
 {
     if (!openUrl(QUrl(QString::fromLatin1(kProjectPage))))
-        prompter().message(QStringLiteral("Tavro 1.22"), QStringLiteral("Unable to launch the Browser!\nNavigation Failed!"),
+        prompter().message(QString::fromLatin1(kAppTitle), QStringLiteral("Unable to launch the Browser!\nNavigation Failed!"),
                            MsgIcon::None, MsgButtons::Ok);
     close();
 }

@@ -1,6 +1,7 @@
 #include "shell/tfrmsplash.h"
 
 #include "shell/emblem.h"
+#include "platform/logic/version.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -90,7 +91,7 @@ TfrmSplash::TfrmSplash(bool atStartup, QWidget *parent)
     : QDialog(parent, (atStartup ? Qt::SplashScreen : Qt::Dialog) | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("TfrmSplash"));
-    setWindowTitle(QStringLiteral("Tavro 1.22"));
+    setWindowTitle(QString::fromLatin1(kAppTitle));
     setFixedSize(kWidth, kHeight);
     if (QScreen *s = parent ? parent->screen() : QGuiApplication::primaryScreen())
         move(s->geometry().center() - QPoint(kWidth / 2, kHeight / 2));
@@ -99,7 +100,7 @@ TfrmSplash::TfrmSplash(bool atStartup, QWidget *parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, kWidth, kHeight);
 
-    Label1 = new QLabel(atStartup ? QStringLiteral("10th RELEASE") : QStringLiteral("Version 1.22.13"), Image1);
+    Label1 = new QLabel(atStartup ? QStringLiteral("10th RELEASE") : QString::fromLatin1(kReleaseVersionText), Image1);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont bold = Label1->font();
     bold.setBold(true);

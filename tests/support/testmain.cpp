@@ -3,6 +3,7 @@
 // showing the window asks nothing.
 #include "cliptext/logic/clipsets.h"
 #include "platform/desktop.h"
+#include "platform/logic/version.h"
 #include "platform/prompter.h"
 
 #include <QApplication>
@@ -98,7 +99,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tavro 1.22"));
+    QApplication::setApplicationName(QString::fromLatin1(tavro::kAppTitle));
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshHome);
     return RUN_ALL_TESTS();
 }

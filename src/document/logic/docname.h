@@ -1,10 +1,11 @@
 #pragma once
 // Naming rules of the document: title bar text, kinds decided by the extension.
+#include "platform/logic/version.h"
+
 #include <string>
 
 namespace tavro {
 
-inline constexpr const char *kAppTitle = "Tavro 1.22";
 inline constexpr const char *kUntitled = "Untitled";
 // Longest title the bar takes; longer ones are cut.
 inline constexpr std::size_t kMaxTitle = 259;

@@ -1,5 +1,7 @@
 #pragma once
 // Typing aids as texts: Return, auto-bracket, Shift+Space, line indent/unindent and Go to line.
+#include "platform/logic/version.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -62,7 +64,7 @@ std::optional<long long> ParseInteger(std::string_view text);
 // Go to line.
 inline constexpr const char *kGotoInputCaption = "Goto Specified Line - Tavro";
 inline constexpr const char *kGotoInputPrompt = "Enter a line numer to go to :";
-inline constexpr const char *kGotoMessageCaption = "Goto Line - Tavro 1.22";
+inline constexpr const char *kGotoMessageCaption = "Goto Line - " TAVRO_APP_TITLE;
 inline constexpr const char *kGotoNotInteger = "Please enter an integer rather than a string.";
 
 struct GotoLineResult {

@@ -1,5 +1,7 @@
 #pragma once
 // Page outlines for New Outline and New Web Page, and the document type lines of Insert DTD.
+#include "platform/logic/version.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,8 +13,6 @@ namespace tavro {
 enum class HtmlSpec { Html32, Html40 };
 // Normal: black on white; Inverted: light text on black.
 enum class OutlineStyle { Normal, Inverted };
-
-inline constexpr char kVersionText[] = "1.22";
 
 // The outline is inserted as a tag pair: a selection becomes the body's content,
 // otherwise the caret ends in the empty body between start and end.

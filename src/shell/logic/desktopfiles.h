@@ -2,13 +2,15 @@
 // The files that put Tavro on the desktop: its desktop entry with the running program's path,
 // the shortcuts (desktop entries named "Tavro 1.22") and the file manager's script that opens
 // the selected files, and where the user's desktop folder is.
+#include "platform/logic/version.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace tavro {
 
-inline constexpr char kShortcutName[] = "Tavro 1.22";
+inline constexpr char kShortcutName[] = TAVRO_APP_TITLE;
 
 // The three shortcut items of Options > "Create/Remove Shortcut", in menu order: on the
 // desktop, in the applications menu ("Start" menu) and in the file manager's scripts ("Send To").

@@ -1,5 +1,5 @@
-// The file commands where a user lost data or got the wrong file: names, special files, saving
-// where a replacement cannot work, files changed on disk, drops, the view after wrap and reload.
+// The file commands at the edges where data or the right file is at stake: names, special files,
+// saving where a replacement cannot work, files changed on disk, drops, the view after wrap and reload.
 #include "core/commands.h"
 #include "core/qtstrings.h"
 #include "app/settingscontroller.h"
@@ -83,7 +83,7 @@ struct Fixture : FilesWindow {
 
 // ---- Names ----------------------------------------------------------------------------------
 
-TEST(FilesMended, TheDefaultExtensionIsAddedBeforeAskingAboutTheName)
+TEST(FileCommandsEdgeCases, TheDefaultExtensionIsAddedBeforeAskingAboutTheName)
 {
     Fixture f;
     const QString notes = f.path("notes.txt");
@@ -135,7 +135,7 @@ TEST(FilesMended, TheDefaultExtensionIsAddedBeforeAskingAboutTheName)
     EXPECT_EQ(f.form.doc().FileName, sourceFile.toStdString());
 }
 
-TEST(FilesMended, FileDialogsShowDescriptionsOnceAndAddTheExtensionFirst)
+TEST(FileCommandsEdgeCases, FileDialogsShowDescriptionsOnceAndAddTheExtensionFirst)
 {
     QTemporaryDir dir;
     FileDialogRequest r;
@@ -170,7 +170,7 @@ TEST(FilesMended, FileDialogsShowDescriptionsOnceAndAddTheExtensionFirst)
     EXPECT_EQ(dlg.selectedFiles().value(0), dir.path() + QStringLiteral("/readme.txt"));
 }
 
-TEST(FilesMended, ACommandLinePathThroughALinkNamesTheFileItOpened)
+TEST(FileCommandsEdgeCases, ACommandLinePathThroughALinkNamesTheFileItOpened)
 {
     Fixture f;
     QDir(f.dir.path()).mkpath(QStringLiteral("w/sub"));
@@ -188,7 +188,7 @@ TEST(FilesMended, ACommandLinePathThroughALinkNamesTheFileItOpened)
 
 // ---- Files that are not files, or too big --------------------------------------------------
 
-TEST(FilesMended, DevicesPipesAndHugeFilesAreRefusedBeforeReading)
+TEST(FileCommandsEdgeCases, DevicesPipesAndHugeFilesAreRefusedBeforeReading)
 {
     Fixture f;
     const QString fifo = f.path("pipe");
@@ -252,9 +252,9 @@ TEST(FilesMended, DevicesPipesAndHugeFilesAreRefusedBeforeReading)
     EXPECT_EQ(f.form.doc().FileName, "Untitled");
 }
 
-// ---- Commands that lost edits ---------------------------------------------------------------
+// ---- Commands that must keep edits ---------------------------------------------------------
 
-TEST(FilesMended, MoveStopsWhenItsSaveFailsOrItsDialogIsCancelled)
+TEST(FileCommandsEdgeCases, MoveStopsWhenItsSaveFailsOrItsDialogIsCancelled)
 {
     Fixture f;
     const QString file = f.path("draft.txt");
@@ -283,7 +283,7 @@ TEST(FilesMended, MoveStopsWhenItsSaveFailsOrItsDialogIsCancelled)
     EXPECT_EQ(f.form.doc().FileName, file.toStdString());
 }
 
-TEST(FilesMended, ExportWritesEveryByteAndLeavesTheDocument)
+TEST(FileCommandsEdgeCases, ExportWritesEveryByteAndLeavesTheDocument)
 {
     Fixture f;
     const QByteArray home = qgetenv("HOME");
@@ -298,7 +298,7 @@ TEST(FilesMended, ExportWritesEveryByteAndLeavesTheDocument)
     EXPECT_TRUE(f.ed().canUndo());
 }
 
-TEST(FilesMended, SaveAsRecordsOnlyANameThatHoldsTheDocument)
+TEST(FileCommandsEdgeCases, SaveAsRecordsOnlyANameThatHoldsTheDocument)
 {
     Fixture f;
     f.ed().replaceSelection("text");
@@ -318,7 +318,7 @@ TEST(FilesMended, SaveAsRecordsOnlyANameThatHoldsTheDocument)
 
 // ---- Saving where a replacement cannot work -------------------------------------------------
 
-TEST(FilesMended, AHardLinkedFileIsSavedInPlace)
+TEST(FileCommandsEdgeCases, AHardLinkedFileIsSavedInPlace)
 {
     Fixture f;
     const QString file = f.path("a.txt");
@@ -331,7 +331,7 @@ TEST(FilesMended, AHardLinkedFileIsSavedInPlace)
     EXPECT_FALSE(f.ed().modified());
 }
 
-TEST(FilesMended, TheSpaceCheckAsksForRoomForTheWholeNewFile)
+TEST(FileCommandsEdgeCases, TheSpaceCheckAsksForRoomForTheWholeNewFile)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "mounting a small filesystem needs root";
@@ -358,7 +358,7 @@ TEST(FilesMended, TheSpaceCheckAsksForRoomForTheWholeNewFile)
 
 // ---- Changed by another program -------------------------------------------------------------
 
-TEST(FilesMended, AFileChangedOnDiskIsNeverOverwrittenWithoutAsking)
+TEST(FileCommandsEdgeCases, AFileChangedOnDiskIsNeverOverwrittenWithoutAsking)
 {
     Fixture f;
     const QString file = f.path("shared.txt");
@@ -424,7 +424,7 @@ TEST(FilesMended, AFileChangedOnDiskIsNeverOverwrittenWithoutAsking)
 
 // ---- Desktop behaviour ----------------------------------------------------------------------
 
-TEST(FilesMended, AFileDroppedOnTheTextOpens)
+TEST(FileCommandsEdgeCases, AFileDroppedOnTheTextOpens)
 {
     Fixture f;
     const QString file = f.path("dropped.txt");
@@ -442,7 +442,7 @@ TEST(FilesMended, AFileDroppedOnTheTextOpens)
     EXPECT_EQ(f.ed().text(), "dropped content");
 }
 
-TEST(FilesMended, DeleteFileMakesTheTrashInTheDataFolder)
+TEST(FileCommandsEdgeCases, DeleteFileMakesTheTrashInTheDataFolder)
 {
     Fixture f;
     const QByteArray was = qgetenv("XDG_DATA_HOME");
@@ -468,7 +468,7 @@ TEST(FilesMended, DeleteFileMakesTheTrashInTheDataFolder)
     EXPECT_FALSE(QFileInfo::exists(f.path(".Trash-0")));
 }
 
-TEST(FilesMended, WrapAndReloadKeepTheTopLineAndTheCaret)
+TEST(FileCommandsEdgeCases, WrapAndReloadKeepTheTopLineAndTheCaret)
 {
     Fixture f;
     const QString file = f.path("long.txt");
@@ -501,7 +501,7 @@ TEST(FilesMended, WrapAndReloadKeepTheTopLineAndTheCaret)
     EXPECT_LT(caretLine, f.ed().firstVisibleLine() + shown);
 }
 
-TEST(FilesMended, ButtonTextsAndWindowBoundsFromTheSettingsFile)
+TEST(FileCommandsEdgeCases, ButtonTextsAndWindowBoundsFromTheSettingsFile)
 {
     {
         TForm1 form;
@@ -523,7 +523,7 @@ TEST(FilesMended, ButtonTextsAndWindowBoundsFromTheSettingsFile)
     EXPECT_LE(form.height(), screen.height());
 }
 
-TEST(FilesMended, StayingOnTopKeepsTheWindowWhereItWas)
+TEST(FileCommandsEdgeCases, StayingOnTopKeepsTheWindowWhereItWas)
 {
     QWidget w;
     w.move(140, 120);
