@@ -557,8 +557,9 @@ bool TmyR::loadFile(const std::string &path, std::string &error)
             sciPtr(SCI_APPENDTEXT, piece.size(), piece.data());
             if (done == 0 && total > static_cast<qint64>(piece.size())) {
                 // Line starts for the whole file as the first piece has them, with a little to
-                // spare: their table then grows once instead of being copied as it grows.
-                const double perByte = static_cast<double>(sci(SCI_GETLINECOUNT)) / static_cast<double>(piece.size());
+                // spare: their table then grows once instead of being copied as it grows. At most
+                // a line per 8 bytes: a first piece of short lines does not reserve for the rest.
+                const double perByte = std::min(0.125, static_cast<double>(sci(SCI_GETLINECOUNT)) / static_cast<double>(piece.size()));
                 sci(SCI_ALLOCATELINES, static_cast<unsigned long>(perByte * static_cast<double>(total) * 1.05) + 16);
             }
             done += static_cast<qint64>(piece.size());
