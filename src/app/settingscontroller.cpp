@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -132,8 +133,11 @@ void SettingsController::apply(const Settings &before, bool storedBounds)
     f.setItalic(s.fontItalic);
     if (!s.fontName.empty())
         f.setFamily(qText(s.fontName));
-    if (s.fontSize > 0)
-        f.setPointSize(s.fontSize);
+    // A size the font dialog would not offer is brought to the nearest one it does.
+    if (s.fontSize > 0) {
+        const QList<int> sizes = QFontDatabase::standardSizes();
+        f.setPointSize(sizes.isEmpty() ? s.fontSize : std::clamp(s.fontSize, sizes.front(), sizes.back()));
+    }
     c_.editor.setEditorFont(f);
     document_.SetEditorColors({s.plainBack, s.plainText});
     c_.doc.SavedPlainColors = {s.plainBack, s.plainText};
