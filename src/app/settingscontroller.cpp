@@ -14,6 +14,7 @@
 #include "platform/prompter.h"
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -133,8 +134,11 @@ void SettingsController::apply(const Settings &before, bool storedBounds)
     f.setItalic(s.fontItalic);
     if (!s.fontName.empty())
         f.setFamily(qText(s.fontName));
-    if (s.fontSize > 0)
-        f.setPointSize(s.fontSize);
+    // A size the font dialog would not offer is brought to the nearest one it does.
+    if (s.fontSize > 0) {
+        const QList<int> sizes = QFontDatabase::standardSizes();
+        f.setPointSize(sizes.isEmpty() ? s.fontSize : std::clamp(s.fontSize, sizes.front(), sizes.back()));
+    }
     c_.editor.setEditorFont(f);
     document_.SetEditorColors({s.plainBack, s.plainText});
     c_.doc.SavedPlainColors = {s.plainBack, s.plainText};

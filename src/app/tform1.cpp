@@ -72,6 +72,7 @@ TForm1::TForm1(const std::vector<std::string> &args, QWidget *parent) : QMainWin
     setHelpHandler(showHelpContext);
     setStatusTip(QStringLiteral("Ready for action"));
     setToolTip(QString());
+    setHintDelay(100);
     // Design place and client size; never smaller than the minimum.
     move(27, 81);
     resize(566, 284);

@@ -11,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCursor>
 #include <QPlainTextEdit>
 #include <QFile>
 #include <QLineEdit>
@@ -31,8 +30,9 @@ QToolButton *makeStepButton(const QString &text, QWidget *parent)
     auto *b = new QToolButton(parent);
     b->setText(text);
     b->setAutoRepeat(true);
-    b->setAutoRepeatDelay(400);
-    b->setAutoRepeatInterval(100); // a step every 100 ms while held
+    // The first step 100 ms after the press, then one every 100 ms while held.
+    b->setAutoRepeatDelay(100);
+    b->setAutoRepeatInterval(100);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
@@ -71,10 +71,10 @@ void setHint(QWidget *w, const QString &hint)
     w->setStatusTip(bar < 0 ? QString() : hint.mid(bar + 1));
 }
 
-void greyWhenDisabled(QWidget *field)
+void greyWhenDisabled(QWidget *field, const QColor &disabled)
 {
     QPalette pal = field->palette();
-    const QColor face = pal.color(QPalette::Active, QPalette::Button);
+    const QColor face = disabled.isValid() ? disabled : pal.color(QPalette::Active, QPalette::Button);
     pal.setColor(QPalette::Disabled, QPalette::Base, face);
     pal.setColor(QPalette::Disabled, QPalette::Window, face);
     pal.setColor(QPalette::Disabled, QPalette::Text, Qt::gray);
@@ -84,10 +84,10 @@ void greyWhenDisabled(QWidget *field)
         combo->lineEdit()->setPalette(pal);
 }
 
-void bindSwitchedFields(QCheckBox *box, std::vector<QWidget *> fields, QWidget *focusTo)
+void bindSwitchedFields(QCheckBox *box, std::vector<QWidget *> fields, QWidget *focusTo, const QColor &disabled)
 {
     for (QWidget *f : fields)
-        greyWhenDisabled(f);
+        greyWhenDisabled(f, disabled);
     auto apply = [fields, focusTo](bool on) {
         for (QWidget *f : fields)
             f->setEnabled(on);
@@ -128,12 +128,6 @@ QString pickerFolder(const DocumentFacts &doc)
 QString referenceTo(const DocumentFacts &doc, const QString &picked)
 {
     return qPath(ForwardSlashes(RelativePath(doc.fileName, sPath(picked))));
-}
-
-void pointAt(QWidget *w)
-{
-    if (w && w->isVisible())
-        QCursor::setPos(w->mapToGlobal(w->rect().center()));
 }
 
 LanguageList loadLanguageList()

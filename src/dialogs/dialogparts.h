@@ -40,15 +40,17 @@ protected:
 QLineEdit *makeDigitsField(int maxLength, QWidget *parent);
 // The standard error box for a field's text that is not a whole number.
 void reportNotAnInteger(const QString &caption, const QString &text);
-// An enabled field shows the window colours, a disabled one button face with grey text.
-void greyWhenDisabled(QWidget *w);
+// An enabled field shows the window colours, a disabled one button face (or the given colour)
+// with grey text.
+void greyWhenDisabled(QWidget *w, const QColor &disabled = QColor());
 
 // A "short|long" hint: the tool tip shows the short part, the status tip the long one.
 void setHint(QWidget *w, const QString &hint);
 
 // Binds a check box to the fields of its row: they are enabled exactly while it is ticked, with
 // the window colour, else the button face, their texts kept; ticking gives focusTo the focus.
-void bindSwitchedFields(QCheckBox *box, std::vector<QWidget *> fields, QWidget *focusTo);
+void bindSwitchedFields(QCheckBox *box, std::vector<QWidget *> fields, QWidget *focusTo,
+                        const QColor &disabled = QColor());
 
 // What a generator needs of the document it writes into: its name (the picker's folder and the
 // base of relative paths), the conversion of typed text to its bytes, and the editor's looks.
@@ -69,9 +71,6 @@ std::string crlfBytes(const DocumentFacts &doc, const QString &boxText);
 QString pickerFolder(const DocumentFacts &doc);
 // The picked file relative to the document, with forward slashes.
 QString referenceTo(const DocumentFacts &doc, const QString &picked);
-
-// Moves the mouse pointer to the centre of w, the control the user is expected to use next.
-void pointAt(QWidget *w);
 
 // The language list of lang.tvr in the data folder, or the built-in codes when it cannot be read.
 LanguageList loadLanguageList();

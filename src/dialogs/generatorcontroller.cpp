@@ -4,6 +4,7 @@
 #include "core/logic/settings.h"
 #include "core/qtstrings.h"
 #include "core/waitcursor.h"
+#include "dialogs/generatordialog.h"
 #include "dialogs/idecide.h"
 #include "dialogs/logic/lists.h"
 #include "dialogs/logic/font.h"
@@ -38,6 +39,8 @@ GeneratorController::GeneratorController(const Context &ctx, InsertionController
 {
 }
 
+GeneratorController::~GeneratorController() { GeneratorDialog::setTextCheck({}); }
+
 void GeneratorController::wire()
 {
     CommandRegistry &cmd = c_.commands;
@@ -59,6 +62,11 @@ void GeneratorController::wire()
     cmd.define(QStringLiteral("mnuPageMe"), [this] { mnuPageMeClick(); });
     if (QToolButton *wdoc = c_.frame.toolButton(QStringLiteral("btnWdoc")))
         wdoc->installEventFilter(this);
+    // A generator whose fields hold a character the document cannot hold says so on OK and
+    // stays open with what was typed.
+    GeneratorDialog::setTextCheck([this](const QString &typed, const QString &caption) {
+        return insertion_.holds(typed.toStdString(), caption);
+    });
 }
 
 bool GeneratorController::eventFilter(QObject *watched, QEvent *event)

@@ -20,6 +20,7 @@ class GeneratorController : public QObject {
 public:
     GeneratorController(const Context &ctx, InsertionController &insertion, HtmlBarController &htmlBar,
                         DocumentController &document, RecentController &recent, QObject *parent = nullptr);
+    ~GeneratorController() override;
     void wire();
 
     void mnuCusListsClick();

@@ -1,14 +1,61 @@
 #include "dialogs/generatordialog.h"
 
 #include "core/helprequest.h"
+#include "platform/desktop.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 namespace tavro {
+
+namespace {
+GeneratorDialog::TextCheck g_textCheck;
+} // namespace
+
+void GeneratorDialog::setTextCheck(TextCheck check) { g_textCheck = std::move(check); }
+
+QString GeneratorDialog::operationCaption() const
+{
+    QString operation = windowTitle();
+    for (const char *tail : {" Generator", " Customizer", " :"})
+        if (operation.endsWith(QLatin1String(tail)))
+            operation.chop(int(std::strlen(tail)));
+    return operation + QStringLiteral(" - Tavro");
+}
+
+void GeneratorDialog::accept()
+{
+    if (g_textCheck) {
+        // What the user typed or picked, in the fields that take part.
+        QString typed;
+        for (QLineEdit *e : findChildren<QLineEdit *>())
+            if (e->isEnabled() && e->isVisibleTo(this))
+                typed += e->text();
+        for (QComboBox *c : findChildren<QComboBox *>())
+            if (c->isEnabled() && c->isVisibleTo(this))
+                typed += c->currentText();
+        for (QPlainTextEdit *e : findChildren<QPlainTextEdit *>())
+            if (e->isVisibleTo(this))
+                typed += e->toPlainText();
+        for (QTableWidget *t : findChildren<QTableWidget *>())
+            for (int r = 0; r < t->rowCount(); ++r)
+                for (int col = 0; col < t->columnCount(); ++col)
+                    if (const QTableWidgetItem *item = t->item(r, col))
+                        typed += item->text();
+        if (!g_textCheck(typed, operationCaption()))
+            return;
+    }
+    QDialog::accept();
+}
 
 GeneratorDialog::GeneratorDialog(const QString &title, int helpContext, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), helpContext_(helpContext)
@@ -54,12 +101,19 @@ GeneratorDialog::GeneratorDialog(const QString &title, int helpContext, QWidget 
     outer->addWidget(buttons_);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     bindHelp(this, help_, [this] { return helpContext_; });
+    keepTruePlace(this);
 }
 
 void GeneratorDialog::addButton(QPushButton *button)
 {
     auto *row = static_cast<QHBoxLayout *>(buttons_->layout());
     row->insertWidget(row->count() - 1, button);
+}
+
+void GeneratorDialog::addButtonBeforeOk(QPushButton *button)
+{
+    auto *row = static_cast<QHBoxLayout *>(buttons_->layout());
+    row->insertWidget(row->indexOf(ok_), button);
 }
 
 void GeneratorDialog::placeButtonsAfter(QWidget *last)

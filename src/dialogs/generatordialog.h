@@ -3,6 +3,8 @@
 // dialog, and OK (default), Cancel (never touches the document) and Help buttons.
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 
@@ -18,12 +20,25 @@ public:
     QPushButton *cancelButton() const { return cancel_; }
     QPushButton *helpButton() const { return help_; }
     int helpContext() const { return helpContext_; }
+    // The caption of the boxes the dialog shows: its operation and the program ("Table - Tavro").
+    QString operationCaption() const;
+
+    // Asked on OK with the texts the user typed into the dialog's fields that are in use: false
+    // (having said why) keeps the dialog open with everything in it. Every generator dialog
+    // asks the one check set here.
+    using TextCheck = std::function<bool(const QString &typed, const QString &caption)>;
+    static void setTextCheck(TextCheck check);
+
+public slots:
+    void accept() override;
 
 protected:
     // The dialog's own controls go here, between the title strip and the buttons.
     QWidget *body() const { return body_; }
     // Extra buttons go beside OK and Cancel.
     void addButton(QPushButton *button);
+    // Extra buttons that come before OK in the row.
+    void addButtonBeforeOk(QPushButton *button);
     // Tab goes from last to OK, Cancel and Help: the buttons are made before the controls.
     void placeButtonsAfter(QWidget *last);
     bool eventFilter(QObject *watched, QEvent *event) override;

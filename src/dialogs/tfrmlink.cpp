@@ -2,6 +2,7 @@
 
 #include "core/qtstrings.h"
 #include "platform/prompter.h"
+#include "platform/desktop.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +20,8 @@ namespace tavro {
 namespace {
 
 const QColor kSilver(192, 192, 192);
+constexpr int kBuildHeight = 402;
+constexpr int kWrapHeight = 260;
 
 } // namespace
 
@@ -35,7 +38,7 @@ TfrmLink::TfrmLink(DocumentFacts doc, bool wrap, QWidget *parent)
     cbProtocol_ = list(QStringLiteral("cbProtocol"), false);
     for (std::size_t i = 0; i < kLinkProtocols.size(); ++i)
         cbProtocol_->addItem(QString::fromStdString(ProtocolText(static_cast<int>(i), true)));
-    greyWhenDisabled(cbProtocol_);
+    greyWhenDisabled(cbProtocol_, kSilver);
     chkLower_ = new QCheckBox(QStringLiteral("Lower-cased Protocol"), body());
     chkLower_->setObjectName(QStringLiteral("chkLower"));
     chkFile_ = new QCheckBox(QStringLiteral("Local File ( Relative Path )"), body());
@@ -122,7 +125,7 @@ TfrmLink::TfrmLink(DocumentFacts doc, bool wrap, QWidget *parent)
     cbClass_->setItemData(0, kSilver, Qt::BackgroundRole);
     edtClass_ = new QLineEdit(body());
     edtClass_->setObjectName(QStringLiteral("edtClass"));
-    greyWhenDisabled(edtClass_);
+    greyWhenDisabled(edtClass_, kSilver);
     g->addWidget(cbClass_, 7, 2);
     g->addWidget(edtClass_, 7, 3);
 
@@ -132,7 +135,7 @@ TfrmLink::TfrmLink(DocumentFacts doc, bool wrap, QWidget *parent)
 
     memPreview_ = makeResultBox(doc_, body());
     memPreview_->setObjectName(QStringLiteral("memPreview"));
-    memPreview_->setMinimumHeight(90);
+    memPreview_->setMinimumHeight(50);
     g->addWidget(memPreview_, 9, 0, 1, 4);
 
     btnBuild_ = new QPushButton(QStringLiteral("&Build"), this);
@@ -142,9 +145,10 @@ TfrmLink::TfrmLink(DocumentFacts doc, bool wrap, QWidget *parent)
     setHint(btnC2c_, QStringLiteral("Copy created content to the clipboard|"));
     btnReset_ = new QPushButton(QStringLiteral("&Reset"), this);
     btnReset_->setObjectName(QStringLiteral("btnReset"));
-    addButton(btnBuild_);
-    addButton(btnC2c_);
-    addButton(btnReset_);
+    // Build, Copy, Reset, OK, Cancel and Help in one row.
+    addButtonBeforeOk(btnBuild_);
+    addButtonBeforeOk(btnC2c_);
+    addButtonBeforeOk(btnReset_);
     placeButtonsAfter(chkEnableAll_);
 
     if (wrap_) {
@@ -163,7 +167,10 @@ TfrmLink::TfrmLink(DocumentFacts doc, bool wrap, QWidget *parent)
     connect(btnReset_, &QPushButton::clicked, this, &TfrmLink::btnResetClick);
     connect(okButton(), &QPushButton::clicked, this, &QDialog::accept);
     btnResetClick();
-    resize(sizeHint());
+    g->setVerticalSpacing(3);
+    g->setContentsMargins(8, 4, 8, 2);
+    // Its two heights: with the preview to build in, and without it around a selection.
+    setFixedSize(sizeHint().width(), wrap_ ? kWrapHeight : kBuildHeight);
 }
 
 QComboBox *TfrmLink::list(const QString &name, bool editable)
@@ -181,7 +188,7 @@ QCheckBox *TfrmLink::row(const char *caption, const QString &name, QWidget *fiel
     auto *box = new QCheckBox(q(caption), body());
     box->setObjectName(name);
     box->setFocusPolicy(Qt::ClickFocus);
-    bindSwitchedFields(box, {field}, field);
+    bindSwitchedFields(box, {field}, field, kSilver);
     return box;
 }
 

@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCursor>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -224,7 +223,7 @@ void TfrmLists::btnResetClick()
     chkCI_->setChecked(false);
     edtCI_->clear();
     chkCIClick();
-    QCursor::setPos(cbSoli_->mapToGlobal(cbSoli_->rect().center()));
+    pointAt(cbSoli_);
     memo1_->setFocus();
 }
 

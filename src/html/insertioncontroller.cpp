@@ -47,18 +47,27 @@ void InsertionController::Apply(const EditPlan &plan, bool focus)
 
 std::optional<std::string> InsertionController::documentBytes(std::string_view utf8) const
 {
+    if (!holds(utf8, QString::fromLatin1(kAppTitle)))
+        return std::nullopt;
     if (!editor_.plainText() || editor_.isUtf8())
         return std::string(utf8);
+    const QByteArray bytes = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toLatin1();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+bool InsertionController::holds(std::string_view utf8, const QString &caption) const
+{
+    if (!editor_.plainText() || editor_.isUtf8())
+        return true;
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     for (const QChar c : text)
         if (c.unicode() > 0xFF) {
             // Written as UTF-8 it would turn into other characters when the file is read back.
-            prompter().message(QString::fromLatin1(kAppTitle), qText(OneByteRefusalText(QString(c).toStdString())),
+            prompter().message(caption, qText(OneByteRefusalText(QString(c).toStdString())),
                                MsgIcon::Warning, MsgButtons::Ok);
-            return std::nullopt;
+            return false;
         }
-    const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return true;
 }
 
 std::size_t InsertionController::documentOffset(std::string_view utf8, std::size_t offset) const

@@ -4,6 +4,8 @@
 // dialogs and the cliptext panel all insert through here.
 #include "html/logic/insertion.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -50,6 +52,9 @@ public:
     // UTF-8 text (generated, stored, typed) as the document's bytes; nothing, after saying so,
     // when a one-byte document cannot hold one of its characters. Every primitive above converts.
     std::optional<std::string> documentBytes(std::string_view utf8) const;
+    // Whether the document can hold every character of utf8; if not, says so in a box with
+    // the given caption (the operation that would insert it).
+    bool holds(std::string_view utf8, const QString &caption) const;
 
 private:
     // An offset into UTF-8 text, counted in the document's bytes.

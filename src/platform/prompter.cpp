@@ -8,8 +8,13 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPointer>
 #include <QPushButton>
 
@@ -55,6 +60,70 @@ std::unique_ptr<QInputDialog> makeInputBox(QWidget *parent, const QString &capti
     box->wanted = std::max(title.horizontalAdvance(caption), box->fontMetrics().horizontalAdvance(prompt))
                   + kTitleBarExtra;
     return box;
+}
+
+
+bool printSetup(QPrinter &printer, QWidget *parent)
+{
+    const QString name = printer.printerName();
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    const QString file = printer.outputFileName();
+    const QPageLayout layout = printer.pageLayout();
+
+    QDialog dlg(parent);
+    dlg.setObjectName(QStringLiteral("dlgPrintSetup"));
+    dlg.setWindowTitle(QStringLiteral("Print Setup"));
+    auto *form = new QFormLayout(&dlg);
+    auto *printers = new QComboBox(&dlg);
+    printers->setObjectName(QStringLiteral("cbPrinter"));
+    for (const QString &p : QPrinterInfo::availablePrinterNames())
+        printers->addItem(p, p);
+    // A PDF file stands in for a printer, and is the only choice where none is installed.
+    printers->addItem(QStringLiteral("PDF file"), QString());
+    const int current = format == QPrinter::PdfFormat ? printers->count() - 1 : printers->findData(name);
+    printers->setCurrentIndex(current >= 0 ? current : printers->findData(QPrinterInfo::defaultPrinterName()) >= 0
+                                                            ? printers->findData(QPrinterInfo::defaultPrinterName())
+                                                            : 0);
+    form->addRow(QStringLiteral("&Printer:"), printers);
+    auto *paper = new QLabel(&dlg);
+    paper->setObjectName(QStringLiteral("lblPaper"));
+    form->addRow(QStringLiteral("Paper:"), paper);
+    auto *properties = new QPushButton(QStringLiteral("P&roperties..."), &dlg);
+    properties->setObjectName(QStringLiteral("btnProperties"));
+    form->addRow(QString(), properties);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    form->addRow(buttons);
+
+    auto choose = [&] {
+        const QString chosen = printers->currentData().toString();
+        if (chosen.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+        } else {
+            printer.setOutputFormat(QPrinter::NativeFormat);
+            printer.setPrinterName(chosen);
+        }
+        const QPageLayout now = printer.pageLayout();
+        paper->setText(now.pageSize().name() + QStringLiteral(", ")
+                       + (now.orientation() == QPageLayout::Landscape ? QStringLiteral("Landscape")
+                                                                      : QStringLiteral("Portrait")));
+    };
+    choose();
+    QObject::connect(printers, &QComboBox::currentIndexChanged, &dlg, choose);
+    QObject::connect(properties, &QPushButton::clicked, &dlg, [&] {
+        QPageSetupDialog setup(&printer, &dlg);
+        setup.exec();
+        choose();
+    });
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    if (dlg.exec() == QDialog::Accepted)
+        return true;
+    printer.setOutputFormat(format);
+    if (format == QPrinter::NativeFormat)
+        printer.setPrinterName(name);
+    printer.setOutputFileName(file);
+    printer.setPageLayout(layout);
+    return false;
 }
 
 namespace {
@@ -167,11 +236,7 @@ public:
         return dlg.exec() == QDialog::Accepted;
     }
 
-    bool pageSetup(QPrinter &printer) override
-    {
-        QPageSetupDialog dlg(&printer, g_parent);
-        return dlg.exec() == QDialog::Accepted;
-    }
+    bool pageSetup(QPrinter &printer) override { return printSetup(printer, g_parent); }
 
 private:
     static std::optional<FileDialogResult> run(const FileDialogRequest &r, bool save)

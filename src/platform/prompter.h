@@ -78,6 +78,10 @@ void setPrompter(Prompter *p);
 // Parent for the Qt dialogs (the main window).
 void setPromptParent(QWidget *parent);
 
+// Print Setup as the Qt prompter shows it: the printer to print on, and its page settings;
+// Cancel leaves the printer as it was.
+bool printSetup(QPrinter &printer, QWidget *parent);
+
 // Splits "Desc|*.a;*.b|Desc2|*.c" into Qt's "Desc (*.a *.b)" entries.
 QStringList qtFilters(const QString &pipeFilter);
 

@@ -16,6 +16,8 @@ namespace {
 // Longer lines are laid out in pieces of about this many characters: laying out megabytes in
 // one go takes memory and time for no better result.
 constexpr qsizetype kPiece = 4096;
+// The editor's tab stops: every eight columns.
+constexpr int kTabColumns = 8;
 
 // Control characters print as their pictures (as the editor shows them), not as nothing.
 QString printable(QStringView text)
@@ -31,6 +33,19 @@ QString printable(QStringView text)
     return out;
 }
 
+// The pages the print dialog asked for, counted from 1: all of them unless a range was chosen.
+struct PageRange {
+    explicit PageRange(const QPrinter &printer)
+        : from(printer.printRange() == QPrinter::PageRange ? printer.fromPage() : 0),
+          to(printer.printRange() == QPrinter::PageRange ? printer.toPage() : 0)
+    {
+    }
+    bool holds(int page) const { return (from <= 0 || page >= from) && (to <= 0 || page <= to); }
+    bool after(int page) const { return to > 0 && page > to; }
+    int from = 0;
+    int to = 0;
+};
+
 class Pages {
 public:
     Pages(QPrinter &printer, QPainter &painter, const QFont &font)
@@ -42,7 +57,7 @@ public:
         width_ = area.width();
         height_ = area.height();
         option_.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        option_.setTabStopDistance(metrics.horizontalAdvance(QLatin1Char(' ')) * 8);
+        option_.setTabStopDistance(tabStop(metrics.horizontalAdvance(QLatin1Char(' ')) * kTabColumns));
         painter_.setFont(font_);
         painter_.setPen(Qt::black);
     }
@@ -76,6 +91,24 @@ public:
     }
 
     bool failed() const { return failed_; }
+    // The last page of the chosen range was printed: the rest of the text is not wanted.
+    bool done() const { return done_; }
+
+    // The distance to give the layout for a tab stop every `wanted` device pixels: the layout
+    // scales it by the printer's resolution against the screen's, so it is measured once.
+    qreal tabStop(qreal wanted) const
+    {
+        QTextOption probe = option_;
+        probe.setTabStopDistance(wanted);
+        QTextLayout layout(QStringLiteral("\tx"), font_, &printer_);
+        layout.setTextOption(probe);
+        layout.beginLayout();
+        QTextLine row = layout.createLine();
+        row.setLineWidth(wanted * 1000);
+        layout.endLayout();
+        const qreal got = row.isValid() ? row.cursorToX(1) : 0;
+        return got > 0 ? wanted * wanted / got : wanted;
+    }
     void onPage(std::function<bool()> fn) { onPage_ = std::move(fn); }
 
 private:
@@ -84,20 +117,32 @@ private:
         if (y_ + rowHeight_ > height_ && y_ > 0) {
             if (onPage_ && !onPage_())
                 return false;
-            if (!printer_.newPage()) {
+            ++page_;
+            if (range_.after(page_)) {
+                done_ = true;
+                return false;
+            }
+            // A page is started for each page printed after the first one printed.
+            if (printed_ && range_.holds(page_) && !printer_.newPage()) {
                 failed_ = true;
                 return false;
             }
             y_ = 0;
         }
-        if (row.isValid())
+        if (row.isValid() && range_.holds(page_)) {
             row.draw(&painter_, QPointF(0, y_ - row.y()));
+            printed_ = true;
+        }
         y_ += rowHeight_;
         return true;
     }
 
     QPrinter &printer_;
     QPainter &painter_;
+    const PageRange range_{printer_};
+    int page_ = 1;
+    bool printed_ = false;
+    bool done_ = false;
     QFont font_;
     QTextOption option_;
     qreal rowHeight_ = 1;
@@ -145,7 +190,7 @@ bool printPlainText(QPrinter &printer, const QString &text, const QFont &font, Q
             break;
         start = end + (all[end] == u'\r' && end + 1 < all.size() && all[end + 1] == u'\n' ? 2 : 1);
     }
-    if (!complete && !pages.failed())
+    if (!complete && !pages.failed() && !pages.done())
         printer.abort();
     painter.end();
     if (pages.failed() || printer.printerState() == QPrinter::Error) {
@@ -167,9 +212,11 @@ bool printRichText(QPrinter &printer, QTextDocument &document, QString &why, con
     document.documentLayout()->setPaintDevice(&printer);
     document.setPageSize(page);
     const int pages = document.pageCount();
+    const PageRange range(printer);
     bool failed = false;
-    for (int i = 0; i < pages; ++i) {
-        if (i > 0) {
+    const int first = std::max(range.from, 1) - 1;
+    for (int i = first; i < pages && range.holds(i + 1); ++i) {
+        if (i > first) {
             if (progress && !progress(document.documentLayout()->hitTest(QPointF(0, page.height() * i), Qt::FuzzyHit))) {
                 printer.abort();
                 break;

@@ -138,6 +138,12 @@ void TAboutBox::paintEvent(QPaintEvent *event)
     p.drawRect(QRectF(1, 1, kWidth - 2, kHeight - 2));
 }
 
+void TAboutBox::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    centerMousePointer();
+}
+
 void TAboutBox::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)

@@ -1,9 +1,11 @@
 #include "shell/tfrmset.h"
 
+
 #include "core/helprequest.h"
 #include "core/logic/inifile.h"
 #include "core/logic/settings.h"
 #include "core/qtstrings.h"
+#include "platform/desktop.h"
 #include "platform/paths.h"
 #include "platform/prompter.h"
 #include "shell/associations.h"
@@ -54,7 +56,8 @@ QLabel *label(const char *name, const QString &caption, QWidget *parent)
 } // namespace
 
 TfrmSet::TfrmSet(Settings &settings, Page page, std::function<void()> applied, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       settings_(settings), applied_(std::move(applied))
 {
     setObjectName(QStringLiteral("TfrmSet"));
@@ -95,7 +98,8 @@ TfrmSet::TfrmSet(Settings &settings, Page page, std::function<void()> applied, Q
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     PageControl1Change();
 
-    resize(QSize(497, 330).expandedTo(sizeHint()));
+    // A dialog box of one size: no resizing, no minimise or maximise button.
+    setFixedSize(QSize(497, 330).expandedTo(sizeHint()));
     // Centred on the screen, as the dialog always opens.
     if (QScreen *screen = parent ? parent->screen() : QApplication::primaryScreen())
         move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameSize(), screen->availableGeometry()).topLeft());
@@ -396,6 +400,7 @@ void TfrmSet::btnApplyClick()
     if (applied_)
         applied_();
     btnApply->setEnabled(false);
+    pointAt(btnCancel);
 }
 
 void TfrmSet::btnHelpClick() { requestHelp(this, kOptionsHelpContexts[PageControl1->currentIndex()]); }

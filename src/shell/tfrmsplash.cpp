@@ -1,5 +1,6 @@
 #include "shell/tfrmsplash.h"
 
+#include "platform/desktop.h"
 #include "shell/emblem.h"
 #include "platform/logic/version.h"
 
@@ -187,6 +188,13 @@ bool TfrmSplash::eventFilter(QObject *watched, QEvent *event)
     }
     Q_UNUSED(watched);
     return QDialog::eventFilter(watched, event);
+}
+
+void TfrmSplash::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (Image2 && !Image2->isHidden())
+        centerMousePointer();
 }
 
 void TfrmSplash::keyPressEvent(QKeyEvent *event)

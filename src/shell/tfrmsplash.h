@@ -33,6 +33,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // Shown on request, the pointer moves to the centre of the screen, where the window is.
+    void showEvent(QShowEvent *event) override;
 
 private:
     QPoint dragFrom_;

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -372,4 +373,20 @@ TEST(SettingsWindow, AFileItCannotReadWholeIsUsedAsFarAsItGoesNeverWrittenAndTol
         EXPECT_TRUE(p.allAnswered());
     }
     EXPECT_TRUE(QFileInfo(settingsFilePath()).isSymLink());
+}
+
+TEST(SettingsWindow, StoredBoundsAndFontSizeBeyondWhatIsOfferedAreBroughtIn)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    writeSettings("[Main]\r\nTop=-5000\r\nLeft=90000\r\nWidth=99999\r\nHeight=99999\r\n[Rich]\r\nFntSz=5000\r\n");
+    {
+        TForm1 form;
+        EXPECT_TRUE(area.contains(QRect(form.pos(), form.size()))) << form.pos().x() << "," << form.pos().y();
+        EXPECT_EQ(form.editor()->editorFont().pointSize(), QFontDatabase::standardSizes().constLast());
+    }
+    writeSettings("[Main]\r\nTop=40\r\nLeft=-900\r\nWidth=500\r\nHeight=300\r\n[Rich]\r\nFntSz=1\r\n");
+    TForm1 form;
+    EXPECT_EQ(form.size(), QSize(500, 300));
+    EXPECT_EQ(form.pos(), QPoint(area.left(), 40));
+    EXPECT_EQ(form.editor()->editorFont().pointSize(), QFontDatabase::standardSizes().constFirst());
 }

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QStyle>
 #include <QToolBar>
 #include <QAbstractScrollArea>
 #include <gtest/gtest.h>
@@ -407,4 +408,10 @@ TEST(MenuMnemonics, ADisabledItemGivesItsLetterToAnEnabledOne)
     edit->close();
     QApplication::processEvents();
     EXPECT_EQ(form.action(QStringLiteral("mnuPasterich"))->text(), QStringLiteral("Past with &Format"));
+}
+
+TEST(TForm1Hints, TipsComeUpAfterATenthOfASecond)
+{
+    Window w;
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 100);
 }

@@ -5,6 +5,7 @@
 #include "html/htmlbarcontroller.h"
 #include "support/modaldialog.h"
 #include "support/markedwindow.h"
+#include "support/scriptedprompter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -144,4 +145,29 @@ TEST(FormGenerator, InsertsOrWrapsAsOneUndoStep)
     w.ed().setReadOnly(true);
     w.form.commands().refresh();
     EXPECT_FALSE(w.run("mnuCusForm"));
+}
+
+TEST(FormGenerator, ACharacterTheDocumentCannotHoldKeepsTheDialogOpen)
+{
+    Window w;
+    // Not UTF-8: the document holds one byte a character.
+    w.load("caf\xe9 |");
+    ASSERT_FALSE(w.ed().isUtf8());
+    tavro::test::ScriptedPrompter p;
+    p.expectMessage(QStringLiteral("Form - Tavro"),
+                    QStringLiteral("This document holds one byte a character and cannot hold \"\u20ac\".\nNothing was inserted."),
+                    Answer::Ok);
+    onModal([](QWidget *d) {
+        auto *name = child<QLineEdit>(d, "edtName");
+        name->setText(QStringLiteral("5 \u20ac"));
+        child<QPushButton>(d, "btnOK")->click();
+        // Still open with what was typed; the user puts it right and OK goes through.
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(name->text(), QStringLiteral("5 \u20ac"));
+        name->setText(QStringLiteral("5 \u00e9"));
+        child<QPushButton>(d, "btnOK")->click();
+    });
+    ASSERT_TRUE(w.run("mnuCusForm"));
+    EXPECT_TRUE(p.allAnswered());
+    EXPECT_EQ(w.ed().text(), "caf\xe9 <FORM name=\"5 \xe9\" method=\"POST\" onsubmit=\"\" onreset=\"\">\r\n\r\n</FORM>\r\n");
 }

@@ -16,6 +16,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -184,4 +187,35 @@ TEST(LinkGenerator, LanguageFileAndPickedFile)
     EXPECT_EQ(w.marked(), "[<A href=\"../img/a b.gif\" target=\"_top\" title=\"\" lang=\"\">Home</A>]");
     EXPECT_EQ(p.asked().at(0).file.directory, dir.path() + QStringLiteral("/site/pages"));
     EXPECT_TRUE(p.allAnswered());
+}
+
+TEST(LinkGenerator, ItsTwoHeightsButtonOrderAndSilverFields)
+{
+    MarkedWindow w;
+    for (const char *marked : {"a|b", "[ab]"}) {
+        w.load(marked);
+        const bool wrap = std::string(marked) == "[ab]";
+        onModal([wrap](QWidget *d) {
+            EXPECT_EQ(d->height(), wrap ? 260 : 402);
+            // One row of buttons, in this order from the left.
+            std::vector<std::pair<int, QString>> row;
+            for (const char *b : {"btnBuild", "btnC2c", "btnReset", "btnOk", "btnCancel", "btnHelp"}) {
+                auto *button = child<QPushButton>(d, b);
+                if (button->isVisible())
+                    row.push_back({button->mapTo(d, QPoint()).x(), QString::fromLatin1(b)});
+            }
+            std::sort(row.begin(), row.end());
+            QStringList order;
+            for (const auto &r : row)
+                order << r.second;
+            EXPECT_EQ(order.join(' '), wrap ? QStringLiteral("btnReset btnOk btnCancel btnHelp")
+                                            : QStringLiteral("btnBuild btnC2c btnReset btnOk btnCancel btnHelp"));
+            // A field whose box is clear is painted silver.
+            auto *name = child<QLineEdit>(d, "edtName");
+            EXPECT_FALSE(name->isEnabled());
+            EXPECT_EQ(name->palette().color(QPalette::Disabled, QPalette::Base), QColor(192, 192, 192));
+            child<QPushButton>(d, "btnCancel")->click();
+        });
+        ASSERT_TRUE(w.run("mnuCusAnchor"));
+    }
 }

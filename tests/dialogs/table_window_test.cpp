@@ -206,7 +206,7 @@ TEST(GeneratorNumbers, APastedNonNumberGetsTheErrorBox)
     } cases[] = {
         {"mnuCusTable", "edtRows", "x1", "Table - Tavro", "1"},
         {"mnuCusTable", "edtBorder", "abc", "Table - Tavro", "1"},
-        {"mnuCusLists", "Memo1", "ab", "Lists - Tavro", "ab"},
+        {"mnuCusLists", "Memo1", "ab", "List - Tavro", "ab"},
         {"mnuCusInput", "edtSize", "12a", "INPUT - Tavro", "12"},
     };
     for (const auto &c : cases) {

@@ -12,6 +12,8 @@
 #include "support/xdghome.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -244,4 +246,17 @@ TEST(OptionsDialog, ExternalPreviewWithoutABrowserOffersTheBrowserPage)
     });
     w.run("mnuSBNExternal");
     EXPECT_EQ(page, 1);
+}
+
+TEST(OptionsDialog, FixedSizeAndApplyPointsAtCancel)
+{
+    Dialog d;
+    d.dlg.show();
+    QApplication::processEvents();
+    EXPECT_EQ(d.dlg.minimumSize(), d.dlg.maximumSize());
+    EXPECT_FALSE(d.dlg.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    d.click("chkDnr");
+    d.click("btnApply");
+    auto *cancel = d.get<QPushButton>("btnCancel");
+    EXPECT_EQ(QCursor::pos(), cancel->mapToGlobal(cancel->rect().center()));
 }

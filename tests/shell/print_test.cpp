@@ -4,11 +4,17 @@
 #include "document/documentstate.h"
 #include "document/tmyr.h"
 #include "shell/printcontroller.h"
+#include "support/modaldialog.h"
 #include "support/scriptedprompter.h"
 #include "support/shownwindow.h"
 
+#include <QComboBox>
+#include <QDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
 #include <QImage>
+#include <QMap>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
@@ -208,4 +214,102 @@ TEST(Print, APrinterThatFailsIsReportedAndCancelPrintsNothing)
         ASSERT_TRUE(w.run("Print2"));
     }
     EXPECT_FALSE(QFile::exists(w.pdf));
+}
+
+namespace {
+
+// Where each word starts on the page, from the PDF's own word boxes.
+QMap<QString, double> wordLefts(const QString &pdf)
+{
+    QMap<QString, double> lefts;
+    const QString boxes = tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
+    for (auto m = word.globalMatch(boxes); m.hasNext();) {
+        const QRegularExpressionMatch w = m.next();
+        lefts.insert(w.captured(2), w.captured(1).toDouble());
+    }
+    return lefts;
+}
+
+} // namespace
+
+TEST(Print, TabsPrintAsWideAsTheEditorShowsThem)
+{
+    NEED_POPPLER();
+    PrintWindow w;
+    // A tab stop every eight columns, as in the editor.
+    w.ed().loadBytes(std::string("\tTAB1\r\n1234567 COL9\r\nab\tTAB2\r\n\t\tTAB3\r\n123456781234567 COL17\r\n"));
+    w.print(w.pdf);
+    const QMap<QString, double> at = wordLefts(w.pdf);
+    for (const char *word : {"TAB1", "COL9", "TAB2", "TAB3", "COL17", "1234567"})
+        ASSERT_TRUE(at.contains(QString::fromLatin1(word))) << word << ": " << at.keys().join(' ').toStdString();
+    const double left = at.value(QStringLiteral("1234567"));
+    const double col9 = at.value(QStringLiteral("COL9")), col17 = at.value(QStringLiteral("COL17"));
+    EXPECT_GT(col9, left);
+    EXPECT_NEAR(at.value(QStringLiteral("TAB1")), col9, 1.0);
+    EXPECT_NEAR(at.value(QStringLiteral("TAB2")), col9, 1.0);
+    EXPECT_NEAR(at.value(QStringLiteral("TAB3")), col17, 1.0);
+}
+
+TEST(Print, OnlyTheChosenPagesArePrinted)
+{
+    NEED_POPPLER();
+    for (const bool rich : {false, true}) {
+        PrintWindow w;
+        std::string text;
+        for (int i = 1; i <= 300; ++i)
+            text += "Line " + std::to_string(i) + "\r\n";
+        if (rich) {
+            std::string rtf = "{\\rtf1\\ansi ";
+            for (int i = 1; i <= 300; ++i)
+                rtf += "Line " + std::to_string(i) + "\\par ";
+            w.ed().setPlainText(false);
+            w.ed().loadRtf(rtf + "}");
+        } else {
+            w.ed().loadBytes(text);
+        }
+        w.print(w.pdf);
+        const QString all = w.path("all.pdf");
+        QFile::rename(w.pdf, all);
+        auto pageText = [](const QString &pdf, int page) {
+            const QString n = QString::number(page);
+            return tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf, QStringLiteral("-")});
+        };
+        ScriptedPrompter p;
+        p.expectPrint([&w](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(w.pdf);
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(2, 3);
+            return true;
+        });
+        ASSERT_TRUE(w.run("Print2"));
+        EXPECT_TRUE(pdfInfo(w.pdf).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << rich << pdfInfo(w.pdf).toStdString();
+        EXPECT_EQ(words(pageText(w.pdf, 1)), words(pageText(all, 2))) << rich;
+        EXPECT_EQ(words(pageText(w.pdf, 2)), words(pageText(all, 3))) << rich;
+    }
+}
+
+TEST(Print, PrintSetupOffersThePrinterAndKeepsItOnlyOnOk)
+{
+    // The dialog the Print Setup command shows outside tests.
+    PrintWindow w;
+    QPrinter &printer = w.form.printing().printer();
+    const QPrinter::OutputFormat before = printer.outputFormat();
+    for (const bool ok : {false, true}) {
+        tavro::test::onModal([ok](QWidget *d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Print Setup"));
+            auto *printers = tavro::test::child<QComboBox>(d, "cbPrinter");
+            ASSERT_GE(printers->count(), 1);
+            EXPECT_NE(tavro::test::child<QPushButton>(d, "btnProperties"), nullptr);
+            EXPECT_FALSE(tavro::test::child<QLabel>(d, "lblPaper")->text().isEmpty());
+            printers->setCurrentIndex(printers->findText(QStringLiteral("PDF file")));
+            if (ok)
+                static_cast<QDialog *>(d)->accept();
+            else
+                static_cast<QDialog *>(d)->reject();
+        });
+        EXPECT_EQ(printSetup(printer, &w.form), ok);
+        EXPECT_EQ(printer.outputFormat(), ok ? QPrinter::PdfFormat : before) << ok;
+    }
 }

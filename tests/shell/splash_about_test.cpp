@@ -6,7 +6,10 @@
 #include "support/scriptedprompter.h"
 #include "support/shownwindow.h"
 
+#include <QCursor>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -183,5 +186,21 @@ TEST(AboutBox, AClickAnywhereElseOrEnterClosesIt)
         });
         ASSERT_TRUE(w.run("mnuAbout"));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << how;
+    }
+}
+
+TEST(AboutBox, AboutAndViewSplashBringThePointerToTheScreenCentre)
+{
+    ShownWindow w;
+    const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+    for (const char *command : {"mnuAbout", "mnuSplash"}) {
+        QCursor::setPos(5, 5);
+        QPoint seen;
+        onModal([&seen](QWidget *dialog) {
+            seen = QCursor::pos();
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        ASSERT_TRUE(w.run(command));
+        EXPECT_EQ(seen, centre) << command;
     }
 }

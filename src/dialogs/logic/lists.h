@@ -11,7 +11,7 @@ namespace tavro {
 
 inline constexpr const char *kListsTitle = "List Generator";
 // Caption of the boxes the generator shows: its operation and the program.
-inline constexpr const char *kListsErrorCaption = "Lists - Tavro";
+inline constexpr const char *kListsErrorCaption = "List - Tavro";
 inline constexpr int kListsHelpContext = 128;
 inline constexpr std::array<const char *, 2> kListTypes = {"OL ( Ordered List )", "UL ( Unordered List )"};
 inline constexpr std::array<const char *, 5> kOrderedStyles = {
