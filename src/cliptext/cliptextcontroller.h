@@ -114,6 +114,8 @@ private:
     void rememberFile();
     // A group whose file was never written starts from the installed default, copied for the user.
     bool loadInstalledDefault(int group);
+    // The group's default set built anew into the collection; false outside the groups.
+    bool buildDefaultSet(int group);
 
     Context c_;
     InsertionController &insertion_;
