@@ -1,7 +1,6 @@
 #include "dialogs/generatordialog.h"
 
 #include "core/helprequest.h"
-#include "platform/desktop.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -101,7 +100,6 @@ GeneratorDialog::GeneratorDialog(const QString &title, int helpContext, QWidget 
     outer->addWidget(buttons_);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     bindHelp(this, help_, [this] { return helpContext_; });
-    keepTruePlace(this);
 }
 
 void GeneratorDialog::addButton(QPushButton *button)

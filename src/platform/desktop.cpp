@@ -14,10 +14,8 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QPointer>
 #include <QUrl>
 #include <QWidget>
-#include <QWindow>
 
 #include <cerrno>
 #include <cstring>
@@ -199,60 +197,8 @@ void pointAt(QWidget *w)
 {
     if (!w || !w->isVisible())
         return;
-    correctPlace(w->window());
     QCursor::setPos(w->mapToGlobal(w->rect().center()));
 }
-
-bool correctPlace(QWidget *window)
-{
-#ifdef TAVRO_HAVE_X11
-    Display *d = x11Display();
-    QWindow *handle = window ? window->windowHandle() : nullptr;
-    if (!d || !handle || !window->isVisible() || !window->isWindow())
-        return false;
-    int x = 0, y = 0;
-    ::Window child = 0;
-    if (!XTranslateCoordinates(d, static_cast<::Window>(window->winId()), DefaultRootWindow(d), 0, 0, &x, &y, &child))
-        return false;
-    const qreal ratio = handle->devicePixelRatio() > 0 ? handle->devicePixelRatio() : 1.0;
-    const QPoint truth(qRound(x / ratio), qRound(y / ratio));
-    if (handle->position() == truth)
-        return false;
-    // The same place asked for again: nothing moves, and Qt learns where the window is.
-    handle->setPosition(truth);
-    return true;
-#else
-    (void)window;
-    return false;
-#endif
-}
-
-namespace {
-
-class TruePlace final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::WindowActivate:
-        case QEvent::Move: {
-            // After the desktop's own handling of the event.
-            QPointer<QWidget> w = static_cast<QWidget *>(watched);
-            QMetaObject::invokeMethod(this, [w] { if (w) correctPlace(w); }, Qt::QueuedConnection);
-            break;
-        }
-        default:
-            break;
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 namespace {
 
@@ -278,11 +224,6 @@ void setHintDelay(int milliseconds)
     QApplication::setStyle(new HintDelayStyle(milliseconds));
 }
 
-void keepTruePlace(QWidget *window)
-{
-    if (window && !window->findChild<TruePlace *>(QString(), Qt::FindDirectChildrenOnly))
-        window->installEventFilter(new TruePlace(window));
-}
 
 namespace {
 Launcher g_launcher;

@@ -45,14 +45,6 @@ void setHintDelay(int milliseconds);
 // Moves the mouse pointer to the centre of w, the control the user is expected to use next.
 void pointAt(QWidget *w);
 
-// A window without a frame may be told a wrong place by the desktop when it is mapped (a window
-// manager that reparents it into a frame of its own at the origin, and sends no word of where
-// that frame went): its drop-down lists and pointer moves would then land that far away from
-// their controls. From here on the window's place is read from the display server whenever it
-// is shown, activated or moved, and put right where it was wrong.
-void keepTruePlace(QWidget *window);
-// Puts window's place right now; true when it had been wrong.
-bool correctPlace(QWidget *window);
 
 // Starts program with arguments, never through a shell.
 bool launchDetached(const QString &program, const QStringList &args);
