@@ -82,6 +82,7 @@ Timing trim100mb(Context &ctx);
 Timing prefix100mb(Context &ctx);
 Timing count100mb(Context &ctx);
 Timing openRtf10mb(Context &ctx);
+Timing openRtfDense(Context &ctx);
 Timing open20mbLine(Context &ctx);
 Timing keystrokeLongLine(Context &ctx);
 Timing selectGrow14mb(Context &ctx);

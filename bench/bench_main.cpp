@@ -33,6 +33,7 @@ constexpr BenchCase kCases[] = {
     {"prefix-100mb", bench::prefix100mb},
     {"count-100mb", bench::count100mb},
     {"open-rtf-10mb", bench::openRtf10mb},
+    {"open-rtf-dense", bench::openRtfDense},
     {"open-20mb-line", bench::open20mbLine},
     {"keystroke-long-line", bench::keystrokeLongLine},
     {"select-grow-14mb", bench::selectGrow14mb},

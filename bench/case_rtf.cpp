@@ -1,5 +1,6 @@
 // open-rtf-10mb: opening a 10 MB RTF file in RTF mode through the window's own open path,
 // against an outside RTF reader turning the same file into text (unrtf --text).
+// open-rtf-dense: the same with 10 MB of one-word paragraphs, where memory per paragraph tells.
 #include "bench.h"
 #include "window.h"
 
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace bench {
@@ -71,27 +73,51 @@ std::string makeRtfDocument(std::size_t bytes)
 
 } // namespace
 
-Timing openRtf10mb(Context &ctx)
+namespace {
+
+// A file of short paragraphs, one word each with now and then a bold one: what an exported
+// list or a log saved as RTF looks like.
+std::string makeDenseRtf(std::size_t bytes)
+{
+    std::string out = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\r\n";
+    std::size_t n = 0;
+    while (out.size() < bytes) {
+        const std::string_view word = kWords[n % std::size(kWords)];
+        if (n % 7 == 0)
+            out.append("{\\b ").append(word).append("}");
+        else
+            out.append(word);
+        out.append("\\par\r\n");
+        ++n;
+    }
+    out.append("}");
+    return out;
+}
+
+Timing openRtf(Context &ctx, const char *name, const std::string &rtf)
 {
     const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
     if (unrtf.isEmpty())
-        throw std::runtime_error("open-rtf-10mb needs unrtf (the Debian package unrtf) as its reference");
+        throw std::runtime_error(std::string(name) + " needs unrtf (the Debian package unrtf) as its reference");
     const QString document = ctx.freshFolder(QStringLiteral("rtf")) + QStringLiteral("/big.rtf");
-    const std::string rtf = makeRtfDocument(std::size_t(10) << 20);
     writeDocument(document, rtf);
     const std::string expected = tavro::RtfToPlainText(rtf);
     const std::string path = localPath(document);
 
     std::vector<double> tavro, reference;
+    long peak = 0;
     for (int i = 0; i < kRuns; ++i) {
         {
             Window window = showEmptyWindow();
             window->settings().autoConvertRtf = true;
+            resetPeakMemory();
+            const long before = peakMemoryKiB();
             tavro.push_back(seconds([&] {
                 if (!window->files().OpenDocument(path))
                     throw std::runtime_error("the window did not open " + path);
                 QCoreApplication::processEvents();
             }));
+            peak = std::max(peak, peakMemoryKiB() - before);
             if (window->editor()->plainText())
                 throw std::runtime_error("the RTF file did not open in RTF mode");
             if (window->editor()->text() != expected)
@@ -106,7 +132,17 @@ Timing openRtf10mb(Context &ctx)
                 throw std::runtime_error("unrtf --text failed on " + path);
         }));
     }
+    note(QStringLiteral("%1 peak memory (VmHWM growth over the shown window): %2 KiB, %3 x the file")
+             .arg(QLatin1String(name))
+             .arg(peak)
+             .arg(static_cast<double>(peak) * 1024 / static_cast<double>(rtf.size()), 0, 'f', 2));
     return {median(tavro), median(reference)};
 }
+
+} // namespace
+
+Timing openRtf10mb(Context &ctx) { return openRtf(ctx, "open-rtf-10mb", makeRtfDocument(std::size_t(10) << 20)); }
+
+Timing openRtfDense(Context &ctx) { return openRtf(ctx, "open-rtf-dense", makeDenseRtf(std::size_t(10) << 20)); }
 
 } // namespace bench

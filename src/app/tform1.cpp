@@ -43,6 +43,7 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSplitter>
@@ -371,6 +372,11 @@ bool TForm1::event(QEvent *e)
     if (e->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent *>(e)->tip();
         // Entering the window itself raises its own tip, the idle text.
+        // A menu item without a hint leaves the panel empty while its menu is open.
+        if (tip.isEmpty() && qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            HintChanged(QString());
+            return true;
+        }
         const bool idle = tip.isEmpty() || tip == statusTip();
         HintChanged(!idle ? tip : !notice_.isEmpty() ? notice_ : statusTip());
         return true;
@@ -394,9 +400,18 @@ bool TForm1::eventFilter(QObject *watched, QEvent *e)
             if (FormKeyDown(key))
                 return true;
         }
+    } else if (e->type() == QEvent::Hide && qobject_cast<QMenu *>(watched)) {
+        // Once the last menu has closed, the panel shows the idle text again.
+        QTimer::singleShot(0, this, [this] {
+            if (!QApplication::activePopupWidget())
+                HintChanged(!notice_.isEmpty() ? notice_ : statusTip());
+        });
     } else if (e->type() == QEvent::ToolTip) {
-        // Hints stay up for three and a half seconds.
         auto *w = qobject_cast<QWidget *>(watched);
+        // Buttons that show their captions need no hints.
+        if (w && w->parentWidget() && w->parentWidget()->property("hintsShown") == QVariant(false))
+            return true;
+        // Hints stay up for three and a half seconds.
         if (w && w->window() == this && !w->toolTip().isEmpty()) {
             auto *he = static_cast<QHelpEvent *>(e);
             QToolTip::showText(he->globalPos(), w->toolTip(), w, QRect(), 3500);

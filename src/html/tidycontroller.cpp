@@ -8,6 +8,7 @@
 #include "platform/prompter.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QTableView>
@@ -113,6 +114,12 @@ TidyController::~TidyController()
     if (job_)
         job_->control.cancel = true;
     pool_.waitForDone();
+}
+
+void TidyController::waitUntilIdle()
+{
+    pool_.waitForDone();
+    QCoreApplication::sendPostedEvents(this);
 }
 
 void TidyController::wire()

@@ -35,6 +35,8 @@ public:
     // The messages belong to a text that has gone: dropped, with a check under way.
     void forget();
     bool running() const { return static_cast<bool>(job_); }
+    // Returns once no check runs and every result a check posted has been handled.
+    void waitUntilIdle();
     const std::vector<HtmlCheckMessage> &messages() const { return messages_; }
     // Puts the caret at the place of a listed message.
     void goToMessage(int row);

@@ -191,7 +191,7 @@ TEST(RecoveryWindow, CopyOnlyWhileModifiedAndNothingAfterTheUserCloses)
     const std::string doc = qgetenv("TAVRO_HOME").toStdString() + "/doc.txt";
     spitBytes(doc, "abc\n");
     ASSERT_TRUE(w.form.files().OpenDocument(doc));
-    QTest::qWait(100);
+    r.writeNow(true);
     r.waitForWriter();
     EXPECT_TRUE(recoveryFiles().isEmpty()) << "an unmodified document leaves nothing";
 
@@ -339,9 +339,10 @@ TEST(RecoveryWindow, FolderThatCannotBeWrittenIsToldOnceAndTypingGoesOn)
         typeInto(w.ed(), "one");
         ASSERT_TRUE(waitFor([&] { return p.allAnswered(); }));
         typeInto(w.ed(), " two");
-        QTest::qWait(200);
+        w.form.recovery().writeNow(true);
+        w.form.recovery().waitForWriter();
         typeInto(w.ed(), " three");
-        QTest::qWait(200);
+        w.form.recovery().writeNow(true);
         w.form.recovery().waitForWriter();
         QApplication::processEvents();
     }

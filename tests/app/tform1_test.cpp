@@ -19,10 +19,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
 #include <QAbstractScrollArea>
 #include <gtest/gtest.h>
 
@@ -414,4 +418,46 @@ TEST(TForm1Hints, TipsComeUpAfterATenthOfASecond)
 {
     Window w;
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 100);
+}
+
+TEST(TForm1Hints, AnItemWithoutAHintEmptiesThePanelAndCaptionedButtonsHaveNoTips)
+{
+    Window w;
+    // Opened from the menu bar, as the user opens it: the bar is what the menus' hints go to.
+    const auto hover = [&](const char *menu, const char *item) {
+        QMenu *m = w.form.menu(QLatin1String(menu));
+        if (!m->isVisible()) {
+            w.form.menuBar()->setActiveAction(m->menuAction());
+            QApplication::processEvents();
+        }
+        const QPoint at = m->actionGeometry(w.form.action(QLatin1String(item))).center();
+        // A menu follows the pointer only once it has moved further than a drag's start.
+        for (const QPoint p : {at + QPoint(0, 40), at}) {
+            QMouseEvent move(QEvent::MouseMove, p, m->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(m, &move);
+        }
+        QApplication::processEvents();
+        return w.form.panelText(1);
+    };
+    EXPECT_EQ(hover("File2", "New"), QStringLiteral(" Create a new document"));
+    EXPECT_EQ(hover("Edit2", "mnuCopyAll"), QStringLiteral(" "));
+    w.form.menu(QStringLiteral("Edit2"))->close();
+    QApplication::processEvents();
+    EXPECT_EQ(w.form.panelText(1), QStringLiteral(" Ready for action"));
+
+    QToolButton *open = w.form.toolButton(QStringLiteral("btnOpen"));
+    const auto tipShown = [&] {
+        QToolTip::hideText();
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
+            return true;
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), open->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(open, &help);
+        return QToolTip::isVisible();
+    };
+    EXPECT_TRUE(tipShown());
+    ASSERT_TRUE(w.run("mnuViewCap"));
+    EXPECT_FALSE(tipShown());
+    ASSERT_TRUE(w.run("mnuViewCap"));
+    EXPECT_TRUE(tipShown());
+    QToolTip::hideText();
 }

@@ -140,6 +140,7 @@ TEST(TableWindow, FieldRulesAndCancel)
         }
         // Held "+" steps up to the cap and stays there; "-" at the floor does not step.
         QToolButton *plus = stepper(d, "btnRowsPlus");
+        EXPECT_EQ(plus->autoRepeatDelay(), 100);
         QTest::mousePress(plus, Qt::LeftButton);
         QTest::qWait(700);
         QTest::mouseRelease(plus, Qt::LeftButton);

@@ -114,7 +114,7 @@ TEST(TidyCheck, NewCheckReplacesTheRunningOne)
     EXPECT_TRUE(w.tidy().messages().empty());
     EXPECT_EQ(w.form.panelText(1), QStringLiteral(" Tidy: no warnings or errors"));
     // The replaced check never lists its messages.
-    QTest::qWait(300);
+    w.tidy().waitUntilIdle();
     EXPECT_EQ(done.count(), 1);
     EXPECT_FALSE(w.tidy().running());
 }
