@@ -339,27 +339,4 @@ bool removeKeptCopy(const KeptCopy &copy, std::string &error)
     return true;
 }
 
-namespace fileio_test {
-
-void failWritesAfter(std::uint64_t bytes, int errorCode)
-{
-    g_failAfter = bytes;
-    g_failCode = errorCode;
-    g_failArmed = true;
-}
-
-void stopFailingWrites() { g_failArmed = false; }
-
-void useNamedTemporaryFiles(bool on) { g_namedTemps = on; }
-
-void traceDurability(bool on)
-{
-    g_trace.clear();
-    g_tracing = on;
-}
-
-std::vector<std::string> durabilityTrace() { return g_trace; }
-
-} // namespace fileio_test
-
 } // namespace tavro
