@@ -144,7 +144,7 @@ void TForm1::wireControllers()
     const Context ctx{*editor_, doc_, settings_, *commands_, *this};
     document_ = std::make_unique<DocumentController>(ctx);
     recentView_ = std::make_unique<RecentController>(ctx, *document_, recent_);
-    files_ = std::make_unique<FileController>(ctx, *document_, recent_, *recentView_);
+    files_ = std::make_unique<FileController>(ctx, *document_, recent_);
     edit_ = std::make_unique<EditController>(ctx, *document_);
     view_ = std::make_unique<ViewController>(ctx, *document_, *this, *toolBar1_, *tbrHtml_, *pnlClipText_);
     settingsFile_ = std::make_unique<SettingsController>(ctx, *document_, *view_, recent_, *this, *toolBar1_);
@@ -155,7 +155,7 @@ void TForm1::wireControllers()
     colors_ = std::make_unique<ColorController>(ctx, *document_, *insertion_, *htmlBarCommands_);
     colors_->build();
     references_ = std::make_unique<ReferenceController>(ctx, *insertion_);
-    templates_ = std::make_unique<TemplateController>(ctx, *document_, *insertion_, *recentView_);
+    templates_ = std::make_unique<TemplateController>(ctx, *document_, *insertion_);
     preview_ = std::make_unique<PreviewController>(ctx, *document_, *htmlBarCommands_);
     tidy_ = std::make_unique<TidyController>(ctx);
     tidy_->setPanelPlacement([this](QDockWidget *panel) { addDockWidget(Qt::BottomDockWidgetArea, panel); });
@@ -163,7 +163,7 @@ void TForm1::wireControllers()
     transforms_ = std::make_unique<TransformController>(ctx, *document_, *insertion_);
     clipText_ = std::make_unique<ClipTextController>(ctx, *insertion_, *document_, *files_, *splitter1_, *pnlClipText_);
     clipText_->build();
-    generators_ = std::make_unique<GeneratorController>(ctx, *insertion_, *htmlBarCommands_, *document_, *recentView_);
+    generators_ = std::make_unique<GeneratorController>(ctx, *insertion_, *htmlBarCommands_, *document_);
     options_ = std::make_unique<OptionsController>(ctx);
     shortcuts_ = std::make_unique<ShortcutController>(ctx);
     help_ = std::make_unique<HelpController>(ctx);

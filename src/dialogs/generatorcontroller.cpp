@@ -19,7 +19,6 @@
 #include "dialogs/tfrmtable.h"
 #include "document/documentcontroller.h"
 #include "document/documentstate.h"
-#include "document/recentcontroller.h"
 #include "document/tmyr.h"
 #include "html/htmlbarcontroller.h"
 #include "html/htmlbartable.h"
@@ -33,9 +32,8 @@
 namespace tavro {
 
 GeneratorController::GeneratorController(const Context &ctx, InsertionController &insertion,
-                                         HtmlBarController &htmlBar, DocumentController &document,
-                                         RecentController &recent, QObject *parent)
-    : QObject(parent), c_(ctx), insertion_(insertion), htmlBar_(htmlBar), document_(document), recent_(recent)
+                                         HtmlBarController &htmlBar, DocumentController &document, QObject *parent)
+    : QObject(parent), c_(ctx), insertion_(insertion), htmlBar_(htmlBar), document_(document)
 {
 }
 
@@ -201,7 +199,6 @@ void GeneratorController::mnuPageMeClick()
     if (!c_.editor.plainText())
         document_.SwitchToPlainMode();
     mnuOutlineMeClick();
-    recent_.UpdateReloadCommand();
 }
 
 void GeneratorController::mnuCusFormClick()

@@ -13,13 +13,12 @@ namespace tavro {
 class DocumentController;
 class HtmlBarController;
 class InsertionController;
-class RecentController;
 
 class GeneratorController : public QObject {
     Q_OBJECT
 public:
     GeneratorController(const Context &ctx, InsertionController &insertion, HtmlBarController &htmlBar,
-                        DocumentController &document, RecentController &recent, QObject *parent = nullptr);
+                        DocumentController &document, QObject *parent = nullptr);
     ~GeneratorController() override;
     void wire();
 
@@ -50,7 +49,6 @@ private:
     InsertionController &insertion_;
     HtmlBarController &htmlBar_;
     DocumentController &document_;
-    RecentController &recent_;
 };
 
 } // namespace tavro

@@ -56,12 +56,14 @@ std::optional<FileStamp> DocumentController::LookAtDisk()
     disk.name = name;
     const auto now = NamesAFile(name) ? fileStamp(name) : std::nullopt;
     disk.regularFile = now && now->regular;
+    emit diskStateChanged();
     return now;
 }
 
 void DocumentController::RememberDiskFile(const std::string &name, std::optional<FileStamp> stamp)
 {
     c_.doc.Disk = {name, stamp && stamp->regular, stamp};
+    emit diskStateChanged();
 }
 
 std::string DocumentController::LineBreak() const

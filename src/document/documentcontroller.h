@@ -72,6 +72,9 @@ public:
 
 signals:
     void textReplaced();
+    // What is known of the document's file was taken again (looked at, read or written): what
+    // follows whether the document is on disk refreshes from here.
+    void diskStateChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,7 +1,8 @@
 #pragma once
 // The file commands: New, Open, Insert File, Reload and Quick Open, the save family, Move,
 // Delete, Copy Path/Name, Export; the command line and dropped files. Every way a file comes
-// in goes through one load flow.
+// in goes through one load flow. The code is in rooms by job: loadflow, openfile, saveflow,
+// savecommands, filecommands, diskwatch and keptcopies.
 #include "document/context.h"
 #include "platform/logic/fileio.h"
 #include "document/logic/filemessages.h"
@@ -21,7 +22,6 @@
 namespace tavro {
 
 class DocumentController;
-class RecentController;
 class RecentFiles;
 
 // One way into the load flow and the effects that come with it.
@@ -72,7 +72,8 @@ struct SaveRequest {
 class FileController : public QObject {
     Q_OBJECT
 public:
-    FileController(const Context &ctx, DocumentController &document, RecentFiles &recent, RecentController &recentView,
+    // recent: read for Reload's Quick Open; the list itself follows the signals below.
+    FileController(const Context &ctx, DocumentController &document, const RecentFiles &recent,
                    QObject *parent = nullptr);
     // Registers the file commands with their rules.
     void wire();
@@ -116,6 +117,14 @@ signals:
     // A slow save in progress: bytes written so far of total; done is -1 once it has finished.
     // The receiver may handle events other than input meanwhile: the text does not change.
     void saveProgress(qint64 done, qint64 total);
+    // What the recent files follow. Opened or saved: the name heads the list (an opening
+    // whose request keeps the list as it is says nothing).
+    void fileOpened(const std::string &name);
+    void fileSaved(const std::string &name);
+    // The document's file moved from one name to the other.
+    void fileRenamed(const std::string &from, const std::string &to);
+    // The name opens nothing any more (deleted, or it could not be read): it leaves the list.
+    void fileGone(const std::string &name);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -159,8 +168,7 @@ private:
 
     Context c_;
     DocumentController &document_;
-    RecentFiles &recent_;
-    RecentController &recentView_;
+    const RecentFiles &recent_;
     // Save was refused for this binary document: the save commands rest until another loads.
     bool saveRefused_ = false;
     // A state of the document's file, later than the one loaded, that the user chose to keep

@@ -6,7 +6,6 @@
 #include "core/qtstrings.h"
 #include "document/documentcontroller.h"
 #include "document/logic/filemessages.h"
-#include "document/recentcontroller.h"
 #include "document/tmyr.h"
 #include "platform/desktop.h"
 #include "platform/logic/fileio.h"
@@ -70,10 +69,8 @@ bool FileController::offerKeptCopy(const KeptCopy &copy)
         if (!removeKeptCopy(copy, error))
             errorBox(kKeptCopyCaption, error);
         // The window shows the file: it shows what the file holds now.
-        if (sameFile(copy.file, c_.doc.FileName) && !c_.editor.modified()) {
+        if (sameFile(copy.file, c_.doc.FileName) && !c_.editor.modified())
             reloadFromDisk(c_.editor.selStart(), c_.editor.firstVisibleLine());
-            recentView_.UpdateReloadCommand();
-        }
         return true;
     }
     case Answer::Discard:

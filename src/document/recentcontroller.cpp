@@ -49,6 +49,11 @@ void RecentController::wire(QMenu *reopen, FileController &files)
     for (int i = 0; i < RecentFiles::kCapacity; ++i)
         cmd.define(mruName(i), [this, i] { MRUClick(i); });
     connect(reopen, &QMenu::aboutToShow, this, &RecentController::RebuildRecentMenu);
+    connect(&files, &FileController::fileOpened, this, &RecentController::fileUsed);
+    connect(&files, &FileController::fileSaved, this, &RecentController::fileUsed);
+    connect(&files, &FileController::fileRenamed, this, &RecentController::fileRenamed);
+    connect(&files, &FileController::fileGone, this, &RecentController::fileGone);
+    connect(&document_, &DocumentController::diskStateChanged, this, &RecentController::UpdateReloadCommand);
 
     cmd.define(QStringLiteral("mnuRL"), [this] { mnuRLClick(); });
     cmd.define(QStringLiteral("mnuRFl"), [this] { mnuRFlClick(); });
@@ -75,6 +80,27 @@ bool RecentController::eventFilter(QObject *watched, QEvent *e)
             btnOpenMouseMove();
     }
     return false;
+}
+
+void RecentController::fileUsed(const std::string &name)
+{
+    recent_.AddRecentFile(name);
+    UpdateReloadCommand();
+}
+
+void RecentController::fileRenamed(const std::string &from, const std::string &to)
+{
+    recent_.RemoveRecentEntry(recent_.FindRecentFile(from));
+    recent_.AddRecentFile(to);
+    HideRecentSeparators();
+    UpdateReloadCommand();
+}
+
+void RecentController::fileGone(const std::string &name)
+{
+    recent_.RemoveRecentEntry(recent_.FindRecentFile(name));
+    HideRecentSeparators();
+    UpdateReloadCommand();
 }
 
 void RecentController::RebuildRecentMenu()

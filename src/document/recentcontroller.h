@@ -1,6 +1,7 @@
 #pragma once
 // The recent-files list in the window: the ReOpen submenu with its list commands, opening an
-// entry, and the Reload/Quick Open command's caption, picture and hints.
+// entry, and the Reload/Quick Open command's caption, picture and hints. The list follows the
+// file commands' signals; the Reload command follows the list and the document's file.
 #include "document/context.h"
 
 #include <QObject>
@@ -17,7 +18,8 @@ class RecentController : public QObject {
     Q_OBJECT
 public:
     RecentController(const Context &ctx, DocumentController &document, RecentFiles &recent, QObject *parent = nullptr);
-    // Creates the MRU items in the ReOpen submenu and registers the list commands.
+    // Creates the MRU items in the ReOpen submenu, registers the list commands and follows the
+    // file commands and the document.
     void wire(QMenu *reopen, FileController &files);
 
     void RebuildRecentMenu();
@@ -30,6 +32,11 @@ public:
     void mnuRAllClick();
     void btnReloadMouseMove();
     void btnOpenMouseMove();
+
+private slots:
+    void fileUsed(const std::string &name);
+    void fileRenamed(const std::string &from, const std::string &to);
+    void fileGone(const std::string &name);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -3,7 +3,6 @@
 #include "core/commands.h"
 #include "core/logic/settings.h"
 #include "document/documentcontroller.h"
-#include "document/recentcontroller.h"
 #include "document/tmyr.h"
 #include "html/insertioncontroller.h"
 #include "platform/desktop.h"
@@ -13,8 +12,8 @@
 namespace tavro {
 
 TemplateController::TemplateController(const Context &ctx, DocumentController &document,
-                                       InsertionController &insertion, RecentController &recent, QObject *parent)
-    : QObject(parent), c_(ctx), document_(document), insertion_(insertion), recent_(recent)
+                                       InsertionController &insertion, QObject *parent)
+    : QObject(parent), c_(ctx), document_(document), insertion_(insertion)
 {
 }
 
@@ -71,7 +70,6 @@ void TemplateController::NewWebPage(OutlineStyle style)
         c_.frame.setHtmlBarVisible(true);
     c_.frame.setPanelText(8, QStringLiteral("WEB"));
     c_.frame.UpdateCaretPosition();
-    recent_.UpdateReloadCommand();
     c_.editor.setFocus();
 }
 

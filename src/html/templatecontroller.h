@@ -10,13 +10,12 @@ namespace tavro {
 
 class DocumentController;
 class InsertionController;
-class RecentController;
 
 class TemplateController : public QObject {
     Q_OBJECT
 public:
     TemplateController(const Context &ctx, DocumentController &document, InsertionController &insertion,
-                       RecentController &recent, QObject *parent = nullptr);
+                       QObject *parent = nullptr);
     void wire();
 
     HtmlSpec spec() const;
@@ -30,7 +29,6 @@ private:
     Context c_;
     DocumentController &document_;
     InsertionController &insertion_;
-    RecentController &recent_;
 };
 
 } // namespace tavro

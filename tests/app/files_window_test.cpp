@@ -16,6 +16,7 @@
 #include "support/filebytes.h"
 #include "support/scriptedprompter.h"
 #include "support/shownwindow.h"
+#include "support/faultydisk.h"
 
 #include <QAction>
 #include <QApplication>

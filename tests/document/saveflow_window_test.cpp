@@ -11,6 +11,7 @@
 #include "support/filebytes.h"
 #include "support/scriptedprompter.h"
 #include "support/shownwindow.h"
+#include "support/faultydisk.h"
 
 #include <QApplication>
 #include <QFile>

@@ -160,7 +160,6 @@ private:
     void dropKeptCopy();
     bool failInPlace(std::string &error, int code);
     bool openTemporary(const std::string &folder, const std::string &name, mode_t mode, std::string &error);
-    bool linkTemporary(std::string &error);
 
     std::string path_;    // as the caller named it, for messages
     std::string target_;  // the file that is replaced (links resolved)
@@ -196,19 +195,5 @@ bool copyFileBytes(const std::string &src, const std::string &dst, std::string &
 // copied beside `dst`, renamed into place and only then removed from `src`; an
 // existing `dst` is never deleted before the move has succeeded.
 bool moveFile(const std::string &src, const std::string &dst, std::string &error);
-
-// Lets tests show what a failing disk leaves behind.
-namespace fileio_test {
-// Every file written from now on fails with `errorCode` once `bytes` of it are written; a
-// file of `bytes` or more fails at the latest when it is flushed.
-void failWritesAfter(std::uint64_t bytes, int errorCode = ENOSPC);
-void stopFailingWrites();
-// Temporary files get a name from the start, as on filesystems without unnamed ones.
-void useNamedTemporaryFiles(bool on);
-// Records each flush ("flush file", "flush folder <folder>"), "link" and "rename" from now on
-// (cleared at each call); off stops recording.
-void traceDurability(bool on);
-std::vector<std::string> durabilityTrace();
-} // namespace fileio_test
 
 } // namespace tavro

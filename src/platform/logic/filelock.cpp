@@ -90,27 +90,4 @@ std::optional<HeldLock> adoptLock(int fd, const std::string &path)
     return HeldLock(fd, path);
 }
 
-bool makePrivateFolder(const std::string &folder, std::string &error)
-{
-    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-        const std::string part = folder.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            error = describe("Cannot create the folder", part, errno);
-            return false;
-        }
-        if (slash == std::string::npos)
-            break;
-    }
-    struct stat st;
-    if (::stat(folder.c_str(), &st) != 0) {
-        error = describe("Cannot create the folder", folder, errno);
-        return false;
-    }
-    if (!S_ISDIR(st.st_mode)) {
-        error = describe("Cannot create the folder", folder, ENOTDIR);
-        return false;
-    }
-    return true;
-}
-
 } // namespace tavro

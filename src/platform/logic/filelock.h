@@ -39,7 +39,4 @@ std::optional<HeldLock> tryLock(const std::string &path, std::string &error);
 // does not (then it is closed).
 std::optional<HeldLock> adoptLock(int fd, const std::string &path);
 
-// Makes folder and its missing parents, each private to the user.
-bool makePrivateFolder(const std::string &folder, std::string &error);
-
 } // namespace tavro

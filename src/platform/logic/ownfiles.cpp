@@ -1,5 +1,7 @@
 #include "platform/logic/ownfiles.h"
 
+#include "platform/logic/tempcommit.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -42,15 +44,6 @@ bool writeAll(int fd, const char *data, std::size_t size, int &code)
         size -= std::size_t(n);
     }
     return true;
-}
-
-void syncFolder(const std::string &folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 } // namespace
@@ -189,44 +182,11 @@ bool NewFileWriter::commit(std::string &error, bool durable)
         abort();
         return false;
     }
-    if (durable && ::fdatasync(fd_) != 0 && errno != EINVAL && errno != ENOTSUP) {
-        error = describe("Cannot write", path_, errno);
+    const bool committed =
+        commitTemporary(fd_, tempPath_, path_, path_, [this] { return folder_ + "/.tavro-" + randomHex(8); }, durable, error);
+    if (!committed)
         abort();
-        return false;
-    }
-    if (tempPath_.empty()) {
-        char self[64];
-        std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd_);
-        int code = EEXIST;
-        for (int attempt = 0; attempt < 10 && code == EEXIST; ++attempt) {
-            tempPath_ = folder_ + "/.tavro-" + randomHex(8);
-            code = ::linkat(AT_FDCWD, self, AT_FDCWD, tempPath_.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
-        }
-        if (code != 0) {
-            tempPath_.clear();
-            error = describe("Cannot write", path_, code);
-            abort();
-            return false;
-        }
-    }
-    const int closed = ::close(fd_);
-    const int closeErr = errno;
-    fd_ = -1;
-    if (closed != 0 && closeErr != EINTR) {
-        error = describe("Cannot write", path_, closeErr);
-        abort();
-        return false;
-    }
-    // rename() replaces whatever has the name, a link included, and never writes through it.
-    if (::rename(tempPath_.c_str(), path_.c_str()) != 0) {
-        error = describe("Cannot replace", path_, errno);
-        abort();
-        return false;
-    }
-    tempPath_.clear();
-    if (durable)
-        syncFolder(folder_);
-    return true;
+    return committed;
 }
 
 void NewFileWriter::abort()

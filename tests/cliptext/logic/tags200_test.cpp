@@ -3,6 +3,7 @@
 #include "support/fileio_testutil.h"
 #include "support/timelimit.h"
 #include "platform/logic/fileio.h"
+#include "support/faultydisk.h"
 
 #include <gtest/gtest.h>
 

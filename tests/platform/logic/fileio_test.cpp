@@ -1,6 +1,7 @@
 #include "platform/logic/fileio.h"
 
 #include "support/fileio_testutil.h"
+#include "support/faultydisk.h"
 
 #include <gtest/gtest.h>
 
