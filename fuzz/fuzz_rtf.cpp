@@ -18,7 +18,8 @@ bool wellFormed(const RtfDocument &doc)
     for (const std::string &f : doc.fonts)
         if (f.empty() || f.size() > kRtfMaxFontName || !isValidUtf8(f.data(), f.size()))
             return false;
-    for (const RtfParagraph &p : doc.paragraphs) {
+    for (std::size_t i = 0; i < doc.paragraphCount(); ++i) {
+        const RtfParagraph p = doc.paragraph(i);
         if (static_cast<int>(p.tabs.size()) > kRtfMaxTabs)
             return false;
         for (const RtfRun &r : p.runs) {

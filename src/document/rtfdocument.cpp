@@ -35,13 +35,7 @@ struct FormatLess {
     }
 };
 
-bool sameShape(const RtfParagraph &a, const RtfParagraph &b)
-{
-    return a.align == b.align && a.leftIndent == b.leftIndent && a.rightIndent == b.rightIndent &&
-           a.firstIndent == b.firstIndent && a.tabs == b.tabs;
-}
-
-QTextBlockFormat blockFormatOf(const RtfParagraph &p)
+QTextBlockFormat blockFormatOf(const RtfParagraphShape &p)
 {
     QTextBlockFormat f;
     switch (p.align) {
@@ -172,26 +166,26 @@ void ModelIntoDocument(QTextDocument &doc, const RtfDocument &model)
     c.beginEditBlock();
     // Formats built once and reused keep their hash, which the document looks them up by.
     std::map<RtfCharFormat, QTextCharFormat, FormatLess> charFormats;
-    const RtfParagraph *lastShape = nullptr;
+    const RtfParagraphShape *lastShape = nullptr;
     QTextBlockFormat blockFormat;
-    bool first = true;
-    for (const RtfParagraph &p : model.paragraphs) {
-        if (!lastShape || !sameShape(*lastShape, p))
+    for (std::size_t i = 0; i < model.paragraphCount(); ++i) {
+        const RtfParagraphShape &p = model.shape(i);
+        // Shapes are stored once each: the same shape is the same object.
+        if (lastShape != &p)
             blockFormat = blockFormatOf(p);
         lastShape = &p;
-        if (first)
+        if (i == 0)
             c.setBlockFormat(blockFormat);
         else
             c.insertBlock(blockFormat);
-        first = false;
-        for (const RtfRun &r : p.runs) {
-            auto it = charFormats.find(r.format);
+        model.forEachRun(i, [&](std::string_view run, const RtfCharFormat &format) {
+            auto it = charFormats.find(format);
             if (it == charFormats.end())
-                it = charFormats.emplace(r.format, charFormatOf(model, r.format)).first;
-            QString text = QString::fromStdString(r.text);
+                it = charFormats.emplace(format, charFormatOf(model, format)).first;
+            QString text = QString::fromUtf8(run.data(), static_cast<qsizetype>(run.size()));
             text.replace(QLatin1Char('\n'), QChar::LineSeparator);
             c.insertText(text, it->second);
-        }
+        });
     }
     c.endEditBlock();
     doc.setUndoRedoEnabled(undo);
@@ -200,7 +194,6 @@ void ModelIntoDocument(QTextDocument &doc, const RtfDocument &model)
 RtfDocument ModelFromDocument(const QTextDocument &doc)
 {
     RtfDocument model;
-    model.paragraphs.reserve(static_cast<std::size_t>(doc.blockCount()));
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         RtfParagraph p;
         const QTextBlockFormat bf = b.blockFormat();
@@ -224,8 +217,9 @@ RtfDocument ModelFromDocument(const QTextDocument &doc)
             const QTextFragment fr = it.fragment();
             AppendRun(p, runText(fr.text()), modelFormatOf(doc, model, fr.charFormat()));
         }
-        model.paragraphs.push_back(std::move(p));
+        model.append(p);
     }
+    model.shrinkToFit();
     return model;
 }
 

@@ -173,7 +173,7 @@ void AppendUtf8(std::string &out, char32_t cp)
     }
 }
 
-char32_t NextUtf8(const std::string &text, std::size_t &i)
+char32_t NextUtf8(std::string_view text, std::size_t &i)
 {
     const auto c = static_cast<unsigned char>(text[i]);
     std::size_t extra;

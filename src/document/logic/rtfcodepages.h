@@ -2,6 +2,7 @@
 // The single-byte code pages RTF text comes in, decoded to Unicode, and UTF-8 helpers for the RTF code.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tavro {
 
@@ -19,6 +20,6 @@ std::optional<unsigned char> EncodeCp1252(char32_t cp);
 void AppendUtf8(std::string &out, char32_t cp);
 
 // Decodes one UTF-8 sequence at text[i], advancing i; malformed bytes give U+FFFD and advance by one.
-char32_t NextUtf8(const std::string &text, std::size_t &i);
+char32_t NextUtf8(std::string_view text, std::size_t &i);
 
 } // namespace tavro

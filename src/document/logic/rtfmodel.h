@@ -2,6 +2,8 @@
 // The neutral document the RTF reader produces and the writer takes: paragraphs of formatted runs.
 #include "platform/logic/colorcode.h"
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,23 +32,67 @@ struct RtfRun {
 
 enum class RtfAlign { Left, Center, Right, Justify };
 
-// Indents and tab stops in twips (1/1440 inch).
-struct RtfParagraph {
+// A paragraph's layout: indents and tab stops in twips (1/1440 inch).
+struct RtfParagraphShape {
     RtfAlign align = RtfAlign::Left;
     int leftIndent = 0;
     int rightIndent = 0;
     int firstIndent = 0;
     std::vector<int> tabs; // ascending, no duplicates
+    bool operator==(const RtfParagraphShape &) const = default;
+};
+
+// One paragraph as the reader builds it and the view and the writer take it, one at a time.
+struct RtfParagraph : RtfParagraphShape {
     std::vector<RtfRun> runs;
     bool operator==(const RtfParagraph &) const = default;
 };
 
-struct RtfDocument {
-    std::vector<RtfParagraph> paragraphs;
+// The paragraphs are held packed: all text in one string, each run a slot naming its end and
+// its format, formats and shapes stored once each. A page of one-word paragraphs thus costs a
+// few times its file, where a paragraph object each would cost dozens.
+class RtfDocument {
+public:
     // Face names the runs use: distinct, not empty, without spaces at either end. The reader lists
     // them in order of first use; the writer writes its font table in that order.
     std::vector<std::string> fonts;
-    bool operator==(const RtfDocument &) const = default;
+
+    std::size_t paragraphCount() const { return paragraphs_.size(); }
+    RtfParagraph paragraph(std::size_t i) const;
+    void append(const RtfParagraph &paragraph);
+    // Calls f(text, format) for each run of paragraph i, without copying the text.
+    template <class F>
+    void forEachRun(std::size_t i, F &&f) const
+    {
+        const std::size_t last = i + 1 < paragraphs_.size() ? paragraphs_[i + 1].firstRun : runs_.size();
+        for (std::size_t r = paragraphs_[i].firstRun; r < last; ++r)
+            f(std::string_view(text_).substr(runStart(r), runs_[r].end - runStart(r)), formats_[runs_[r].format]);
+    }
+    const RtfParagraphShape &shape(std::size_t i) const { return shapes_[paragraphs_[i].shape]; }
+    // Lets the packed arrays go of the room they grew into.
+    void shrinkToFit();
+    bool operator==(const RtfDocument &) const;
+
+private:
+    struct RunSlot {
+        std::uint64_t end;
+        std::uint32_t format;
+    };
+    struct ParagraphSlot {
+        std::uint32_t firstRun;
+        std::uint32_t shape;
+    };
+    std::uint64_t runStart(std::size_t r) const { return r == 0 ? 0 : runs_[r - 1].end; }
+    std::uint32_t formatIndex(const RtfCharFormat &format);
+    std::uint32_t shapeIndex(const RtfParagraphShape &shape);
+
+    std::string text_;
+    std::vector<RunSlot> runs_;
+    std::vector<ParagraphSlot> paragraphs_;
+    std::vector<RtfCharFormat> formats_;
+    std::vector<RtfParagraphShape> shapes_;
+    std::map<std::vector<std::int64_t>, std::uint32_t> formatIndex_, shapeIndex_;
+    std::uint32_t lastFormat_ = 0, lastShape_ = 0;
 };
 
 // Limits the reader keeps to; the writer clamps to them too, so every model round-trips.

@@ -25,19 +25,21 @@ std::string PlainTextToRtf(std::string_view text, std::string_view fontName, int
     format.font = FontIndex(doc, fontName);
     format.halfPoints = pointSize > 0 ? std::clamp(pointSize * 2, kRtfMinHalfPoints, kRtfMaxHalfPoints) : 20;
 
-    doc.paragraphs.emplace_back();
+    RtfParagraph paragraph;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= utf8.size(); ++i) {
         if (i < utf8.size() && utf8[i] != '\r' && utf8[i] != '\n')
             continue;
-        AppendRun(doc.paragraphs.back(), utf8.substr(start, i - start), format);
+        AppendRun(paragraph, utf8.substr(start, i - start), format);
         if (i == utf8.size())
             break;
         if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n')
             ++i;
         start = i + 1;
-        doc.paragraphs.emplace_back();
+        doc.append(paragraph);
+        paragraph = RtfParagraph{};
     }
+    doc.append(paragraph);
     return WriteRtf(doc);
 }
 

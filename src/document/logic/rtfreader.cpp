@@ -178,6 +178,7 @@ public:
         flushRun();
         if (!para_.runs.empty())
             endParagraph();
+        doc_.shrinkToFit();
         return std::move(doc_);
     }
 
@@ -606,7 +607,7 @@ private:
         para_.rightIndent = ps.right;
         para_.firstIndent = ps.first;
         para_.tabs.assign(ps.tabs.begin(), ps.tabs.begin() + ps.tabCount);
-        doc_.paragraphs.push_back(std::move(para_));
+        doc_.append(para_);
         para_ = RtfParagraph{};
         paraHasText_ = false;
     }

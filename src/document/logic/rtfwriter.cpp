@@ -37,7 +37,7 @@ void appendUnicode(std::string &out, char32_t cp)
 constexpr std::size_t kLineLength = 200;
 
 // Escapes UTF-8 text; inFontName also protects ';', which would end the table entry.
-void appendText(std::string &out, const std::string &text, bool inFontName, std::size_t &lineStart)
+void appendText(std::string &out, std::string_view text, bool inFontName, std::size_t &lineStart)
 {
     std::size_t i = 0;
     while (i < text.size()) {
@@ -83,17 +83,17 @@ std::string WriteRtf(const RtfDocument &doc)
     std::map<ColorCode, int> colorIndex;
     std::vector<ColorCode> colors;
     auto validFont = [&doc](int f) { return f >= 0 && static_cast<std::size_t>(f) < doc.fonts.size() ? f : -1; };
-    for (const RtfParagraph &p : doc.paragraphs)
-        for (const RtfRun &r : p.runs) {
-            const int f = validFont(r.format.font);
+    for (std::size_t i = 0; i < doc.paragraphCount(); ++i)
+        doc.forEachRun(i, [&](std::string_view, const RtfCharFormat &format) {
+            const int f = validFont(format.font);
             if (tablePos[static_cast<std::size_t>(f + 1)] < 0) {
                 tablePos[static_cast<std::size_t>(f + 1)] = static_cast<int>(fonts.size());
                 fonts.push_back(f);
             }
-            for (const auto &c : {r.format.color, r.format.background})
+            for (const auto &c : {format.color, format.background})
                 if (c && colorIndex.emplace(rgbOnly(*c), static_cast<int>(colors.size()) + 1).second)
                     colors.push_back(rgbOnly(*c));
-        }
+        });
 
     std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl";
     std::size_t lineStart = 0;
@@ -117,7 +117,8 @@ std::string WriteRtf(const RtfDocument &doc)
     out += "}\n";
     lineStart = out.size();
 
-    for (const RtfParagraph &p : doc.paragraphs) {
+    for (std::size_t i = 0; i < doc.paragraphCount(); ++i) {
+        const RtfParagraphShape &p = doc.shape(i);
         out += "\\pard";
         switch (p.align) {
         case RtfAlign::Left: break;
@@ -140,8 +141,7 @@ std::string WriteRtf(const RtfDocument &doc)
             tabs.resize(kRtfMaxTabs);
         for (int t : tabs)
             out += "\\tx" + std::to_string(t);
-        for (const RtfRun &r : p.runs) {
-            const RtfCharFormat &f = r.format;
+        doc.forEachRun(i, [&](std::string_view text, const RtfCharFormat &f) {
             out += "{\\f" + std::to_string(tablePos[static_cast<std::size_t>(validFont(f.font) + 1)]);
             out += "\\fs" + std::to_string(std::clamp(f.halfPoints, kRtfMinHalfPoints, kRtfMaxHalfPoints));
             if (f.bold) out += "\\b";
@@ -153,9 +153,9 @@ std::string WriteRtf(const RtfDocument &doc)
             if (f.background)
                 out += "\\highlight" + std::to_string(colorIndex[rgbOnly(*f.background)]);
             out += ' ';
-            appendText(out, r.text, false, lineStart);
+            appendText(out, text, false, lineStart);
             out += '}';
-        }
+        });
         out += "\\par\n";
         lineStart = out.size();
     }

@@ -3,6 +3,7 @@
 #include "document/logic/rtfreader.h"
 #include "document/logic/rtfwriter.h"
 
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -19,25 +20,24 @@ namespace {
 std::string textOf(const RtfDocument &doc)
 {
     std::string out;
-    for (std::size_t i = 0; i < doc.paragraphs.size(); ++i) {
+    for (std::size_t i = 0; i < doc.paragraphCount(); ++i) {
         if (i)
             out += '|';
-        for (const RtfRun &r : doc.paragraphs[i].runs)
-            out += r.text;
+        doc.forEachRun(i, [&out](std::string_view text, const RtfCharFormat &) { out += text; });
     }
     return out;
 }
 
-const RtfRun *runWith(const RtfDocument &doc, const std::string &text)
+std::optional<RtfRun> runWith(const RtfDocument &doc, const std::string &text)
 {
-    for (const RtfParagraph &p : doc.paragraphs)
-        for (const RtfRun &r : p.runs)
+    for (std::size_t i = 0; i < doc.paragraphCount(); ++i)
+        for (const RtfRun &r : doc.paragraph(i).runs)
             if (r.text.find(text) != std::string::npos)
-                return &r;
-    return nullptr;
+                return r;
+    return std::nullopt;
 }
 
-std::string fontOf(const RtfDocument &doc, const RtfRun *run)
+std::string fontOf(const RtfDocument &doc, const std::optional<RtfRun> &run)
 {
     if (!run)
         return "(no run)";
@@ -123,7 +123,7 @@ TEST(RtfReader, CharacterAttributesFollowGroupsAndToggles)
         {"all", true, true, true, true},
     };
     for (const Expect &e : expects) {
-        const RtfRun *r = runWith(doc, e.text);
+        const std::optional<RtfRun> r = runWith(doc, e.text);
         ASSERT_TRUE(r) << e.text;
         EXPECT_EQ(r->format.bold, e.b) << e.text;
         EXPECT_EQ(r->format.italic, e.i) << e.text;
@@ -132,7 +132,7 @@ TEST(RtfReader, CharacterAttributesFollowGroupsAndToggles)
     }
     EXPECT_EQ(fontOf(doc, runWith(doc, "norm")), "Arial");
     EXPECT_EQ(runWith(doc, "norm")->format.halfPoints, 20);
-    const RtfRun *red = runWith(doc, "red");
+    const std::optional<RtfRun> red = runWith(doc, "red");
     EXPECT_EQ(fontOf(doc, red), "Times New Roman");
     EXPECT_EQ(red->format.halfPoints, 36);
     EXPECT_EQ(red->format.color, RgbCode(255, 0, 0));
@@ -152,18 +152,18 @@ TEST(RtfReader, ParagraphFormatIsTakenAtTheParagraphEnd)
     const RtfDocument doc = ReadRtf(std::string(kHeader) +
                                     "\\qc centred\\par \\pard\\qr\\li720\\ri-360\\fi-240\\tx2000\\tx500\\tx2000 right"
                                     "\\par {\\qj\\li100 grouped\\par}plain\\pard\\par}");
-    ASSERT_EQ(doc.paragraphs.size(), 4u);
-    EXPECT_EQ(doc.paragraphs[0].align, RtfAlign::Center);
-    const RtfParagraph &p = doc.paragraphs[1];
+    ASSERT_EQ(doc.paragraphCount(), 4u);
+    EXPECT_EQ(doc.paragraph(0).align, RtfAlign::Center);
+    const RtfParagraph &p = doc.paragraph(1);
     EXPECT_EQ(p.align, RtfAlign::Right);
     EXPECT_EQ(p.leftIndent, 720);
     EXPECT_EQ(p.rightIndent, -360);
     EXPECT_EQ(p.firstIndent, -240);
     EXPECT_EQ(p.tabs, (std::vector<int>{500, 2000}));
-    EXPECT_EQ(doc.paragraphs[2].align, RtfAlign::Justify);
-    EXPECT_EQ(doc.paragraphs[2].leftIndent, 100);
-    EXPECT_EQ(doc.paragraphs[3].align, RtfAlign::Left); // the group's \qj ended with it
-    EXPECT_EQ(doc.paragraphs[3].leftIndent, 0);
+    EXPECT_EQ(doc.paragraph(2).align, RtfAlign::Justify);
+    EXPECT_EQ(doc.paragraph(2).leftIndent, 100);
+    EXPECT_EQ(doc.paragraph(3).align, RtfAlign::Left); // the group's \qj ended with it
+    EXPECT_EQ(doc.paragraph(3).leftIndent, 0);
 }
 
 TEST(RtfReader, MalformedInputIsReadAsFarAsItGoes)
@@ -185,10 +185,10 @@ TEST(RtfReader, MalformedInputIsReadAsFarAsItGoes)
 
     const RtfDocument huge = ReadRtf("{\\rtf1\\fs99999999999999999999 \\li-99999999999999\\tx-5 \\f-99999999999 x"
                                      "\\uc99999999999 \\u99999999999abc\\par\\par}");
-    ASSERT_EQ(huge.paragraphs.size(), 1u);
-    EXPECT_EQ(huge.paragraphs[0].leftIndent, -kRtfMaxIndent);
-    EXPECT_EQ(huge.paragraphs[0].tabs, std::vector<int>{0});
-    EXPECT_EQ(huge.paragraphs[0].runs[0].format.halfPoints, kRtfMaxHalfPoints);
+    ASSERT_EQ(huge.paragraphCount(), 1u);
+    EXPECT_EQ(huge.paragraph(0).leftIndent, -kRtfMaxIndent);
+    EXPECT_EQ(huge.paragraph(0).tabs, std::vector<int>{0});
+    EXPECT_EQ(huge.paragraph(0).runs[0].format.halfPoints, kRtfMaxHalfPoints);
     EXPECT_EQ(textOf(huge), "x\xEF\xBF\xBD"); // the \uc fallback swallowed "abc" and the \par
 }
 
@@ -255,7 +255,8 @@ TEST(RtfWriter, RoundTripKeepsTextAndFormatting)
     AppendRun(p3, " leading and trailing spaces ", plain);
     for (int i = 0; i < 300; ++i)
         AppendRun(p3, "long \xC3\xA9\t{x}\xE2\x82\xAC\xC5\x81 ", fancy); // long lines are broken
-    doc.paragraphs = {p1, empty, p3, RtfParagraph{}};
+    for (const RtfParagraph &p : {p1, empty, p3, RtfParagraph{}})
+        doc.append(p);
 
     const std::string rtf = WriteRtf(doc);
     EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi\\ansicpg1252\\deff0", 0), 0u);
@@ -312,8 +313,8 @@ TEST(PlainTextToRtf, WritesTextInOneEscapedFont)
     EXPECT_NE(rtf.find("Odd\\}Font;"), std::string::npos) << rtf;
     const RtfDocument doc = ReadRtf(rtf);
     EXPECT_EQ(textOf(doc), "line {1}|line\\2|\tcaf\xC3\xA9|");
-    EXPECT_EQ(fontOf(doc, &doc.paragraphs[0].runs[0]), "Odd}Font");
-    EXPECT_EQ(doc.paragraphs[0].runs[0].format.halfPoints, 22);
+    EXPECT_EQ(fontOf(doc, doc.paragraph(0).runs[0]), "Odd}Font");
+    EXPECT_EQ(doc.paragraph(0).runs[0].format.halfPoints, 22);
     EXPECT_EQ(RtfToPlainText(rtf), "line {1}\r\nline\\2\r\n\tcaf\xC3\xA9\r\n");
     EXPECT_EQ(textOf(ReadRtf(PlainTextToRtf("latin \xE9", "F", 0))), "latin \xC3\xA9");
 }
@@ -330,11 +331,11 @@ TEST(RtfWriter, UnrtfReadsOurOutput)
     f.color = RgbCode(200, 0, 0);
     RtfParagraph p;
     AppendRun(p, "First paragraph with {braces} and \\ backslash", f);
-    doc.paragraphs.push_back(p);
+    doc.append(p);
     p = RtfParagraph{};
     f.bold = false;
     AppendRun(p, "Second caf\xC3\xA9 line", f);
-    doc.paragraphs.push_back(p);
+    doc.append(p);
 
     const auto path = std::filesystem::temp_directory_path() / ("tavro_unrtf_" + std::to_string(getpid()) + ".rtf");
     std::ofstream(path, std::ios::binary) << WriteRtf(doc);
