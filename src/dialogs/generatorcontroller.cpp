@@ -1,5 +1,7 @@
 #include "dialogs/generatorcontroller.h"
 
+#include "dialogs/dialogsids.h"
+#include "html/htmlids.h"
 #include "core/commands.h"
 #include "core/logic/settings.h"
 #include "core/qtstrings.h"
@@ -46,21 +48,21 @@ void GeneratorController::wire()
     CommandRegistry &cmd = c_.commands;
     TmyR &ed = c_.editor;
     auto writable = [&ed] { return !ed.readOnly(); };
-    cmd.define(QStringLiteral("mnuCusLists"), [this] { mnuCusListsClick(); }, writable);
-    cmd.define(QStringLiteral("mnuCusTable"), [this] { mnuCusTableClick(); }, writable);
-    cmd.define(QStringLiteral("mnuCusFrameset"), [this] { mnuCusFramesetClick(); }, writable);
+    cmd.define(ids::mnuCusLists, [this] { mnuCusListsClick(); }, writable);
+    cmd.define(ids::mnuCusTable, [this] { mnuCusTableClick(); }, writable);
+    cmd.define(ids::mnuCusFrameset, [this] { mnuCusFramesetClick(); }, writable);
     for (const CountItem &item : HtmlCountItems())
         if (item.count == 0) {
             const ListKind kind = kListMenus[static_cast<std::size_t>(item.list)].kind;
             cmd.define(qText(item.name), [this, kind] { askedListClick(kind); }, writable);
         }
-    cmd.define(QStringLiteral("mnuCusForm"), [this] { mnuCusFormClick(); }, writable);
-    cmd.define(QStringLiteral("mnuCusInput"), [this] { mnuCusInputClick(); }, writable);
-    cmd.define(QStringLiteral("mnuCusAnchor"), [this] { mnuCusAnchorClick(); }, writable);
-    cmd.define(QStringLiteral("mnuCusFont"), [this] { mnuCusFontClick(); }, writable);
-    cmd.define(QStringLiteral("mnuOutlineMe"), [this] { mnuOutlineMeClick(); }, writable);
-    cmd.define(QStringLiteral("mnuPageMe"), [this] { mnuPageMeClick(); });
-    if (QToolButton *wdoc = c_.frame.toolButton(QStringLiteral("btnWdoc")))
+    cmd.define(ids::mnuCusForm, [this] { mnuCusFormClick(); }, writable);
+    cmd.define(ids::mnuCusInput, [this] { mnuCusInputClick(); }, writable);
+    cmd.define(ids::mnuCusAnchor, [this] { mnuCusAnchorClick(); }, writable);
+    cmd.define(ids::mnuCusFont, [this] { mnuCusFontClick(); }, writable);
+    cmd.define(ids::mnuOutlineMe, [this] { mnuOutlineMeClick(); }, writable);
+    cmd.define(ids::mnuPageMe, [this] { mnuPageMeClick(); });
+    if (QToolButton *wdoc = c_.frame.toolButton(ids::btnWdoc))
         wdoc->installEventFilter(this);
     // A generator whose fields hold a character the document cannot hold says so on OK and
     // stays open with what was typed.
@@ -76,7 +78,7 @@ bool GeneratorController::eventFilter(QObject *watched, QEvent *event)
         if (me->button() != Qt::RightButton)
             return false;
         if (event->type() == QEvent::MouseButtonPress)
-            c_.commands.trigger(QStringLiteral("mnuPageMe"));
+            c_.commands.trigger(ids::mnuPageMe);
         return true;
     }
     return QObject::eventFilter(watched, event);
