@@ -281,9 +281,9 @@ void TForm1::buildMenus()
 {
     ViewBuilder views(*commands_, this);
     views.setMenuBar(menuBar());
-    views.addMenuRows({kMainMenu, std::size_t(kMainMenuCount)});
+    views.addMenuRows(mainMenuRows());
     popup_ = views.addPopup(ids::PopupMenu1);
-    views.addMenuRows({kPopupMenu, std::size_t(kPopupMenuCount)});
+    views.addMenuRows(popupMenuRows());
     menus_ = views.menus();
 }
 
@@ -297,7 +297,7 @@ void TForm1::buildToolBar()
     toolBar1_->setIconSize(QSize(16, 16));
     toolBar1_->toggleViewAction()->setVisible(false);
     setContextMenuPolicy(Qt::NoContextMenu);
-    ViewBuilder(*commands_, this).addToolBar(toolBar1_, {kMainToolBar, std::size_t(kMainToolBarCount)});
+    ViewBuilder(*commands_, this).addToolBar(toolBar1_, mainToolBarRows());
 }
 
 void TForm1::buildStatusBar()
