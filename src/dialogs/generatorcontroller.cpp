@@ -41,7 +41,7 @@ GeneratorController::GeneratorController(const Context &ctx, InsertionController
 {
 }
 
-GeneratorController::~GeneratorController() { GeneratorDialog::setTextCheck({}); }
+GeneratorController::~GeneratorController() = default;
 
 void GeneratorController::wire()
 {
@@ -64,11 +64,13 @@ void GeneratorController::wire()
     cmd.define(ids::mnuPageMe, [this] { mnuPageMeClick(); });
     if (QToolButton *wdoc = c_.frame.toolButton(ids::btnWdoc))
         wdoc->installEventFilter(this);
+}
+
+GeneratorDialog::TextCheck GeneratorController::textCheck() const
+{
     // A generator whose fields hold a character the document cannot hold says so on OK and
     // stays open with what was typed.
-    GeneratorDialog::setTextCheck([this](const QString &typed, const QString &caption) {
-        return insertion_.holds(typed.toStdString(), caption);
-    });
+    return [this](const QString &typed, const QString &caption) { return insertion_.holds(typed.toStdString(), caption); };
 }
 
 bool GeneratorController::eventFilter(QObject *watched, QEvent *event)
@@ -86,7 +88,7 @@ bool GeneratorController::eventFilter(QObject *watched, QEvent *event)
 
 void GeneratorController::mnuCusListsClick()
 {
-    const std::optional<ListOptions> options = TfrmLists::ask(c_.frame.frameWidget());
+    const std::optional<ListOptions> options = TfrmLists::ask(c_.frame.frameWidget(), textCheck());
     if (!options)
         return;
     const ListText list = BuildList(*options);
@@ -95,7 +97,7 @@ void GeneratorController::mnuCusListsClick()
 
 void GeneratorController::mnuCusTableClick()
 {
-    const std::optional<TableOptions> options = TfrmTable::ask(c_.frame.frameWidget());
+    const std::optional<TableOptions> options = TfrmTable::ask(c_.frame.frameWidget(), textCheck());
     if (!options)
         return;
     WaitCursor wait(Qt::WaitCursor);
@@ -105,7 +107,7 @@ void GeneratorController::mnuCusTableClick()
 
 void GeneratorController::mnuCusFramesetClick()
 {
-    std::optional<FramesetOptions> options = TfrmFrame::ask(c_.frame.frameWidget(), c_.doc.FileName);
+    std::optional<FramesetOptions> options = TfrmFrame::ask(c_.frame.frameWidget(), c_.doc.FileName, textCheck());
     if (!options)
         return;
     options->spec = c_.settings.html32 ? HtmlSpec::Html32 : HtmlSpec::Html40;
@@ -142,7 +144,7 @@ DocumentFacts GeneratorController::documentFacts() const
 void GeneratorController::mnuCusAnchorClick()
 {
     const bool wrap = c_.editor.selLength() > 0;
-    const std::optional<LinkResult> link = TfrmLink::ask(c_.frame.frameWidget(), documentFacts(), wrap);
+    const std::optional<LinkResult> link = TfrmLink::ask(c_.frame.frameWidget(), documentFacts(), wrap, textCheck());
     if (!link)
         return;
     if (link->wrap)
@@ -161,7 +163,7 @@ void GeneratorController::mnuCusFontClick()
             wait.emplace(Qt::WaitCursor);
         const std::string selection = c_.editor.selText();
         wait.reset();
-        options = TfrmFont::ask(c_.frame.frameWidget(), selection, documentBytes());
+        options = TfrmFont::ask(c_.frame.frameWidget(), selection, documentBytes(), textCheck());
     }
     if (!options)
         return;
@@ -175,7 +177,7 @@ void GeneratorController::mnuOutlineMeClick()
         return;
     const std::int64_t start = ed.selStart();
     const std::optional<std::string> page = TfrmCustomize::ask(
-        c_.frame.frameWidget(), documentFacts(), c_.settings.html32 ? HtmlSpec::Html32 : HtmlSpec::Html40);
+        c_.frame.frameWidget(), documentFacts(), c_.settings.html32 ? HtmlSpec::Html32 : HtmlSpec::Html40, textCheck());
     ed.setFocus();
     if (!page)
         return;
@@ -208,7 +210,7 @@ void GeneratorController::mnuPageMeClick()
 
 void GeneratorController::mnuCusFormClick()
 {
-    const std::optional<FormOptions> options = TfrmForm::ask(c_.frame.frameWidget(), documentBytes());
+    const std::optional<FormOptions> options = TfrmForm::ask(c_.frame.frameWidget(), documentBytes(), textCheck());
     if (!options)
         return;
     // A selection is wrapped in the tags, else the caret lands between them.
@@ -218,7 +220,7 @@ void GeneratorController::mnuCusFormClick()
 void GeneratorController::mnuCusInputClick()
 {
     InputDocument doc{c_.doc.FileName, c_.doc.OpenDialogFolder, documentBytes()};
-    const std::optional<InputOptions> options = TfrmInput::ask(c_.frame.frameWidget(), std::move(doc));
+    const std::optional<InputOptions> options = TfrmInput::ask(c_.frame.frameWidget(), std::move(doc), textCheck());
     if (!options)
         return;
     insertion_.InsertText(BuildInput(*options));
