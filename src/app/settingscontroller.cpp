@@ -1,5 +1,6 @@
 #include "app/settingscontroller.h"
 
+#include "app/appids.h"
 #include "core/commands.h"
 #include "core/logic/inifile.h"
 #include "core/logic/settings.h"
@@ -63,8 +64,8 @@ SettingsController::SettingsController(const Context &ctx, DocumentController &d
 
 void SettingsController::wire()
 {
-    c_.commands.defineToggle(QStringLiteral("mnuSaveSettings"), c_.settings.saveOnExit, [this] { storeSaveOnExit(); });
-    c_.commands.define(QStringLiteral("mnuSaveSettingsNow"), [this] { SaveSettings(); });
+    c_.commands.defineToggle(ids::mnuSaveSettings, c_.settings.saveOnExit, [this] { storeSaveOnExit(); });
+    c_.commands.define(ids::mnuSaveSettingsNow, [this] { SaveSettings(); });
 }
 
 void SettingsController::gather()

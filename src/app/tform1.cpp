@@ -1,5 +1,9 @@
 #include "app/tform1.h"
 
+#include "core/coreids.h"
+#include "dialogs/dialogsids.h"
+#include "document/documentids.h"
+#include "editing/editingids.h"
 #include "core/commands.h"
 #include "core/helprequest.h"
 #include "core/images.h"
@@ -118,7 +122,7 @@ TForm1::TForm1(const std::vector<std::string> &args, QWidget *parent) : QMainWin
 
     settingsFile_->LoadSettings();
     clipText_->applySettings();
-    action(QStringLiteral("btnDelf"))->setIcon(commandIcon(QStringLiteral("btnDelf"), settings_.noRecycleBin ? 24 : 23));
+    action(ids::btnDelf)->setIcon(commandIcon(ids::btnDelf, settings_.noRecycleBin ? 24 : 23));
     if (width() < kMinWidth)
         resize(kMinWidth, height());
     if (settings_.onTop)
@@ -173,7 +177,7 @@ void TForm1::wireControllers()
     recovery_ = std::make_unique<RecoveryController>(ctx, *document_, *files_);
 
     files_->wire();
-    recentView_->wire(menu(QStringLiteral("mnuReOpen")), *files_);
+    recentView_->wire(menu(ids::mnuReOpen), *files_);
     edit_->wire();
     view_->wire();
     settingsFile_->wire();
@@ -249,7 +253,7 @@ QToolButton *TForm1::toolButton(const QString &name) const
 QPoint TForm1::besideToolBar() const
 {
     int x = geometry().left() + 10;
-    for (const char *n : {"btnNew", "btnWdoc", "btnOpen", "btnSave"})
+    for (const char *n : {ids::btnNew, ids::btnWdoc, ids::btnOpen, ids::btnSave})
         x += toolButton(QString::fromLatin1(n))->width();
     return QPoint(x, geometry().top() + 40 + toolBar1_->geometry().top() + toolBar1_->height());
 }
@@ -278,23 +282,23 @@ void TForm1::buildMenus()
 {
     ViewBuilder views(*commands_, this);
     views.setMenuBar(menuBar());
-    views.addMenuRows({kMainMenu, std::size_t(kMainMenuCount)});
-    popup_ = views.addPopup(QStringLiteral("PopupMenu1"));
-    views.addMenuRows({kPopupMenu, std::size_t(kPopupMenuCount)});
+    views.addMenuRows(mainMenuRows());
+    popup_ = views.addPopup(ids::PopupMenu1);
+    views.addMenuRows(popupMenuRows());
     menus_ = views.menus();
 }
 
 void TForm1::buildToolBar()
 {
-    toolBar1_ = addToolBar(QStringLiteral("ToolBar1"));
-    toolBar1_->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar1_ = addToolBar(ids::ToolBar1);
+    toolBar1_->setObjectName(ids::ToolBar1);
     toolBar1_->setMovable(false);
     toolBar1_->setFloatable(false);
     toolBar1_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     toolBar1_->setIconSize(QSize(16, 16));
     toolBar1_->toggleViewAction()->setVisible(false);
     setContextMenuPolicy(Qt::NoContextMenu);
-    ViewBuilder(*commands_, this).addToolBar(toolBar1_, {kMainToolBar, std::size_t(kMainToolBarCount)});
+    ViewBuilder(*commands_, this).addToolBar(toolBar1_, mainToolBarRows());
 }
 
 void TForm1::buildStatusBar()
@@ -430,9 +434,9 @@ bool TForm1::FormKeyDown(QKeyEvent *key)
         return false;
     switch (key->key()) {
     case Qt::Key_A:
-        return commands_->trigger(QStringLiteral("mnuTop"));
+        return commands_->trigger(ids::mnuTop);
     case Qt::Key_Z:
-        return commands_->trigger(QStringLiteral("mnuBottom"));
+        return commands_->trigger(ids::mnuBottom);
     case Qt::Key_G:
         // Alt+G opens the prompt even while the menu item is disabled.
         typing_->mnuGotoClick();

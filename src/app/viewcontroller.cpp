@@ -1,5 +1,10 @@
 #include "app/viewcontroller.h"
 
+#include "app/appids.h"
+#include "core/coreids.h"
+#include "document/documentids.h"
+#include "editing/editingids.h"
+#include "html/htmlids.h"
 #include "core/commands.h"
 #include "core/images.h"
 #include "core/logic/settings.h"
@@ -32,24 +37,24 @@ ViewController::ViewController(const Context &ctx, DocumentController &document,
 void ViewController::wire()
 {
     CommandRegistry &cmd = c_.commands;
-    cmd.define(QStringLiteral("mnuClone"), [this] { mnuCloneClick(); });
-    cmd.define(QStringLiteral("mnuMA"), [this] { mnuMAClick(); });
-    cmd.define(QStringLiteral("Exit1"), [this] { window_.close(); });
+    cmd.define(ids::mnuClone, [this] { mnuCloneClick(); });
+    cmd.define(ids::mnuMA, [this] { mnuMAClick(); });
+    cmd.define(ids::Exit1, [this] { window_.close(); });
     Settings &s = c_.settings;
-    cmd.defineToggle(QStringLiteral("WordWrap1"), s.wordWrap, [this] { applyWordWrap(); });
-    cmd.defineToggle(QStringLiteral("mnuViewCap"), s.buttonText, [this] { applyButtonText(); });
-    cmd.defineToggle(QStringLiteral("mnuToolBarAll"), s.toolBar, [this] { toolBar_.setVisible(c_.settings.toolBar); });
-    cmd.defineToggle(QStringLiteral("StatusBar2"), s.statusBar, [this] { applyStatusBar(); });
-    cmd.define(QStringLiteral("mnuHBtm"), [this] { mnuHBtmClick(); });
-    cmd.define(QStringLiteral("mnuSetFont"), [this] { mnuSetFontClick(); });
-    cmd.define(QStringLiteral("mnuDefaultFont"), [this] { mnuDefaultFontClick(); },
+    cmd.defineToggle(ids::WordWrap1, s.wordWrap, [this] { applyWordWrap(); });
+    cmd.defineToggle(ids::mnuViewCap, s.buttonText, [this] { applyButtonText(); });
+    cmd.defineToggle(ids::mnuToolBarAll, s.toolBar, [this] { toolBar_.setVisible(c_.settings.toolBar); });
+    cmd.defineToggle(ids::StatusBar2, s.statusBar, [this] { applyStatusBar(); });
+    cmd.define(ids::mnuHBtm, [this] { mnuHBtmClick(); });
+    cmd.define(ids::mnuSetFont, [this] { mnuSetFontClick(); });
+    cmd.define(ids::mnuDefaultFont, [this] { mnuDefaultFontClick(); },
                [this] { return c_.editor.plainText(); });
-    cmd.defineToggle(QStringLiteral("ReverseBackColor"), s.reverseColours, [this] { swapColours(); });
-    cmd.defineToggle(QStringLiteral("mnuOntop"), s.onTop, [this] { setTopmost(&window_, c_.settings.onTop); });
-    cmd.defineToggle(QStringLiteral("mnuSyntaxColouring"), s.syntaxColouring, [this] { document_.ApplyColouring(); });
-    cmd.defineToggle(QStringLiteral("mnuLineNumbers"), s.lineNumbers,
+    cmd.defineToggle(ids::ReverseBackColor, s.reverseColours, [this] { swapColours(); });
+    cmd.defineToggle(ids::mnuOntop, s.onTop, [this] { setTopmost(&window_, c_.settings.onTop); });
+    cmd.defineToggle(ids::mnuSyntaxColouring, s.syntaxColouring, [this] { document_.ApplyColouring(); });
+    cmd.defineToggle(ids::mnuLineNumbers, s.lineNumbers,
                      [this] { c_.editor.setLineNumbers(c_.settings.lineNumbers); });
-    cmd.defineToggle(QStringLiteral("mnuFullPath"), s.fullPath, [this] { document_.SetDocumentName(c_.doc.FileName); });
+    cmd.defineToggle(ids::mnuFullPath, s.fullPath, [this] { document_.SetDocumentName(c_.doc.FileName); });
 
     auto onShow = [this](const char *menuName, void (ViewController::*fn)()) {
         connect(c_.frame.menu(QString::fromLatin1(menuName)), &QMenu::aboutToShow, this, [this, fn] {
@@ -57,11 +62,11 @@ void ViewController::wire()
             (this->*fn)();
         });
     };
-    onShow("File2", &ViewController::File2Click);
-    onShow("Edit2", &ViewController::Edit2Click);
-    onShow("View1", &ViewController::View1Click);
-    onShow("mnuOptions", &ViewController::mnuOptionsClick);
-    onShow("PopupMenu1", &ViewController::PopupMenu1Popup);
+    onShow(ids::File2, &ViewController::File2Click);
+    onShow(ids::Edit2, &ViewController::Edit2Click);
+    onShow(ids::View1, &ViewController::View1Click);
+    onShow(ids::mnuOptions, &ViewController::mnuOptionsClick);
+    onShow(ids::PopupMenu1, &ViewController::PopupMenu1Popup);
 }
 
 void ViewController::setVisible(const char *name, bool on) { c_.commands.action(QString::fromLatin1(name))->setVisible(on); }
@@ -70,49 +75,49 @@ void ViewController::setVisible(const char *name, bool on) { c_.commands.action(
 
 void ViewController::File2Click()
 {
-    QAction *reopen = c_.commands.action(QStringLiteral("mnuReOpen"));
-    reopen->setIcon(commandIcon(QStringLiteral("mnuReOpen"), 34));
+    QAction *reopen = c_.commands.action(ids::mnuReOpen);
+    reopen->setIcon(commandIcon(ids::mnuReOpen, 34));
     reopen->setStatusTip(QStringLiteral("Most recently used files"));
-    c_.commands.action(QStringLiteral("mnuDelf"))->setIcon(c_.commands.action(QStringLiteral("btnDelf"))->icon());
+    c_.commands.action(ids::mnuDelf)->setIcon(c_.commands.action(ids::btnDelf)->icon());
 }
 
 void ViewController::Edit2Click()
 {
     const bool lines = c_.editor.hasLines();
-    for (const char *n : {"mnuTrim", "N_Trim", "mnuPrefix", "mnuSuffix", "N_Fix"})
+    for (const char *n : {ids::mnuTrim, ids::N_Trim, ids::mnuPrefix, ids::mnuSuffix, ids::N_Fix})
         setVisible(n, lines);
-    setVisible("mnuPasterich", c_.editor.plainText());
-    const bool caseOn = c_.commands.isEnabled(QStringLiteral("mnuUpperCase"));
-    for (const char *n : {"mnuChars", "mnpChars"})
+    setVisible(ids::mnuPasterich, c_.editor.plainText());
+    const bool caseOn = c_.commands.isEnabled(ids::mnuUpperCase);
+    for (const char *n : {ids::mnuChars, ids::mnpChars})
         setVisible(n, caseOn);
 }
 
 void ViewController::View1Click()
 {
     const bool frame = c_.settings.htmlBarVisible;
-    for (const char *n : {"mnuHBtm", "N_HBtm", "mnuWrapHtmlb"})
+    for (const char *n : {ids::mnuHBtm, ids::N_HBtm, ids::mnuWrapHtmlb})
         setVisible(n, frame);
     const bool toolbarFrame = c_.settings.toolBar;
-    for (const char *n : {"mnuViewCap", "N_ViewCap"})
+    for (const char *n : {ids::mnuViewCap, ids::N_ViewCap})
         setVisible(n, toolbarFrame);
 }
 
 void ViewController::mnuOptionsClick()
 {
-    setVisible("mnuSaveSettingsNow", !c_.settings.saveOnExit);
+    setVisible(ids::mnuSaveSettingsNow, !c_.settings.saveOnExit);
 }
 
 void ViewController::PopupMenu1Popup()
 {
     const bool lines = c_.editor.hasLines();
-    for (const char *n : {"mnuTrim", "N_Trim", "mnuPrefix", "mnuSuffix", "mnpTrim"})
+    for (const char *n : {ids::mnuTrim, ids::N_Trim, ids::mnuPrefix, ids::mnuSuffix, ids::mnpTrim})
         setVisible(n, lines);
-    setVisible("mnpFix", c_.commands.action(QStringLiteral("mnuPrefix"))->isVisible());
-    const bool caseOn = c_.commands.isEnabled(QStringLiteral("mnuUpperCase"));
-    setVisible("mnpChars", caseOn);
-    setVisible("N_PTrim", c_.commands.action(QStringLiteral("mnpTrim"))->isVisible() || caseOn);
-    setVisible("mnpReplace", c_.commands.isEnabled(QStringLiteral("Replace1")));
-    setVisible("mnpSaveSelAs", c_.commands.isEnabled(QStringLiteral("mnuSaveSelAs")));
+    setVisible(ids::mnpFix, c_.commands.action(ids::mnuPrefix)->isVisible());
+    const bool caseOn = c_.commands.isEnabled(ids::mnuUpperCase);
+    setVisible(ids::mnpChars, caseOn);
+    setVisible(ids::N_PTrim, c_.commands.action(ids::mnpTrim)->isVisible() || caseOn);
+    setVisible(ids::mnpReplace, c_.commands.isEnabled(ids::Replace1));
+    setVisible(ids::mnpSaveSelAs, c_.commands.isEnabled(ids::mnuSaveSelAs));
 }
 
 // ---- View toggles --------------------------------------------------------------------------
@@ -133,7 +138,7 @@ void ViewController::makeAtLeast(int h)
 
 void ViewController::applyStoredView()
 {
-    QAction *hbtm = c_.commands.action(QStringLiteral("mnuHBtm"));
+    QAction *hbtm = c_.commands.action(ids::mnuHBtm);
     hbtm->setText(htmlBarAtBottom() ? QStringLiteral("Move to the &Top") : QStringLiteral("Move to the &Bottom"));
     if (c_.settings.buttonText)
         applyButtonText();
@@ -214,7 +219,7 @@ bool ViewController::htmlBarAtBottom() const { return window_.toolBarArea(&htmlB
 
 void ViewController::mnuHBtmClick()
 {
-    QAction *a = c_.commands.action(QStringLiteral("mnuHBtm"));
+    QAction *a = c_.commands.action(ids::mnuHBtm);
     const bool visible = htmlBar_.isVisible();
     const bool toBottom = !htmlBarAtBottom();
     window_.removeToolBar(&htmlBar_);

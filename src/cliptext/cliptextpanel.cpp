@@ -2,6 +2,8 @@
 // the option boxes, and how the panel is shown and laid out beside the editor.
 #include "cliptext/cliptextcontroller.h"
 
+#include "cliptext/cliptextids.h"
+#include "core/coreids.h"
 #include "core/commands.h"
 #include "core/logic/settings.h"
 #include "core/qtstrings.h"
@@ -241,7 +243,7 @@ void ClipTextController::build()
 void ClipTextController::wire()
 {
     CommandRegistry &cmd = c_.commands;
-    cmd.defineToggle(q("mnuCtxt"), c_.settings.clipTextVisible, [this] { applyVisible(); });
+    cmd.defineToggle(q(ids::mnuCtxt), c_.settings.clipTextVisible, [this] { applyVisible(); });
     // The context menu's item commands follow where it was asked for.
     auto onItem = [this] { return contextOnItem_; };
     auto lines = [this] { return listBox1_->count() > 0; };
@@ -265,7 +267,7 @@ void ClipTextController::wire()
     connect(&splitter_, &QSplitter::splitterMoved, this, [this] { Splitter1Moved(); });
     // Whoever changes the HTML specification or the CSS level, the group names follow.
     connect(&c_.commands, &CommandRegistry::ran, this, [this](const QString &id) {
-        if (id == QLatin1String("mnuOne"))
+        if (id == QLatin1String(ids::mnuOne))
             listBox1_->viewport()->update();
         if (shownSpec_ != std::pair(c_.settings.html32, c_.settings.css1))
             SpecOptionsChanged();

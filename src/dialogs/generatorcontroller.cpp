@@ -1,5 +1,7 @@
 #include "dialogs/generatorcontroller.h"
 
+#include "dialogs/dialogsids.h"
+#include "html/htmlids.h"
 #include "core/commands.h"
 #include "core/logic/settings.h"
 #include "core/qtstrings.h"
@@ -37,34 +39,36 @@ GeneratorController::GeneratorController(const Context &ctx, InsertionController
 {
 }
 
-GeneratorController::~GeneratorController() { GeneratorDialog::setTextCheck({}); }
+GeneratorController::~GeneratorController() = default;
 
 void GeneratorController::wire()
 {
     CommandRegistry &cmd = c_.commands;
     TmyR &ed = c_.editor;
     auto writable = [&ed] { return !ed.readOnly(); };
-    cmd.define(QStringLiteral("mnuCusLists"), [this] { mnuCusListsClick(); }, writable);
-    cmd.define(QStringLiteral("mnuCusTable"), [this] { mnuCusTableClick(); }, writable);
-    cmd.define(QStringLiteral("mnuCusFrameset"), [this] { mnuCusFramesetClick(); }, writable);
+    cmd.define(ids::mnuCusLists, [this] { mnuCusListsClick(); }, writable);
+    cmd.define(ids::mnuCusTable, [this] { mnuCusTableClick(); }, writable);
+    cmd.define(ids::mnuCusFrameset, [this] { mnuCusFramesetClick(); }, writable);
     for (const CountItem &item : HtmlCountItems())
         if (item.count == 0) {
             const ListKind kind = kListMenus[static_cast<std::size_t>(item.list)].kind;
             cmd.define(qText(item.name), [this, kind] { askedListClick(kind); }, writable);
         }
-    cmd.define(QStringLiteral("mnuCusForm"), [this] { mnuCusFormClick(); }, writable);
-    cmd.define(QStringLiteral("mnuCusInput"), [this] { mnuCusInputClick(); }, writable);
-    cmd.define(QStringLiteral("mnuCusAnchor"), [this] { mnuCusAnchorClick(); }, writable);
-    cmd.define(QStringLiteral("mnuCusFont"), [this] { mnuCusFontClick(); }, writable);
-    cmd.define(QStringLiteral("mnuOutlineMe"), [this] { mnuOutlineMeClick(); }, writable);
-    cmd.define(QStringLiteral("mnuPageMe"), [this] { mnuPageMeClick(); });
-    if (QToolButton *wdoc = c_.frame.toolButton(QStringLiteral("btnWdoc")))
+    cmd.define(ids::mnuCusForm, [this] { mnuCusFormClick(); }, writable);
+    cmd.define(ids::mnuCusInput, [this] { mnuCusInputClick(); }, writable);
+    cmd.define(ids::mnuCusAnchor, [this] { mnuCusAnchorClick(); }, writable);
+    cmd.define(ids::mnuCusFont, [this] { mnuCusFontClick(); }, writable);
+    cmd.define(ids::mnuOutlineMe, [this] { mnuOutlineMeClick(); }, writable);
+    cmd.define(ids::mnuPageMe, [this] { mnuPageMeClick(); });
+    if (QToolButton *wdoc = c_.frame.toolButton(ids::btnWdoc))
         wdoc->installEventFilter(this);
+}
+
+GeneratorDialog::TextCheck GeneratorController::textCheck() const
+{
     // A generator whose fields hold a character the document cannot hold says so on OK and
     // stays open with what was typed.
-    GeneratorDialog::setTextCheck([this](const QString &typed, const QString &caption) {
-        return insertion_.holds(typed.toStdString(), caption);
-    });
+    return [this](const QString &typed, const QString &caption) { return insertion_.holds(typed.toStdString(), caption); };
 }
 
 bool GeneratorController::eventFilter(QObject *watched, QEvent *event)
@@ -74,7 +78,7 @@ bool GeneratorController::eventFilter(QObject *watched, QEvent *event)
         if (me->button() != Qt::RightButton)
             return false;
         if (event->type() == QEvent::MouseButtonPress)
-            c_.commands.trigger(QStringLiteral("mnuPageMe"));
+            c_.commands.trigger(ids::mnuPageMe);
         return true;
     }
     return QObject::eventFilter(watched, event);
@@ -82,7 +86,7 @@ bool GeneratorController::eventFilter(QObject *watched, QEvent *event)
 
 void GeneratorController::mnuCusListsClick()
 {
-    const std::optional<ListOptions> options = TfrmLists::ask(c_.frame.frameWidget());
+    const std::optional<ListOptions> options = TfrmLists::ask(c_.frame.frameWidget(), textCheck());
     if (!options)
         return;
     const ListText list = BuildList(*options);
@@ -91,7 +95,7 @@ void GeneratorController::mnuCusListsClick()
 
 void GeneratorController::mnuCusTableClick()
 {
-    const std::optional<TableOptions> options = TfrmTable::ask(c_.frame.frameWidget());
+    const std::optional<TableOptions> options = TfrmTable::ask(c_.frame.frameWidget(), textCheck());
     if (!options)
         return;
     WaitCursor wait(Qt::WaitCursor);
@@ -101,7 +105,7 @@ void GeneratorController::mnuCusTableClick()
 
 void GeneratorController::mnuCusFramesetClick()
 {
-    std::optional<FramesetOptions> options = TfrmFrame::ask(c_.frame.frameWidget(), c_.doc.FileName);
+    std::optional<FramesetOptions> options = TfrmFrame::ask(c_.frame.frameWidget(), c_.doc.FileName, textCheck());
     if (!options)
         return;
     options->spec = c_.settings.html32 ? HtmlSpec::Html32 : HtmlSpec::Html40;
@@ -138,7 +142,7 @@ DocumentFacts GeneratorController::documentFacts() const
 void GeneratorController::mnuCusAnchorClick()
 {
     const bool wrap = c_.editor.selLength() > 0;
-    const std::optional<LinkResult> link = TfrmLink::ask(c_.frame.frameWidget(), documentFacts(), wrap);
+    const std::optional<LinkResult> link = TfrmLink::ask(c_.frame.frameWidget(), documentFacts(), wrap, textCheck());
     if (!link)
         return;
     if (link->wrap)
@@ -157,7 +161,7 @@ void GeneratorController::mnuCusFontClick()
             wait.emplace(Qt::WaitCursor);
         const std::string selection = c_.editor.selText();
         wait.reset();
-        options = TfrmFont::ask(c_.frame.frameWidget(), selection, documentBytes());
+        options = TfrmFont::ask(c_.frame.frameWidget(), selection, documentBytes(), textCheck());
     }
     if (!options)
         return;
@@ -171,7 +175,7 @@ void GeneratorController::mnuOutlineMeClick()
         return;
     const std::int64_t start = ed.selStart();
     const std::optional<std::string> page = TfrmCustomize::ask(
-        c_.frame.frameWidget(), documentFacts(), c_.settings.html32 ? HtmlSpec::Html32 : HtmlSpec::Html40);
+        c_.frame.frameWidget(), documentFacts(), c_.settings.html32 ? HtmlSpec::Html32 : HtmlSpec::Html40, textCheck());
     ed.setFocus();
     if (!page)
         return;
@@ -203,7 +207,7 @@ void GeneratorController::mnuPageMeClick()
 
 void GeneratorController::mnuCusFormClick()
 {
-    const std::optional<FormOptions> options = TfrmForm::ask(c_.frame.frameWidget(), documentBytes());
+    const std::optional<FormOptions> options = TfrmForm::ask(c_.frame.frameWidget(), documentBytes(), textCheck());
     if (!options)
         return;
     // A selection is wrapped in the tags, else the caret lands between them.
@@ -213,7 +217,7 @@ void GeneratorController::mnuCusFormClick()
 void GeneratorController::mnuCusInputClick()
 {
     InputDocument doc{c_.doc.FileName, c_.doc.OpenDialogFolder, documentBytes()};
-    const std::optional<InputOptions> options = TfrmInput::ask(c_.frame.frameWidget(), std::move(doc));
+    const std::optional<InputOptions> options = TfrmInput::ask(c_.frame.frameWidget(), std::move(doc), textCheck());
     if (!options)
         return;
     insertion_.InsertText(BuildInput(*options));

@@ -4,6 +4,7 @@
 // built from them goes into the document through the insertion primitives.
 #include "document/context.h"
 #include "dialogs/dialogparts.h"
+#include "dialogs/generatordialog.h"
 #include "html/logic/quickelements.h"
 
 #include <QObject>
@@ -43,6 +44,8 @@ protected:
 private:
     // Typed text as the document holds it.
     TextBytes documentBytes() const;
+    // The check each generator dialog asks on OK: whether the document can hold what was typed.
+    GeneratorDialog::TextCheck textCheck() const;
     DocumentFacts documentFacts() const;
 
     Context c_;

@@ -16,12 +16,6 @@
 
 namespace tavro {
 
-namespace {
-GeneratorDialog::TextCheck g_textCheck;
-} // namespace
-
-void GeneratorDialog::setTextCheck(TextCheck check) { g_textCheck = std::move(check); }
-
 QString GeneratorDialog::operationCaption() const
 {
     QString operation = windowTitle();
@@ -33,7 +27,7 @@ QString GeneratorDialog::operationCaption() const
 
 void GeneratorDialog::accept()
 {
-    if (g_textCheck) {
+    if (textCheck_) {
         // What the user typed or picked, in the fields that take part.
         QString typed;
         for (QLineEdit *e : findChildren<QLineEdit *>())
@@ -50,7 +44,7 @@ void GeneratorDialog::accept()
                 for (int col = 0; col < t->columnCount(); ++col)
                     if (const QTableWidgetItem *item = t->item(r, col))
                         typed += item->text();
-        if (!g_textCheck(typed, operationCaption()))
+        if (!textCheck_(typed, operationCaption()))
             return;
     }
     QDialog::accept();

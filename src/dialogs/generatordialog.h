@@ -24,10 +24,10 @@ public:
     QString operationCaption() const;
 
     // Asked on OK with the texts the user typed into the dialog's fields that are in use: false
-    // (having said why) keeps the dialog open with everything in it. Every generator dialog
-    // asks the one check set here.
+    // (having said why) keeps the dialog open with everything in it. Whoever opens the dialog
+    // gives it the check; without one, OK always goes through.
     using TextCheck = std::function<bool(const QString &typed, const QString &caption)>;
-    static void setTextCheck(TextCheck check);
+    void setTextCheck(TextCheck check) { textCheck_ = std::move(check); }
 
 public slots:
     void accept() override;
@@ -52,6 +52,7 @@ private:
     QPushButton *help_ = nullptr;
     int helpContext_ = 0;
     QPoint dragFrom_;
+    TextCheck textCheck_;
 };
 
 } // namespace tavro

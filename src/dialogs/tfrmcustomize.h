@@ -4,9 +4,9 @@
 #include "dialogs/dialogparts.h"
 #include "dialogs/generatordialog.h"
 #include "dialogs/logic/newpage.h"
+#include "dialogs/pagepreview.h"
+#include "dialogs/pageswatch.h"
 
-#include <QFrame>
-#include <QImage>
 
 #include <array>
 #include <optional>
@@ -22,55 +22,12 @@ class QStackedWidget;
 
 namespace tavro {
 
-// A colour square; a left click asks for its colour.
-class PageSwatch : public QFrame {
-    Q_OBJECT
-public:
-    explicit PageSwatch(QWidget *parent = nullptr);
-    void setColor(const QColor &c);
-    QColor color() const { return color_; }
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-
-private:
-    QColor color_;
-};
-
-// The page as a browser would show it: the background colour (or a tiled image) and the four
-// texts in their colours. Clicking a text or the background asks for that colour's edit.
-class PagePreview : public QWidget {
-    Q_OBJECT
-public:
-    explicit PagePreview(QWidget *parent = nullptr);
-    void setColor(PageColor which, const QColor &c);
-    QColor color(PageColor which) const { return colors_[which]; }
-    // A tiled image, or instead a note drawn beside "Normal Text"; both empty: the plain colour.
-    void setBackground(const QImage &tile, const QString &note);
-    QLabel *label(PageColor which) const;
-signals:
-    void colorClicked(int which);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    std::array<QColor, 5> colors_;
-    std::array<QLabel *, 5> labels_{}; // no label for the background
-    QImage tile_;
-    QString note_;
-};
-
 class TfrmCustomize : public GeneratorDialog {
     Q_OBJECT
 public:
     TfrmCustomize(DocumentFacts doc, HtmlSpec spec, QWidget *parent = nullptr);
     // The result box's text in its "\r\n" form on OK (empty when the box was emptied), nothing on Cancel.
-    static std::optional<std::string> ask(QWidget *parent, DocumentFacts doc, HtmlSpec spec);
+    static std::optional<std::string> ask(QWidget *parent, DocumentFacts doc, HtmlSpec spec, const TextCheck &check = {});
 
     NewPageOptions options(const TextBytes &conv) const;
     std::string result() const;

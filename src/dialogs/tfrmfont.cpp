@@ -221,9 +221,10 @@ QCheckBox *TfrmFont::box(const char *caption, const QString &name, bool tabStop)
     return b;
 }
 
-std::optional<FontOptions> TfrmFont::ask(QWidget *parent, const std::string &selection, TextBytes bytes)
+std::optional<FontOptions> TfrmFont::ask(QWidget *parent, const std::string &selection, TextBytes bytes, const TextCheck &check)
 {
     TfrmFont dialog(selection, std::move(bytes), parent);
+    dialog.setTextCheck(check);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.options();

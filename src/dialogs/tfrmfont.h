@@ -22,7 +22,7 @@ class TfrmFont : public GeneratorDialog {
 public:
     // selection: the editor's selected text; a style whose tags it carries is ticked and disabled.
     TfrmFont(const std::string &selection, TextBytes bytes = utf8Bytes, QWidget *parent = nullptr);
-    static std::optional<FontOptions> ask(QWidget *parent, const std::string &selection, TextBytes bytes);
+    static std::optional<FontOptions> ask(QWidget *parent, const std::string &selection, TextBytes bytes, const TextCheck &check = {});
 
     FontOptions options() const;
 

@@ -156,9 +156,10 @@ TfrmForm::TfrmForm(TextBytes bytes, QWidget *parent)
     resize(420, sizeHint().height());
 }
 
-std::optional<FormOptions> TfrmForm::ask(QWidget *parent, TextBytes bytes)
+std::optional<FormOptions> TfrmForm::ask(QWidget *parent, TextBytes bytes, const TextCheck &check)
 {
     TfrmForm dialog(std::move(bytes), parent);
+    dialog.setTextCheck(check);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.options();

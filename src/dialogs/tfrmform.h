@@ -18,7 +18,7 @@ class TfrmForm : public GeneratorDialog {
 public:
     explicit TfrmForm(TextBytes bytes = utf8Bytes, QWidget *parent = nullptr);
     // Shows a fresh dialog modally; the options on OK, nothing on Cancel.
-    static std::optional<FormOptions> ask(QWidget *parent, TextBytes bytes);
+    static std::optional<FormOptions> ask(QWidget *parent, TextBytes bytes, const TextCheck &check = {});
 
     FormOptions options() const;
 

@@ -319,9 +319,10 @@ QWidget *TfrmFrame::makePage(int k)
     return page;
 }
 
-std::optional<FramesetOptions> TfrmFrame::ask(QWidget *parent, const std::string &documentName)
+std::optional<FramesetOptions> TfrmFrame::ask(QWidget *parent, const std::string &documentName, const TextCheck &check)
 {
     TfrmFrame dialog(documentName, parent);
+    dialog.setTextCheck(check);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.options();

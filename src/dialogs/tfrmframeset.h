@@ -52,7 +52,7 @@ public:
     // documentName: where picked source files are made relative to.
     explicit TfrmFrame(const std::string &documentName, QWidget *parent = nullptr);
     // Shows a fresh dialog modally; the options on OK (without spec and author), nothing on Cancel.
-    static std::optional<FramesetOptions> ask(QWidget *parent, const std::string &documentName);
+    static std::optional<FramesetOptions> ask(QWidget *parent, const std::string &documentName, const TextCheck &check = {});
 
     FramesetOptions options() const;
 

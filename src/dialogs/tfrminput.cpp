@@ -284,9 +284,10 @@ QWidget *TfrmInput::addRow(const InputRow &row, const char *hint)
     return cell;
 }
 
-std::optional<InputOptions> TfrmInput::ask(QWidget *parent, InputDocument doc)
+std::optional<InputOptions> TfrmInput::ask(QWidget *parent, InputDocument doc, const TextCheck &check)
 {
     TfrmInput dialog(std::move(doc), parent);
+    dialog.setTextCheck(check);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.options();

@@ -31,7 +31,7 @@ class TfrmInput : public GeneratorDialog {
 public:
     explicit TfrmInput(InputDocument doc = {}, QWidget *parent = nullptr);
     // Shows a fresh dialog modally; the options on OK, nothing on Cancel.
-    static std::optional<InputOptions> ask(QWidget *parent, InputDocument doc);
+    static std::optional<InputOptions> ask(QWidget *parent, InputDocument doc, const TextCheck &check = {});
 
     InputOptions options() const;
     int type() const { return type_; }

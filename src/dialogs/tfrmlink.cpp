@@ -192,9 +192,10 @@ QCheckBox *TfrmLink::row(const char *caption, const QString &name, QWidget *fiel
     return box;
 }
 
-std::optional<LinkResult> TfrmLink::ask(QWidget *parent, DocumentFacts doc, bool wrap)
+std::optional<LinkResult> TfrmLink::ask(QWidget *parent, DocumentFacts doc, bool wrap, const TextCheck &check)
 {
     TfrmLink dialog(std::move(doc), wrap, parent);
+    dialog.setTextCheck(check);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.result();

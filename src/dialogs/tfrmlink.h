@@ -29,7 +29,7 @@ class TfrmLink : public GeneratorDialog {
 public:
     // wrap: the editor has a selection; fixed for the dialog's life.
     TfrmLink(DocumentFacts doc, bool wrap, QWidget *parent = nullptr);
-    static std::optional<LinkResult> ask(QWidget *parent, DocumentFacts doc, bool wrap);
+    static std::optional<LinkResult> ask(QWidget *parent, DocumentFacts doc, bool wrap, const TextCheck &check = {});
 
     // The controls' state; typed texts through conv.
     LinkOptions options(const TextBytes &conv) const;

@@ -131,9 +131,10 @@ TfrmLists::TfrmLists(QWidget *parent)
     resize(460, 420);
 }
 
-std::optional<ListOptions> TfrmLists::ask(QWidget *parent)
+std::optional<ListOptions> TfrmLists::ask(QWidget *parent, const TextCheck &check)
 {
     TfrmLists dialog(parent);
+    dialog.setTextCheck(check);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.options();

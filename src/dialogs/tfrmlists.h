@@ -18,7 +18,7 @@ class TfrmLists : public GeneratorDialog {
 public:
     explicit TfrmLists(QWidget *parent = nullptr);
     // Shows a fresh dialog modally; the options on OK, nothing on Cancel.
-    static std::optional<ListOptions> ask(QWidget *parent);
+    static std::optional<ListOptions> ask(QWidget *parent, const TextCheck &check = {});
 
     ListOptions options() const;
     void btnOKClick();

@@ -203,9 +203,10 @@ QWidget *TfrmTable::attributeGroup(Attributes &a, const QString &title, const ch
     return group;
 }
 
-std::optional<TableOptions> TfrmTable::ask(QWidget *parent)
+std::optional<TableOptions> TfrmTable::ask(QWidget *parent, const TextCheck &check)
 {
     TfrmTable dialog(parent);
+    dialog.setTextCheck(check);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.options();

@@ -21,7 +21,7 @@ class TfrmTable : public GeneratorDialog {
 public:
     explicit TfrmTable(QWidget *parent = nullptr);
     // Shows a fresh dialog modally; the options on OK, nothing on Cancel.
-    static std::optional<TableOptions> ask(QWidget *parent);
+    static std::optional<TableOptions> ask(QWidget *parent, const TextCheck &check = {});
 
     TableOptions options() const;
 

@@ -1,5 +1,6 @@
 #include "editing/editcontroller.h"
 
+#include "editing/editingids.h"
 #include "core/commands.h"
 #include "core/logic/settings.h"
 #include "core/images.h"
@@ -24,30 +25,30 @@ void EditController::wire()
     TmyR &ed = c_.editor;
     auto selection = [&ed] { return ed.selLength() > 0; };
     auto writable = [&ed] { return !ed.readOnly(); };
-    cmd.define(QStringLiteral("Undo1"), [&ed] { ed.undo(); }, [&ed] { return ed.canUndo(); });
-    cmd.define(QStringLiteral("Cut1"), [&ed] { ed.cut(); }, [&ed] { return ed.selLength() > 0 && !ed.readOnly(); });
-    cmd.define(QStringLiteral("Copy1"), [&ed] { ed.copy(); },
+    cmd.define(ids::Undo1, [&ed] { ed.undo(); }, [&ed] { return ed.canUndo(); });
+    cmd.define(ids::Cut1, [&ed] { ed.cut(); }, [&ed] { return ed.selLength() > 0 && !ed.readOnly(); });
+    cmd.define(ids::Copy1, [&ed] { ed.copy(); },
                [this, selection] { return selection() && !c_.settings.autoCopy(); });
-    cmd.define(QStringLiteral("Paste1"), [&ed] { ed.paste(); },
+    cmd.define(ids::Paste1, [&ed] { ed.paste(); },
                [this, writable] { return clipboardHasText_ && writable(); });
-    cmd.define(QStringLiteral("mnuPasterich"), [&ed] { ed.pasteWithFormat(); },
+    cmd.define(ids::mnuPasterich, [&ed] { ed.pasteWithFormat(); },
                [this, writable] { return clipboardHasText_ && writable(); });
-    cmd.define(QStringLiteral("Delete2"), [&ed] { ed.clearSelection(); },
+    cmd.define(ids::Delete2, [&ed] { ed.clearSelection(); },
                [&ed] { return ed.selLength() > 0 && !ed.readOnly(); });
-    cmd.define(QStringLiteral("A1"), [this] { SelectAllClick(); });
-    cmd.define(QStringLiteral("mnuTop"), [this] { mnuTopClick(); });
-    cmd.define(QStringLiteral("mnuBottom"), [this] { mnuBottomClick(); });
+    cmd.define(ids::A1, [this] { SelectAllClick(); });
+    cmd.define(ids::mnuTop, [this] { mnuTopClick(); });
+    cmd.define(ids::mnuBottom, [this] { mnuBottomClick(); });
     // At most one of Auto-copy and Auto-paste; choosing the one that is on turns both off.
     for (const int mode : {Settings::kAutoCopy, Settings::kAutoPaste}) {
         int &autoClip = c_.settings.autoClip;
-        cmd.defineCheck(mode == Settings::kAutoCopy ? QStringLiteral("mnuAC") : QStringLiteral("mnuAP"),
+        cmd.defineCheck(mode == Settings::kAutoCopy ? ids::mnuAC : ids::mnuAP,
                         [&autoClip, mode] { return autoClip == mode; },
                         [this, &autoClip, mode] {
                             autoClip = autoClip == mode ? Settings::kAutoClipOff : mode;
                             applyAutoClip();
                         });
     }
-    cmd.defineChoice(QStringLiteral("mnuCrlf"), QStringLiteral("mnuLf"), c_.settings.crlf,
+    cmd.defineChoice(ids::mnuCrlf, ids::mnuLf, c_.settings.crlf,
                      [this] { document_.applyLineBreakToEditor(); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &EditController::ClipboardChanged);
     connect(&ed, &TmyR::inputReleased, this, &EditController::InputReleased);
@@ -108,7 +109,7 @@ void EditController::applyAutoClip()
     }
     const QIcon icon = commandIcon(QString(), autoPaste ? 16 : 4);
     if (!icon.isNull())
-        for (QAction *a : c_.commands.views(QStringLiteral("Paste1")))
+        for (QAction *a : c_.commands.views(ids::Paste1))
             a->setIcon(icon);
     c_.commands.refresh();
 }

@@ -1,5 +1,6 @@
 #include "editing/findcontroller.h"
 
+#include "editing/editingids.h"
 #include "core/commands.h"
 #include "core/logic/settings.h"
 #include "core/qtstrings.h"
@@ -145,12 +146,12 @@ void FindController::wire()
 
     CommandRegistry &cmd = c_.commands;
     auto hasText = [this] { return c_.editor.hasLines(); };
-    cmd.define(QStringLiteral("Find1"), [this] { Find1Click(); }, hasText);
-    cmd.define(QStringLiteral("Replace1"), [this] { Replace1Click(); },
+    cmd.define(ids::Find1, [this] { Find1Click(); }, hasText);
+    cmd.define(ids::Replace1, [this] { Replace1Click(); },
                [this] { return c_.editor.hasLines() && !c_.editor.readOnly(); });
-    cmd.define(QStringLiteral("mnuFindAgain"), [this] { mnuFindAgainClick(); },
+    cmd.define(ids::mnuFindAgain, [this] { mnuFindAgainClick(); },
                [this, hasText] { return searched_ && hasText(); });
-    for (const char *n : {"btnFind", "btnFagain", "btnReplace"})
+    for (const char *n : {ids::btnFind, ids::btnFagain, ids::btnReplace})
         c_.frame.toolButton(QString::fromLatin1(n))->installEventFilter(this);
 }
 
@@ -160,7 +161,7 @@ bool FindController::eventFilter(QObject *watched, QEvent *e)
         btnFagainMouseDown(watched->objectName());
         return true;
     }
-    if ((e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) && watched->objectName() == QLatin1String("btnFagain"))
+    if ((e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) && watched->objectName() == QLatin1String(ids::btnFagain))
         btnFagainMouseMove();
     return false;
 }
@@ -391,7 +392,7 @@ void FindController::afterReplace()
 
 void FindController::btnFagainMouseDown(const QString &buttonName)
 {
-    if (buttonName == QLatin1String("btnReplace"))
+    if (buttonName == QLatin1String(ids::btnReplace))
         c_.editor.setCaret(TmyR::kEnd);
     else
         c_.editor.setCaret(0);
@@ -400,7 +401,7 @@ void FindController::btnFagainMouseDown(const QString &buttonName)
 
 void FindController::btnFagainMouseMove()
 {
-    QAction *button = c_.commands.action(QStringLiteral("btnFagain"));
+    QAction *button = c_.commands.action(ids::btnFagain);
     QString what;
     if (c_.editor.selLength() > 0 && !find_->options().regex) {
         find_->setFindText(c_.editor.textOf(c_.editor.selText()));

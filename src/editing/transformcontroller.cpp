@@ -1,5 +1,6 @@
 #include "editing/transformcontroller.h"
 
+#include "editing/editingids.h"
 #include "core/commands.h"
 #include "core/logic/settings.h"
 #include "core/qtstrings.h"
@@ -71,35 +72,35 @@ void TransformController::wire()
     TmyR &ed = c_.editor;
     auto lines = [&ed] { return ed.hasLines() && !ed.readOnly(); };
     auto caseRule = [&ed] { return ed.selLength() > 0 && ed.plainText() && !ed.readOnly(); };
-    for (const char *n : {"mnuTrail", "mnuLead", "mnuTrimBoth"}) {
+    for (const char *n : {ids::mnuTrail, ids::mnuLead, ids::mnuTrimBoth}) {
         const QString id = QString::fromLatin1(n);
         cmd.define(id, [this, id] { Trim2Click(id); }, lines);
     }
-    cmd.define(QStringLiteral("mnuUpperCase"), [this] { mnuUpperCaseClick(); }, caseRule);
-    cmd.define(QStringLiteral("mnuLowerCase"), [this] { mnuLowerCaseClick(); }, caseRule);
-    cmd.define(QStringLiteral("mnuCap"), [this] { mnuCapClick(); }, caseRule);
-    cmd.define(QStringLiteral("mnuCapInv"), [this] { mnuCapInvClick(); }, caseRule);
-    for (const char *n : {"mnuPBlankLines1", "mnuPBlankLines2"}) {
+    cmd.define(ids::mnuUpperCase, [this] { mnuUpperCaseClick(); }, caseRule);
+    cmd.define(ids::mnuLowerCase, [this] { mnuLowerCaseClick(); }, caseRule);
+    cmd.define(ids::mnuCap, [this] { mnuCapClick(); }, caseRule);
+    cmd.define(ids::mnuCapInv, [this] { mnuCapInvClick(); }, caseRule);
+    for (const char *n : {ids::mnuPBlankLines1, ids::mnuPBlankLines2}) {
         const QString id = QString::fromLatin1(n);
         cmd.define(id, [this, id] { PrefixClick(id); }, lines);
     }
-    for (const char *n : {"mnuSBlankLines1", "mnuSBlankLines2"}) {
+    for (const char *n : {ids::mnuSBlankLines1, ids::mnuSBlankLines2}) {
         const QString id = QString::fromLatin1(n);
         cmd.define(id, [this, id] { SuffixClick(id); }, lines);
     }
-    cmd.define(QStringLiteral("mnuStriph"), [this] { mnuStriphClick(); }, lines);
-    cmd.define(QStringLiteral("mnuBytesWords"), [this] { mnuBytesWordsClick(); });
-    cmd.define(QStringLiteral("mnuDateTime"), [this] { mnuDateTimeClick(); }, [&ed] { return !ed.readOnly(); });
+    cmd.define(ids::mnuStriph, [this] { mnuStriphClick(); }, lines);
+    cmd.define(ids::mnuBytesWords, [this] { mnuBytesWordsClick(); });
+    cmd.define(ids::mnuDateTime, [this] { mnuDateTimeClick(); }, [&ed] { return !ed.readOnly(); });
     // Choosing a format inserts it at once; the separator's place has no item.
     QStringList formats;
     for (int i = 0; i < 7; ++i) {
-        const QString id = QStringLiteral("mnuDT%1").arg(i);
-        formats << (cmd.find(id) ? id : QString());
+        const QString id = ids::dateFormatItems[i] ? QString::fromLatin1(ids::dateFormatItems[i]) : QString();
+        formats << (!id.isEmpty() && cmd.find(id) ? id : QString());
     }
     cmd.defineChoice(formats, c_.settings.dateTimeFormat, [this] { mnuDateTimeClick(); });
-    cmd.define(QStringLiteral("mnuClear"), [this] { mnuClearClick(); }, lines);
-    cmd.define(QStringLiteral("mnuCopyAll"), [this] { mnuCopyAllClick(); }, [&ed] { return ed.selLength() == 0; });
-    connect(c_.frame.menu(QStringLiteral("mnuDformat")), &QMenu::aboutToShow, this, &TransformController::mnuDformatClick);
+    cmd.define(ids::mnuClear, [this] { mnuClearClick(); }, lines);
+    cmd.define(ids::mnuCopyAll, [this] { mnuCopyAllClick(); }, [&ed] { return ed.selLength() == 0; });
+    connect(c_.frame.menu(ids::mnuDformat), &QMenu::aboutToShow, this, &TransformController::mnuDformatClick);
 }
 
 bool TransformController::rtfGuard(const char *caption)
@@ -262,8 +263,7 @@ void TransformController::mnuDformatClick()
 {
     // Each format shows what it would insert now.
     for (int i = 0; i < 7; ++i) {
-        const QString id = QStringLiteral("mnuDT%1").arg(i);
-        if (QAction *a = c_.commands.find(id))
+        if (QAction *a = ids::dateFormatItems[i] ? c_.commands.find(ids::dateFormatItems[i]) : nullptr)
             a->setText(qText(DateTimeStampFor(i)));
     }
 }

@@ -1,5 +1,7 @@
 #include "editing/typingcontroller.h"
 
+#include "core/coreids.h"
+#include "editing/editingids.h"
 #include "core/commands.h"
 #include "core/logic/settings.h"
 #include "core/qtstrings.h"
@@ -24,10 +26,10 @@ void TypingController::wire()
 {
     CommandRegistry &cmd = c_.commands;
     Settings &s = c_.settings;
-    cmd.defineToggle(QStringLiteral("mnuIndent"), s.autoIndent);
-    cmd.defineToggle(QStringLiteral("mnuAutobracket"), s.autoBracket);
-    cmd.defineToggle(QStringLiteral("mnuOne"), s.oneClick);
-    cmd.define(QStringLiteral("mnuGoto"), [this] { mnuGotoClick(); }, [this] { return c_.editor.hasLines(); });
+    cmd.defineToggle(ids::mnuIndent, s.autoIndent);
+    cmd.defineToggle(ids::mnuAutobracket, s.autoBracket);
+    cmd.defineToggle(ids::mnuOne, s.oneClick);
+    cmd.define(ids::mnuGoto, [this] { mnuGotoClick(); }, [this] { return c_.editor.hasLines(); });
     c_.editor.installKeyFilter(this);
 }
 
@@ -62,7 +64,7 @@ void TypingController::LineIndent(bool indent)
         const QString caption = QString::fromLatin1(indent ? kIndentCaption : kUnindentCaption);
         if (prompter().message(caption, QString::fromLatin1(kWordWrapQuestion), MsgIcon::Question, MsgButtons::YesNo)
             == Answer::Yes)
-            c_.commands.trigger(QStringLiteral("WordWrap1"));
+            c_.commands.trigger(ids::WordWrap1);
         return;
     }
     const std::int64_t start = ed.selStart();

@@ -1,5 +1,6 @@
 #include "html/colorcontroller.h"
 
+#include "html/htmlids.h"
 #include "core/commands.h"
 #include "core/logic/settings.h"
 #include "core/qtstrings.h"
@@ -73,20 +74,20 @@ void ColorController::wire()
     for (int i = 0; i < int(kBasicColors.size()); ++i)
         cmd.define(q(kBasicColors[std::size_t(i)].item), [this, i] { ColorClick(i); });
     cmd.define(QStringLiteral("None"), [this] { NoneClick(); });
-    cmd.define(QStringLiteral("mnuCusColor"), [this] { NoneClick(); });
+    cmd.define(ids::mnuCusColor, [this] { NoneClick(); });
     cmd.define(QStringLiteral("Recommended1"), [this] { Recommended1Click(); });
     // Checked while the editor shows the system colours, which is what the settings keep.
     cmd.defineCheck(QStringLiteral("mnpSysCol"), [this] { return c_.settings.systemColours; },
                     [this] { mnpSysColClick(); });
     cmd.defineToggle(QStringLiteral("mnpColorbycode"), c_.settings.colourByCode);
-    cmd.define(QStringLiteral("mnu216"), [this] { mnu216Click(); }, writable);
+    cmd.define(ids::mnu216, [this] { mnu216Click(); }, writable);
     cmd.define(QStringLiteral("bthTbl"), [this] { bthTblClick(); }, writable);
     cmd.define(QStringLiteral("tbhColors"), [this] {
         target_ = ColorTarget::Insert;
         QToolButton *b = htmlBar_.button(QStringLiteral("tbhColors"));
         menu_->popup(b && b->isVisible() ? b->mapToGlobal(QPoint(0, b->height())) : QCursor::pos());
     });
-    cmd.define(QStringLiteral("btnSetColor"), [this] {
+    cmd.define(ids::btnSetColor, [this] {
         target_ = ColorTarget::Background;
         QToolButton *b = setColorButton_;
         menu_->popup(b && b->isVisible() ? b->mapToGlobal(QPoint(0, b->height())) : QCursor::pos());
@@ -96,7 +97,7 @@ void ColorController::wire()
     // A press on either button chooses what the menu acts on before the menu opens.
     if (QToolButton *b = htmlBar_.button(QStringLiteral("tbhColors")))
         b->installEventFilter(this);
-    setColorButton_ = c_.frame.toolButton(QStringLiteral("btnSetColor"));
+    setColorButton_ = c_.frame.toolButton(ids::btnSetColor);
     setColorButton_->defaultAction()->setMenu(menu_);
     setColorButton_->setPopupMode(QToolButton::InstantPopup);
     setColorButton_->installEventFilter(this);

@@ -1,5 +1,7 @@
 #include "html/htmlbarcontroller.h"
 
+#include "core/coreids.h"
+#include "html/htmlids.h"
 #include "core/commands.h"
 #include "core/logic/settings.h"
 #include "core/qtstrings.h"
@@ -104,9 +106,9 @@ void HtmlBarController::wire()
     Settings &s = c_.settings;
     // The Break button inserts a break and shows Auto-break as its check.
     cmd.defineCheck(QStringLiteral("tbhBreak"), [&s] { return s.autoBreak; }, [this] { BreakClick(); }, writable);
-    cmd.defineToggle(QStringLiteral("mnuAutobr"), s.autoBreak, [this] { syncBreakButton(); });
-    cmd.defineToggle(QStringLiteral("mnuHFrame"), s.htmlBarVisible, [this] { c_.frame.setHtmlBarVisible(c_.settings.htmlBarVisible); });
-    cmd.defineToggle(QStringLiteral("mnuWrapHtmlb"), s.htmlBarWrap, [this] { ApplyWrap(); });
+    cmd.defineToggle(ids::mnuAutobr, s.autoBreak, [this] { syncBreakButton(); });
+    cmd.defineToggle(ids::mnuHFrame, s.htmlBarVisible, [this] { c_.frame.setHtmlBarVisible(c_.settings.htmlBarVisible); });
+    cmd.defineToggle(ids::mnuWrapHtmlb, s.htmlBarWrap, [this] { ApplyWrap(); });
     connect(menus_.value(QStringLiteral("mnpFnt")), &QMenu::aboutToShow, this, &HtmlBarController::mnpFntPopup);
     for (QMenu *m : menus_)
         connect(m, &QMenu::aboutToShow, &c_.commands, &CommandRegistry::refresh);
@@ -123,7 +125,7 @@ void HtmlBarController::runTag(const TagCommand &t)
         case RtfAction::ToggleItalic: return toggleRichStyle(Italic);
         case RtfAction::ToggleUnderline: return toggleRichStyle(Underline);
         case RtfAction::ToggleStrikeOut: return toggleRichStyle(StrikeOut);
-        case RtfAction::FontDialog: c_.commands.trigger(QStringLiteral("mnuSetFont")); return;
+        case RtfAction::FontDialog: c_.commands.trigger(ids::mnuSetFont); return;
         case RtfAction::InsertTags: break;
         }
     }

@@ -1,5 +1,6 @@
 #include "html/htmlbartable.h"
 
+#include "html/htmlids.h"
 #include "html/logic/quickelements.h"
 #include "html/logic/tagcommands.h"
 
@@ -18,7 +19,7 @@ constexpr unsigned Chk = MF_Checkable;
 // A button with no hint here takes the hint of the tag command or quick element of its name.
 const ViewRow kButtons[] = {
     // parent, name, text (its name), key, hint, flags, image, group, command, icon, drop-down
-    {"tbrHtml", "bthBrowser", "", "", "", 0, -1, "", "mnuSBNDefault", "browser"},
+    {"tbrHtml", "bthBrowser", "", "", "", 0, -1, "", ids::mnuSBNDefault, "browser"},
     {"tbrHtml", "", "", "", "", Sep},
     {"tbrHtml", "bthFont", "", "", "", 0, -1, "", "", "font"},
     {"tbrHtml", "bthBold", "", "", "", 0, -1, "", "", "bold"},
@@ -43,12 +44,12 @@ const ViewRow kButtons[] = {
     {"tbrHtml", "bthSChr", "", "", kSpecialCharsHint, 0, -1, "", "", "specialchars", "mnpSchrs"},
     {"tbrHtml", "", "", "", "", Sep},
     {"tbrHtml", "bthAnchor", "", "", "", 0, -1, "", "", "anchor"},
-    {"tbrHtml", "bthImg", "", "", "Image...|Insert an image", 0, -1, "", "mnuInsImg", "image"},
-    {"tbrHtml", "tbhLoc", "", "", "Insert Location ( Src )...|Insert a file name with its relative full path", 0, -1, "", "mnuInsLoc", "location"},
+    {"tbrHtml", "bthImg", "", "", "Image...|Insert an image", 0, -1, "", ids::mnuInsImg, "image"},
+    {"tbrHtml", "tbhLoc", "", "", "Insert Location ( Src )...|Insert a file name with its relative full path", 0, -1, "", ids::mnuInsLoc, "location"},
     {"tbrHtml", "bthCss", "", "", "(R) External Style Sheet...|Create link to an external Style Sheet ( Right click inserts just the element )",
-     0, -1, "", "mnuInsCss", "css"},
+     0, -1, "", ids::mnuInsCss, "css"},
     {"tbrHtml", "bthJava", "", "", "(R) JavaScript...|Insert an external java script file ( Right-click inserts tags for Java Script )",
-     0, -1, "", "mnuInsJs", "javascript"},
+     0, -1, "", ids::mnuInsJs, "javascript"},
     {"tbrHtml", "", "", "", "", Sep},
     {"tbrHtml", "tbhFrm", "", "", "(R) Form...|Generate a form or insert form element", 0, -1, "", "", "form"},
     {"tbrHtml", "tbsFrmEle", "", "", "(R) Controls...|Insert tags representing controls on a form", 0, -1, "", "", "controls", "mnpFrmele"},
@@ -61,18 +62,18 @@ const ViewRow kButtons[] = {
 };
 
 const std::vector<RightPress> kHtmlBarRightPress = {
-    {"bthBrowser", "mnuSBNExternal"},
-    {"bthFont", "mnuCusFont"},
-    {"tbhColors", "mnu216"},
-    {"tbhBreak", "mnuAutobr"},
-    {"bthTbl", "mnuCusTable"},
-    {"tbhFrame", "mnuCusFrameset"},
-    {"bthList", "mnuCusLists"},
-    {"bthAnchor", "mnuCusAnchor"},
+    {"bthBrowser", ids::mnuSBNExternal},
+    {"bthFont", ids::mnuCusFont},
+    {"tbhColors", ids::mnu216},
+    {"tbhBreak", ids::mnuAutobr},
+    {"bthTbl", ids::mnuCusTable},
+    {"tbhFrame", ids::mnuCusFrameset},
+    {"bthList", ids::mnuCusLists},
+    {"bthAnchor", ids::mnuCusAnchor},
     {"bthCss", "bthCss"},
     {"bthJava", "bthJava"},
-    {"tbhFrm", "mnuCusForm"},
-    {"tbsFrmEle", "mnuCusInput"},
+    {"tbhFrm", ids::mnuCusForm},
+    {"tbsFrmEle", ids::mnuCusInput},
 };
 // clang-format on
 

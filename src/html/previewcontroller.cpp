@@ -1,5 +1,7 @@
 #include "html/previewcontroller.h"
 
+#include "core/coreids.h"
+#include "html/htmlids.h"
 #include "core/commands.h"
 #include "core/logic/settings.h"
 #include "core/qtstrings.h"
@@ -33,8 +35,8 @@ PreviewController::PreviewController(const Context &ctx, DocumentController &doc
 void PreviewController::wire()
 {
     auto rule = [this] { return browsable(); };
-    c_.commands.define(QStringLiteral("mnuSBNDefault"), [this] { mnuSBNDefaultClick(); }, rule);
-    c_.commands.define(QStringLiteral("mnuSBNExternal"), [this] { mnuSBNExternalClick(); }, rule);
+    c_.commands.define(ids::mnuSBNDefault, [this] { mnuSBNDefaultClick(); }, rule);
+    c_.commands.define(ids::mnuSBNExternal, [this] { mnuSBNExternalClick(); }, rule);
     // The button's hint names the external browser as it is when the mouse comes over it.
     if (QToolButton *b = htmlBar_.button(QStringLiteral("bthBrowser"))) {
         b->setMouseTracking(true);
@@ -136,7 +138,7 @@ void PreviewController::mnuSBNExternalClick()
             if (openBrowserOptions_)
                 openBrowserOptions_();
             else
-                c_.commands.trigger(QStringLiteral("mnuMore"));
+                c_.commands.trigger(ids::mnuMore);
         }
         return;
     }

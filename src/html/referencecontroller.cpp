@@ -1,5 +1,6 @@
 #include "html/referencecontroller.h"
 
+#include "html/htmlids.h"
 #include "core/commands.h"
 #include "core/qtstrings.h"
 #include "document/documentstate.h"
@@ -20,10 +21,10 @@ void ReferenceController::wire()
 {
     CommandRegistry &cmd = c_.commands;
     auto writable = [this] { return !c_.editor.readOnly(); };
-    cmd.define(QStringLiteral("mnuInsImg"), [this] { mnuInsImgClick(); }, writable);
-    cmd.define(QStringLiteral("mnuInsLoc"), [this] { mnuInsLocClick(); }, writable);
-    cmd.define(QStringLiteral("mnuInsCss"), [this] { mnuInsCssClick(); }, writable);
-    cmd.define(QStringLiteral("mnuInsJs"), [this] { mnuInsJsClick(); }, writable);
+    cmd.define(ids::mnuInsImg, [this] { mnuInsImgClick(); }, writable);
+    cmd.define(ids::mnuInsLoc, [this] { mnuInsLocClick(); }, writable);
+    cmd.define(ids::mnuInsCss, [this] { mnuInsCssClick(); }, writable);
+    cmd.define(ids::mnuInsJs, [this] { mnuInsJsClick(); }, writable);
 }
 
 std::optional<std::string> ReferenceController::askFile(const char *filter, const char *title, int filterIndex,

@@ -1,5 +1,7 @@
 #include "html/templatecontroller.h"
 
+#include "core/coreids.h"
+#include "html/htmlids.h"
 #include "core/commands.h"
 #include "core/logic/settings.h"
 #include "document/documentcontroller.h"
@@ -21,20 +23,20 @@ void TemplateController::wire()
 {
     CommandRegistry &cmd = c_.commands;
     auto writable = [this] { return !c_.editor.readOnly(); };
-    cmd.define(QStringLiteral("mnuNorm2"), [this] { Outline(OutlineStyle::Normal); }, writable);
-    cmd.define(QStringLiteral("mnuBkBkgnd2"), [this] { Outline(OutlineStyle::Inverted); }, writable);
-    cmd.define(QStringLiteral("mnuNorm"), [this] { NewWebPage(OutlineStyle::Normal); });
-    cmd.define(QStringLiteral("mnuBkBkgnd"), [this] { NewWebPage(OutlineStyle::Inverted); });
-    for (const char *name : {"d1", "d2", "d3", "e1", "e2", "e3"}) {
+    cmd.define(ids::mnuNorm2, [this] { Outline(OutlineStyle::Normal); }, writable);
+    cmd.define(ids::mnuBkBkgnd2, [this] { Outline(OutlineStyle::Inverted); }, writable);
+    cmd.define(ids::mnuNorm, [this] { NewWebPage(OutlineStyle::Normal); });
+    cmd.define(ids::mnuBkBkgnd, [this] { NewWebPage(OutlineStyle::Inverted); });
+    for (const char *name : {ids::d1, ids::d2, ids::d3, ids::e1, ids::e2, ids::e3}) {
         const QString item = QString::fromLatin1(name);
         // A hidden item has nothing to insert, whatever its shortcut or trigger.
         cmd.define(item, [this, item] { DtdClick(item); },
                    [this, item] { return !c_.editor.readOnly() && DtdLine(item.toStdString(), spec()).has_value(); });
     }
     // The cliptext window rebuilds its groups for the new combination once it is there.
-    cmd.defineChoice(QStringLiteral("mnuSpec1"), QStringLiteral("mnuSpec2"), c_.settings.html32);
-    cmd.defineChoice(QStringLiteral("mnuCssLevel1"), QStringLiteral("mnuCssLevel2"), c_.settings.css1);
-    connect(c_.frame.menu(QStringLiteral("mnuHtml")), &QMenu::aboutToShow, this, &TemplateController::mnuHtmlClick);
+    cmd.defineChoice(ids::mnuSpec1, ids::mnuSpec2, c_.settings.html32);
+    cmd.defineChoice(ids::mnuCssLevel1, ids::mnuCssLevel2, c_.settings.css1);
+    connect(c_.frame.menu(ids::mnuHtml), &QMenu::aboutToShow, this, &TemplateController::mnuHtmlClick);
     mnuHtmlClick();
 }
 
@@ -80,13 +82,13 @@ void TemplateController::mnuHtmlClick()
         QAction *a = c_.commands.action(QString::fromLatin1(d.name));
         a->setText(QString::fromStdString(d.caption));
         a->setVisible(d.visible);
-        if (std::string_view(d.name) == "d2")
+        if (std::string_view(d.name) == ids::d2)
             separator = d.visible;
     }
-    c_.commands.action(QStringLiteral("N39"))->setVisible(separator);
+    c_.commands.action(ids::N39)->setVisible(separator);
     // Preview needs a browsable document.
-    if (QAction *sbn = c_.commands.find(QStringLiteral("mnuSBN")))
-        sbn->setEnabled(c_.commands.isEnabled(QStringLiteral("mnuSBNDefault")));
+    if (QAction *sbn = c_.commands.find(ids::mnuSBN))
+        sbn->setEnabled(c_.commands.isEnabled(ids::mnuSBNDefault));
 }
 
 void TemplateController::DtdClick(const QString &item)

@@ -1,5 +1,6 @@
 #include "html/tidycontroller.h"
 
+#include "html/htmlids.h"
 #include "core/commands.h"
 #include "core/logic/settings.h"
 #include "core/qtstrings.h"
@@ -124,9 +125,9 @@ void TidyController::waitUntilIdle()
 
 void TidyController::wire()
 {
-    c_.commands.define(QStringLiteral("mnuTidy"), [this] { mnuTidyClick(); },
+    c_.commands.define(ids::mnuTidy, [this] { mnuTidyClick(); },
                        [this] { return c_.editor.plainText(); });
-    c_.commands.define(QStringLiteral("mnuTidyMessages"), [this] { focusMessages(); },
+    c_.commands.define(ids::mnuTidyMessages, [this] { focusMessages(); },
                        [this] { return panel_ != nullptr && !messages_.empty(); });
     connect(&c_.editor, &TmyR::changed, this, [this] {
         if (model_ && !marks_.empty())

@@ -1,5 +1,6 @@
 #include "shell/helpcontroller.h"
 
+#include "shell/shellids.h"
 #include "core/commands.h"
 #include "shell/help.h"
 #include "shell/logic/helptopics.h"
@@ -12,10 +13,10 @@ HelpController::HelpController(const Context &ctx, QObject *parent) : QObject(pa
 
 void HelpController::wire()
 {
-    c_.commands.define(QStringLiteral("mnuTopics"), [this] { HelpTopics1Click(); });
-    c_.commands.define(QStringLiteral("mnuUseHelp"), [this] { mnuUseHelpClick(); });
-    c_.commands.define(QStringLiteral("mnuSplash"), [this] { mnuSplashClick(); });
-    c_.commands.define(QStringLiteral("mnuAbout"), [this] { mnuAboutClick(); });
+    c_.commands.define(ids::mnuTopics, [this] { HelpTopics1Click(); });
+    c_.commands.define(ids::mnuUseHelp, [this] { mnuUseHelpClick(); });
+    c_.commands.define(ids::mnuSplash, [this] { mnuSplashClick(); });
+    c_.commands.define(ids::mnuAbout, [this] { mnuAboutClick(); });
 }
 
 void HelpController::HelpTopics1Click() { showHelpContext(c_.frame.frameWidget(), kContentsHelpContext); }

@@ -1,5 +1,7 @@
 #include "shell/optionscontroller.h"
 
+#include "core/coreids.h"
+#include "document/documentids.h"
 #include "core/commands.h"
 #include "core/images.h"
 #include "core/logic/settings.h"
@@ -11,7 +13,7 @@ namespace tavro {
 
 OptionsController::OptionsController(const Context &ctx, QObject *parent) : QObject(parent), c_(ctx) {}
 
-void OptionsController::wire() { c_.commands.define(QStringLiteral("mnuMore"), [this] { mnuMoreClick(); }); }
+void OptionsController::wire() { c_.commands.define(ids::mnuMore, [this] { mnuMoreClick(); }); }
 
 void OptionsController::showOptions(int page)
 {
@@ -21,8 +23,8 @@ void OptionsController::showOptions(int page)
 
 void OptionsController::applied()
 {
-    c_.commands.action(QStringLiteral("btnDelf"))
-        ->setIcon(commandIcon(QStringLiteral("btnDelf"), c_.settings.noRecycleBin ? 24 : 23));
+    c_.commands.action(ids::btnDelf)
+        ->setIcon(commandIcon(ids::btnDelf, c_.settings.noRecycleBin ? 24 : 23));
     c_.commands.refresh();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/printcontroller.h"
 
+#include "shell/shellids.h"
 #include "core/commands.h"
 #include "core/qtstrings.h"
 #include "core/shownfont.h"
@@ -27,8 +28,8 @@ PrintController::~PrintController() = default;
 
 void PrintController::wire()
 {
-    c_.commands.define(QStringLiteral("Print2"), [this] { Print2Click(); });
-    c_.commands.define(QStringLiteral("PrintSetup1"), [this] { PrintSetup1Click(); });
+    c_.commands.define(ids::Print2, [this] { Print2Click(); });
+    c_.commands.define(ids::PrintSetup1, [this] { PrintSetup1Click(); });
 }
 
 QPrinter &PrintController::printer()

@@ -1,5 +1,6 @@
 #include "shell/shortcutcontroller.h"
 
+#include "shell/shellids.h"
 #include "core/commands.h"
 #include "core/qtstrings.h"
 #include "platform/logic/fileio.h"
@@ -77,7 +78,7 @@ void ShortcutController::wire()
         c_.commands.defineCheck(q(kShortcutItems[p].item), [this, p] { return checked_[std::size_t(p)]; },
                                 [this, place] { toggle(place); });
     }
-    connect(c_.frame.menu(QStringLiteral("mnuSC")), &QMenu::aboutToShow, this, &ShortcutController::mnuSCClick);
+    connect(c_.frame.menu(ids::mnuSC), &QMenu::aboutToShow, this, &ShortcutController::mnuSCClick);
 }
 
 void ShortcutController::show(Place place, bool there)

@@ -67,8 +67,7 @@ TEST(Commands, EveryTableNameIsAViewOfACommandAndEveryCommandHasAView)
         EXPECT_EQ(id.toStdString(), row.command.empty() ? row.name : row.command) << row.name;
         EXPECT_TRUE(cmd.views(id).contains(cmd.action(view))) << row.name;
     };
-    for (auto rows : {std::span(kMainMenu, kMainMenuCount), std::span(kPopupMenu, kPopupMenuCount),
-                      std::span(kMainToolBar, kMainToolBarCount)})
+    for (auto rows : {mainMenuRows(), popupMenuRows(), mainToolBarRows()})
         for (const ViewRow &row : rows)
             if (!row.name.empty() && !(row.flags & (MF_Submenu | MF_Separator)))
                 check(row);

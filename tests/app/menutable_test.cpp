@@ -16,9 +16,9 @@ using namespace tavro;
 
 namespace {
 
-std::span<const ViewRow> mainMenu() { return {kMainMenu, std::size_t(kMainMenuCount)}; }
-std::span<const ViewRow> popupMenu() { return {kPopupMenu, std::size_t(kPopupMenuCount)}; }
-std::span<const ViewRow> toolBar() { return {kMainToolBar, std::size_t(kMainToolBarCount)}; }
+std::span<const ViewRow> mainMenu() { return mainMenuRows(); }
+std::span<const ViewRow> popupMenu() { return popupMenuRows(); }
+std::span<const ViewRow> toolBar() { return mainToolBarRows(); }
 
 bool has(unsigned flags, MenuFlag f) { return (flags & f) != 0; }
 

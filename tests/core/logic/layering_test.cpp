@@ -1,6 +1,8 @@
 // The layers link only downwards: every #include of ours and every forward declaration of one of
 // our types is checked against the edges in src/layers.txt (the table CMake links by), so an
-// upward dependency fails here instead of hiding in a declaration.
+// upward dependency fails here instead of hiding in a declaration. Command, menu and view ids
+// too: a layer names an id of a layer above it neither by the constant (an include) nor by
+// its text in a string.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -107,6 +109,77 @@ std::vector<std::string> violations(const Edges &edges, const std::vector<Source
         }
     }
     return found;
+}
+
+// Files that still name ids of higher layers by their text, each until its own change lands.
+const std::set<std::string> kIdTextAllowed = {
+    // The drawn-icon table is keyed by toolbar object names, and the recent-files controller
+    // asks for icons by those names.
+    "core/images.cpp",
+    // The settings key table names the view that shows each key; the app's settings test checks them.
+    "core/logic/settingskeys.cpp",
+};
+
+// Where each id is declared: `inline constexpr char Name[] = "value";` in a layer's ids header.
+std::map<std::string, std::string> idOwners(const std::vector<SourceFile> &files)
+{
+    const std::regex declared(R"re(^inline constexpr char \w+\[\] = "([^"]+)";)re");
+    std::map<std::string, std::string> owner;
+    for (const SourceFile &f : files)
+        if (f.rel.filename().string().ends_with("ids.h"))
+            for (const std::string &line : f.lines)
+                if (std::smatch m; std::regex_search(line, m, declared))
+                    owner.emplace(m[1], f.layer);
+    return owner;
+}
+
+// String literals, anywhere in a line, that spell an id a layer may not use.
+std::vector<std::string> idViolations(const Edges &edges, const std::vector<SourceFile> &files,
+                                      const std::set<std::string> &allowed)
+{
+    const auto owner = idOwners(files);
+    const std::regex literal(R"re("([A-Za-z_][A-Za-z0-9_]*)")re");
+    std::vector<std::string> found;
+    for (const SourceFile &f : files) {
+        if (allowed.contains(f.rel.string()))
+            continue;
+        for (const std::string &line : f.lines)
+            for (std::sregex_iterator it(line.begin(), line.end(), literal), end; it != end; ++it) {
+                const auto o = owner.find((*it)[1]);
+                if (o != owner.end() && !edgeAllowed(edges, f.layer, o->second))
+                    found.push_back(f.rel.string() + ": \"" + o->first + "\" is an id of " + o->second);
+            }
+    }
+    return found;
+}
+
+TEST(Layering, NoLayerSpellsAnIdOfALayerAboveIt)
+{
+    const Edges edges = readEdges();
+    const std::vector<SourceFile> files = sources();
+    EXPECT_GT(idOwners(files).size(), 200u) << "the ids headers were not found";
+    for (const std::string &v : idViolations(edges, files, kIdTextAllowed))
+        ADD_FAILURE() << v;
+}
+
+TEST(Layering, AnUpwardIdFailsByTextAndByInclude)
+{
+    const Edges edges = readEdges();
+    std::vector<SourceFile> files = {
+        {"app/appids.h", "app", false, {"inline constexpr char mnuClone[] = \"mnuClone\";"}},
+        {"editing/editingids.h", "editing", false, {"inline constexpr char Undo1[] = \"Undo1\";"}},
+        {"html/colors.cpp", "html", false, {"cmd.trigger(QStringLiteral(\"mnuClone\"));", "cmd.define(\"Undo1\");"}},
+        {"html/more.cpp", "html", false, {"#include \"app/appids.h\""}},
+        {"app/window.cpp", "app", false, {"cmd.define(\"mnuClone\");", "cmd.trigger(\"Undo1\");"}},
+    };
+    const auto byText = idViolations(edges, files, {});
+    ASSERT_EQ(byText.size(), 2u);
+    EXPECT_NE(byText[0].find("\"mnuClone\" is an id of app"), std::string::npos) << byText[0];
+    EXPECT_NE(byText[1].find("\"Undo1\" is an id of editing"), std::string::npos) << byText[1];
+    const auto byInclude = violations(edges, files);
+    ASSERT_EQ(byInclude.size(), 1u);
+    EXPECT_NE(byInclude[0].find("app/appids.h"), std::string::npos);
+    EXPECT_TRUE(idViolations(edges, files, {"html/colors.cpp"}).empty());
 }
 
 TEST(Layering, IncludesAndDeclarationsFollowTheEdges)
