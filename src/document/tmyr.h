@@ -1,7 +1,7 @@
 #pragma once
 // The editor control: one facade over the plain-text editor (Scintilla, raw bytes,
 // byte offsets, CR LF counts two) and the RTF view (QTextEdit, a paragraph break
-// counting as the two characters CR LF).
+// counting as the two characters CR LF), each a backend chosen when the mode changes.
 #include "document/logic/colouring.h"
 #include "document/rtfdocument.h"
 
@@ -12,23 +12,22 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include <QPointer>
-
 class QAbstractScrollArea;
-class QKeyEvent;
 class QStackedLayout;
-class ScintillaEditBase;
 class QTextEdit;
 
 namespace tavro {
 
-class SelectionMime;
+class EditorBackend;
+class PlainEditor;
+class RichEditor;
 
 class TmyR : public QWidget {
     Q_OBJECT
@@ -75,7 +74,7 @@ public:
     // the editor font.
     std::string rtf() const;
     // True when the text is shown as UTF-8 (else each byte is one character).
-    bool isUtf8() const { return utf8_; }
+    bool isUtf8() const;
     // Text as this document holds it: UTF-8, or in a plain document shown as Latin-1 one byte a
     // character (a character beyond Latin-1 stays UTF-8 there, so it matches nothing).
     std::string bytesOf(const QString &text) const;
@@ -175,7 +174,7 @@ public:
     void setSelectionColor(ColorCode color);
 
     // Syntax colouring by a lexer. Set it before the text is loaded: only what is shown gets styled.
-    Colouring colouring() const { return colouring_; }
+    Colouring colouring() const;
     void setColouring(Colouring mode);
     // What the text at pos is coloured as; styles up to pos first when it has not been shown.
     SyntaxRole roleAt(std::int64_t pos);
@@ -184,7 +183,7 @@ public:
     // The longest line's length without its line break; counted once per version of the text.
     std::int64_t longestLine() const;
     // A margin of line numbers, as wide as the line count's digits (at least four).
-    bool lineNumbers() const { return lineNumbers_; }
+    bool lineNumbers() const;
     void setLineNumbers(bool on);
     int lineNumberWidth() const; // in pixels, 0 when hidden
 
@@ -250,39 +249,28 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void customEvent(QEvent *event) override;
 
 private:
-    long sci(unsigned int msg, unsigned long w = 0, long l = 0) const;
+    // The backends are the facade's own rooms: they report changes and loads through these.
+    friend class PlainEditor;
+    friend class RichEditor;
     // Whether replacing `removed` bytes by `added` keeps the text within kTextLimit; if not, says
     // so through textLimitReached().
     bool roomFor(std::int64_t removed, std::uint64_t added);
-    bool pasteFits();
-    long sciPtr(unsigned int msg, unsigned long w, const void *p) const;
     void schedule();
-    void startLoad();
-    void applyWrap();
-    void finishLoad(bool readOnly);
-    void finishRichLoad();
-    void deferFirstPaint();
+    void noteChange();                     // the text or the modified state changed
+    void noteRefused(const QString &text); // typed text the one-byte document cannot hold
+    void loaded();                         // a whole-content load has finished
+    RichEditor &rich();                    // created on first use
     bool handleFileDrop(QEvent *event);
-    void setCodePage(bool utf8);
     void applyColors();
     void applyFont();
-    void applySyntaxStyles();
-    void updateLineNumberMargin();
-    void keepLazyCopy();
-    int toRich(std::int64_t pos) const;   // our position -> QTextDocument position
-    std::int64_t fromRich(int pos) const; // QTextDocument position -> ours
 
-    bool claimsKey(const QKeyEvent *key) const;
-    void publishPrimary(bool nonEmpty);
-
-    ScintillaEditBase *sci_ = nullptr;
-    QTextEdit *rich_ = nullptr;
+    std::unique_ptr<PlainEditor> plainEditor_;
+    std::unique_ptr<RichEditor> richEditor_;
+    EditorBackend *editor_ = nullptr; // the backend of the current mode
     QStackedLayout *stack_ = nullptr;
     bool plain_ = true;
-    bool utf8_ = true;
     bool wordWrap_ = false;
     bool forcedModified_ = false;
     int eventMask_ = 1;
@@ -292,18 +280,10 @@ private:
     bool documentLf_ = false;
     bool changePending_ = false;
     std::int64_t lastSelStart_ = -1, lastSelEnd_ = -1;
-    Colouring colouring_ = Colouring::None;
-    bool lineNumbers_ = false;
-    int marginDigits_ = 0;
-    mutable std::int64_t longestLine_ = -1; // -1: not counted since the last change
-    bool longLineCheck_ = false;            // an insertion may have made a line too long to colour
-    QString refused_;                       // a refused character not yet announced
+    QString refused_; // a refused character not yet announced
     QFont font_;
     QColor bg_ = Qt::white, fg_ = Qt::black;
     QObject *keyFilter_ = nullptr;
-    QPointer<SelectionMime> lazyCopy_; // owned by the clipboard
-    QPointer<SelectionMime> lazyPrimary_; // X11's primary selection, owned by the clipboard
-    std::vector<std::pair<int, unsigned int>> keys_; // the editor's key bindings: Qt key, command
 };
 
 } // namespace tavro

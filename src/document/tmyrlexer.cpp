@@ -206,4 +206,141 @@ void HtmlCssLexer::Lex(Sci_PositionU startPos, Sci_Position length, int initStyl
 
 Scintilla::ILexer5 *HypertextWithCss() { return new HtmlCssLexer(); }
 
+namespace {
+
+using R = SyntaxRole;
+
+// Roles of the HTML and XML lexer's styles (its scripts and PHP included).
+SyntaxRole hypertextRole(int style)
+{
+    if (style >= kEmbeddedCssStyles)
+        return cssRole(style - kEmbeddedCssStyles);
+    switch (style) {
+    case SCE_H_TAG: case SCE_H_TAGUNKNOWN: case SCE_H_TAGEND: case SCE_H_XMLSTART: case SCE_H_XMLEND:
+        return R::Tag;
+    case SCE_H_ATTRIBUTE: case SCE_H_ATTRIBUTEUNKNOWN: return R::Attribute;
+    case SCE_H_NUMBER: return R::Number;
+    case SCE_H_DOUBLESTRING: case SCE_H_SINGLESTRING: case SCE_H_VALUE: return R::Value;
+    case SCE_H_COMMENT: case SCE_H_XCCOMMENT: case SCE_H_SGML_COMMENT: case SCE_H_SGML_1ST_PARAM_COMMENT:
+        return R::Comment;
+    case SCE_H_ENTITY: case SCE_H_SGML_ENTITY: return R::Entity;
+    case SCE_H_SCRIPT: case SCE_H_ASP: case SCE_H_ASPAT: case SCE_H_QUESTION: case SCE_H_CDATA:
+    case SCE_H_SGML_DEFAULT: case SCE_H_SGML_COMMAND: case SCE_H_SGML_1ST_PARAM: case SCE_H_SGML_SPECIAL:
+    case SCE_H_SGML_BLOCK_DEFAULT:
+        return R::Special;
+    case SCE_H_SGML_DOUBLESTRING: case SCE_H_SGML_SIMPLESTRING: return R::Value;
+    case SCE_HPHP_HSTRING: case SCE_HPHP_SIMPLESTRING: return R::Value;
+    case SCE_HPHP_WORD: return R::Keyword;
+    case SCE_HPHP_NUMBER: return R::Number;
+    case SCE_HPHP_VARIABLE: case SCE_HPHP_HSTRING_VARIABLE: case SCE_HPHP_COMPLEX_VARIABLE: return R::Attribute;
+    case SCE_HPHP_COMMENT: case SCE_HPHP_COMMENTLINE: return R::Comment;
+    default: break;
+    }
+    // Client-side JavaScript and the same styles shifted for ASP's.
+    for (int base : {SCE_HJ_START, SCE_HJA_START}) {
+        switch (style - base + SCE_HJ_START) {
+        case SCE_HJ_START: return R::Special;
+        case SCE_HJ_COMMENT: case SCE_HJ_COMMENTLINE: case SCE_HJ_COMMENTDOC: return R::Comment;
+        case SCE_HJ_NUMBER: return R::Number;
+        case SCE_HJ_KEYWORD: return R::Keyword;
+        case SCE_HJ_DOUBLESTRING: case SCE_HJ_SINGLESTRING: case SCE_HJ_STRINGEOL: case SCE_HJ_REGEX: return R::Value;
+        default: break;
+        }
+    }
+    return R::Text;
+}
+
+SyntaxRole javaScriptRole(int style)
+{
+    switch (style) {
+    case SCE_C_COMMENT: case SCE_C_COMMENTLINE: case SCE_C_COMMENTDOC: case SCE_C_COMMENTLINEDOC:
+    case SCE_C_COMMENTDOCKEYWORD: case SCE_C_COMMENTDOCKEYWORDERROR:
+        return R::Comment;
+    case SCE_C_NUMBER: return R::Number;
+    case SCE_C_WORD: case SCE_C_WORD2: return R::Keyword;
+    case SCE_C_STRING: case SCE_C_CHARACTER: case SCE_C_STRINGEOL: case SCE_C_REGEX: case SCE_C_STRINGRAW:
+    case SCE_C_VERBATIM: case SCE_C_TRIPLEVERBATIM: case SCE_C_ESCAPESEQUENCE:
+        return R::Value;
+    default: return R::Text;
+    }
+}
+
+const char *const kJavaScriptWords =
+    "async await break case catch class const continue debugger default delete do else export extends false "
+    "finally for function if import in instanceof let new null of return static super switch this throw true "
+    "try typeof undefined var void while with yield";
+const char *const kPhpWords =
+    "abstract and array as break callable case catch class clone const continue declare default die do echo "
+    "else elseif empty enddeclare endfor endforeach endif endswitch endwhile eval exit extends false final "
+    "finally fn for foreach function global goto if implements include include_once instanceof insteadof "
+    "interface isset list match namespace new null or print private protected public readonly require "
+    "require_once return static switch throw trait true try unset use var while xor yield";
+
+// Declarations the HTML lexer knows after "<!"; any other word there is shown as an error.
+const char *const kSgmlWords = "DOCTYPE doctype ELEMENT ATTLIST ENTITY NOTATION";
+
+const LexerSetting kHtmlSettings[] = {
+    {LexerSetting::Keywords, 1, nullptr, kJavaScriptWords},
+    {LexerSetting::Keywords, 4, nullptr, kPhpWords},
+    {LexerSetting::Keywords, 5, nullptr, kSgmlWords},
+};
+const LexerSetting kXmlSettings[] = {
+    {LexerSetting::Keywords, 5, nullptr, kSgmlWords},
+};
+const LexerSetting kJavaScriptSettings[] = {
+    {LexerSetting::Keywords, 0, nullptr, kJavaScriptWords},
+    {LexerSetting::Property, 0, "lexer.cpp.backquoted.strings", "1"},
+};
+
+} // namespace
+
+SyntaxRole cssRole(int style)
+{
+    switch (style) {
+    case SCE_CSS_TAG: case SCE_CSS_CLASS: case SCE_CSS_ID: case SCE_CSS_PSEUDOCLASS: case SCE_CSS_UNKNOWN_PSEUDOCLASS:
+    case SCE_CSS_PSEUDOELEMENT: case SCE_CSS_EXTENDED_PSEUDOCLASS: case SCE_CSS_EXTENDED_PSEUDOELEMENT:
+    case SCE_CSS_ATTRIBUTE:
+        return R::Tag;
+    case SCE_CSS_IDENTIFIER: case SCE_CSS_UNKNOWN_IDENTIFIER: case SCE_CSS_IDENTIFIER2: case SCE_CSS_IDENTIFIER3:
+    case SCE_CSS_EXTENDED_IDENTIFIER: case SCE_CSS_VARIABLE:
+        return R::Attribute;
+    case SCE_CSS_VALUE: case SCE_CSS_DOUBLESTRING: case SCE_CSS_SINGLESTRING: return R::Value;
+    case SCE_CSS_COMMENT: return R::Comment;
+    case SCE_CSS_IMPORTANT: case SCE_CSS_DIRECTIVE: case SCE_CSS_GROUP_RULE: return R::Keyword;
+    default: return R::Text;
+    }
+}
+
+SyntaxRole RoleOf(Colouring mode, int style)
+{
+    switch (mode) {
+    case Colouring::Html:
+    case Colouring::Xml: return hypertextRole(style);
+    case Colouring::Css: return cssRole(style);
+    case Colouring::JavaScript: return javaScriptRole(style);
+    default: return R::Text;
+    }
+}
+
+Scintilla::ILexer5 *LexerFor(Colouring mode)
+{
+    switch (mode) {
+    case Colouring::Html: return HypertextWithCss();
+    case Colouring::Xml: return CreateLexer("xml");
+    case Colouring::Css: return CreateLexer("css");
+    case Colouring::JavaScript: return CreateLexer("cpp");
+    default: return CreateLexer("null");
+    }
+}
+
+std::span<const LexerSetting> LexerSettingsFor(Colouring mode)
+{
+    switch (mode) {
+    case Colouring::Html: return kHtmlSettings;
+    case Colouring::Xml: return kXmlSettings;
+    case Colouring::JavaScript: return kJavaScriptSettings;
+    default: return {};
+    }
+}
+
 } // namespace tavro
