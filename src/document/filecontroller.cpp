@@ -1,5 +1,6 @@
 // The file commands' owner: their registration with their rules, and the error box they share.
 #include "document/filecontroller.h"
+#include "document/documentids.h"
 
 #include "core/commands.h"
 #include "core/qtstrings.h"
@@ -25,21 +26,21 @@ void FileController::wire()
     CommandRegistry &cmd = c_.commands;
     auto onDisk = [this] { return document_.DocumentOnDisk(); };
     auto savable = [this] { return !(c_.doc.IsBinary && saveRefused_); };
-    cmd.define(QStringLiteral("New"), [this] { NewClick(); });
-    cmd.define(QStringLiteral("Open"), [this] { OpenClick(); });
-    cmd.define(QStringLiteral("mnuInsertf"), [this] { mnuInsertfClick(); }, [this] { return !c_.editor.readOnly(); });
-    cmd.define(QStringLiteral("mnuReload"), [this] { mnpReloadClick(); });
-    cmd.define(QStringLiteral("Save"), [this] { SaveClick(); }, savable);
-    cmd.setViewRule(QStringLiteral("btnSave"), [this] { return c_.editor.modified(); });
-    cmd.define(QStringLiteral("SaveAs"), [this] { SaveAsClick(); }, savable);
-    cmd.define(QStringLiteral("mnuSaveCopyAs"), [this] { mnuSaveCopyAsClick(); }, onDisk);
-    cmd.define(QStringLiteral("mnuSaveSelAs"), [this] { mnuSaveSelAsClick(); },
+    cmd.define(ids::New, [this] { NewClick(); });
+    cmd.define(ids::Open, [this] { OpenClick(); });
+    cmd.define(ids::mnuInsertf, [this] { mnuInsertfClick(); }, [this] { return !c_.editor.readOnly(); });
+    cmd.define(ids::mnuReload, [this] { mnpReloadClick(); });
+    cmd.define(ids::Save, [this] { SaveClick(); }, savable);
+    cmd.setViewRule(ids::btnSave, [this] { return c_.editor.modified(); });
+    cmd.define(ids::SaveAs, [this] { SaveAsClick(); }, savable);
+    cmd.define(ids::mnuSaveCopyAs, [this] { mnuSaveCopyAsClick(); }, onDisk);
+    cmd.define(ids::mnuSaveSelAs, [this] { mnuSaveSelAsClick(); },
                [this] { return c_.editor.selLength() > 0; });
-    cmd.define(QStringLiteral("mnuMVF"), [this] { mnuMVFClick(); }, onDisk);
-    cmd.define(QStringLiteral("mnuDelf"), [this] { mnuDelfClick(); }, onDisk);
-    cmd.define(QStringLiteral("mnuCPNn"), [this] { mnuCPNnClick(); });
-    cmd.define(QStringLiteral("mnuExpCr"), [this] { ExpsClick(false); });
-    cmd.define(QStringLiteral("mnuExpLf"), [this] { ExpsClick(true); });
+    cmd.define(ids::mnuMVF, [this] { mnuMVFClick(); }, onDisk);
+    cmd.define(ids::mnuDelf, [this] { mnuDelfClick(); }, onDisk);
+    cmd.define(ids::mnuCPNn, [this] { mnuCPNnClick(); });
+    cmd.define(ids::mnuExpCr, [this] { ExpsClick(false); });
+    cmd.define(ids::mnuExpLf, [this] { ExpsClick(true); });
     c_.frame.frameWidget()->installEventFilter(this);
 }
 

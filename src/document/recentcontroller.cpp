@@ -1,4 +1,5 @@
 #include "document/recentcontroller.h"
+#include "document/documentids.h"
 
 #include "core/commands.h"
 #include "core/logic/settings.h"
@@ -45,7 +46,7 @@ void RecentController::wire(QMenu *reopen, FileController &files)
     std::vector<ViewRow> items;
     for (int i = 0; i < RecentFiles::kCapacity; ++i)
         items.push_back({reopen->objectName().toStdString(), mruName(i).toStdString(), "", "", "", MF_Hidden});
-    ViewBuilder(cmd, c_.frame.frameWidget()).addMenuRows(items, QStringLiteral("MRUSeparator"));
+    ViewBuilder(cmd, c_.frame.frameWidget()).addMenuRows(items, ids::MRUSeparator);
     for (int i = 0; i < RecentFiles::kCapacity; ++i)
         cmd.define(mruName(i), [this, i] { MRUClick(i); });
     connect(reopen, &QMenu::aboutToShow, this, &RecentController::RebuildRecentMenu);
@@ -55,19 +56,19 @@ void RecentController::wire(QMenu *reopen, FileController &files)
     connect(&files, &FileController::fileGone, this, &RecentController::fileGone);
     connect(&document_, &DocumentController::diskStateChanged, this, &RecentController::UpdateReloadCommand);
 
-    cmd.define(QStringLiteral("mnuRL"), [this] { mnuRLClick(); });
-    cmd.define(QStringLiteral("mnuRFl"), [this] { mnuRFlClick(); });
-    cmd.define(QStringLiteral("mnuRAll"), [this] { mnuRAllClick(); });
-    cmd.defineToggle(QStringLiteral("mnuNO"), c_.settings.nameOnly);
-    cmd.defineToggle(QStringLiteral("mnuShortName"), c_.settings.shortNames,
+    cmd.define(ids::mnuRL, [this] { mnuRLClick(); });
+    cmd.define(ids::mnuRFl, [this] { mnuRFlClick(); });
+    cmd.define(ids::mnuRAll, [this] { mnuRAllClick(); });
+    cmd.defineToggle(ids::mnuNO, c_.settings.nameOnly);
+    cmd.defineToggle(ids::mnuShortName, c_.settings.shortNames,
                      [this] { document_.SetDocumentName(c_.doc.FileName); });
 
     // The Open button's drop-down is the same submenu.
-    QToolButton *open = c_.frame.toolButton(QStringLiteral("btnOpen"));
+    QToolButton *open = c_.frame.toolButton(ids::btnOpen);
     open->setMenu(reopen);
     open->setPopupMode(QToolButton::MenuButtonPopup);
     open->installEventFilter(this);
-    c_.frame.toolButton(QStringLiteral("btnReload"))->installEventFilter(this);
+    c_.frame.toolButton(ids::btnReload)->installEventFilter(this);
 }
 
 bool RecentController::eventFilter(QObject *watched, QEvent *e)
@@ -139,15 +140,15 @@ void RecentController::HideRecentSeparators()
 void RecentController::UpdateReloadCommand()
 {
     const ReloadCommandView view = ReloadCommandFor(document_.DocumentOnDisk(), recent_);
-    QAction *button = c_.commands.action(QStringLiteral("btnReload"));
+    QAction *button = c_.commands.action(ids::btnReload);
     // Quick Open shows the open picture so the two modes look different.
-    button->setIcon(view.reloadMode ? commandIcon(QStringLiteral("btnReload"), view.buttonImage)
-                                    : commandIcon(QStringLiteral("btnOpen"), view.buttonImage));
+    button->setIcon(view.reloadMode ? commandIcon(ids::btnReload, view.buttonImage)
+                                    : commandIcon(ids::btnOpen, view.buttonImage));
     button->setProperty("image", view.buttonImage);
     for (const char *n : {"mnuReload", "mnpReload"}) {
         QAction *a = c_.commands.action(QString::fromLatin1(n));
         if (view.menuImage)
-            a->setIcon(commandIcon(QStringLiteral("btnReload"), *view.menuImage));
+            a->setIcon(commandIcon(ids::btnReload, *view.menuImage));
         a->setText(qPath(view.caption));
         setHint(a, view.hint);
     }
@@ -155,15 +156,15 @@ void RecentController::UpdateReloadCommand()
 
 void RecentController::btnReloadMouseMove()
 {
-    QAction *button = c_.commands.action(QStringLiteral("btnReload"));
+    QAction *button = c_.commands.action(ids::btnReload);
     const bool reloadMode = button->property("image").toInt() != 22;
     setHint(button, ReloadButtonHint(reloadMode, recent_, c_.settings.fullPath));
 }
 
 void RecentController::btnOpenMouseMove()
 {
-    setHint(c_.commands.action(QStringLiteral("btnOpen")), kOpenButtonHint);
-    if (QAction *reopen = c_.commands.find(QStringLiteral("mnuReOpen"))) {
+    setHint(c_.commands.action(ids::btnOpen), kOpenButtonHint);
+    if (QAction *reopen = c_.commands.find(ids::mnuReOpen)) {
         reopen->setToolTip(QString());
         reopen->setStatusTip(QString());
     }
