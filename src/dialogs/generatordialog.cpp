@@ -121,6 +121,25 @@ void GeneratorDialog::placeButtonsAfter(QWidget *last)
     setTabOrder(cancel_, help_);
 }
 
+void GeneratorDialog::setVisible(bool visible)
+{
+    // A frameless window moved between its creation and its mapping tells the desktop its
+    // place only once; a reparenting window manager that still has its frame at the origin
+    // then makes the toolkit believe that origin, and every popup and pointer move of the
+    // dialog lands that far away. Placed first, the window is created where it stays.
+    if (visible && !testAttribute(Qt::WA_WState_Created) && !testAttribute(Qt::WA_Moved)) {
+        ensurePolished();
+        if (!testAttribute(Qt::WA_Resized)) {
+            adjustSize();
+            setAttribute(Qt::WA_Resized, false);
+        }
+        place();
+    }
+    QDialog::setVisible(visible);
+}
+
+void GeneratorDialog::place() { adjustPosition(parentWidget()); }
+
 bool GeneratorDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == title_) {
