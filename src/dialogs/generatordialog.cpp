@@ -123,12 +123,14 @@ void GeneratorDialog::placeButtonsAfter(QWidget *last)
 
 void GeneratorDialog::setVisible(bool visible)
 {
-    // A frameless window moved between its creation and its mapping tells the desktop its
-    // place only once; a reparenting window manager that still has its frame at the origin
-    // then makes the toolkit believe that origin, and every popup and pointer move of the
-    // dialog lands that far away. Placed first, the window is created where it stays.
+    // Moved after its window exists but before it is mapped, the dialog can be left believing
+    // it sits where a reparenting window manager first put its frame (the origin), and its
+    // lists and pointer moves land that far off; placed first, the window is made in place.
     if (visible && !testAttribute(Qt::WA_WState_Created) && !testAttribute(Qt::WA_Moved)) {
+        // Sized as showing would size it, so the place is final.
         ensurePolished();
+        if (layout())
+            layout()->activate();
         if (!testAttribute(Qt::WA_Resized)) {
             adjustSize();
             setAttribute(Qt::WA_Resized, false);

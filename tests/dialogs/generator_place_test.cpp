@@ -1,6 +1,6 @@
 // Where a generator dialog opens and where its drop-down lists open: the dialog has its place
-// before its window is shown (a window manager that reparents it is told no later move it
-// could get wrong), and after several openings and a drag by its title strip a list still
+// and size when its native window is made (a reparenting window manager is told no later move
+// it could get wrong), and after several openings and a drag by its title strip a list still
 // opens at its box.
 #include "dialogs/generatordialog.h"
 #include "support/markedwindow.h"
@@ -10,8 +10,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPlatformSurfaceEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,21 +27,31 @@ using tavro::test::onModal;
 
 namespace {
 
-// The place each generator dialog had when it was about to be shown, before its own handling.
-class ShowPlaces : public QObject {
+// The place and size each generator dialog had when its native window was made.
+class MadePlaces : public QObject {
 public:
-    ShowPlaces() { qApp->installEventFilter(this); }
-    ~ShowPlaces() override { qApp->removeEventFilter(this); }
-    QPoint last;
+    MadePlaces() { qApp->installEventFilter(this); }
+    ~MadePlaces() override { qApp->removeEventFilter(this); }
+    QRect last;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && qobject_cast<GeneratorDialog *>(watched))
-            last = static_cast<QWidget *>(watched)->pos();
+        if (event->type() == QEvent::PlatformSurface &&
+            static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType() ==
+                QPlatformSurfaceEvent::SurfaceCreated)
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (top->windowHandle() == watched && qobject_cast<GeneratorDialog *>(top))
+                    last = top->geometry();
         return false;
     }
 };
+
+std::string text(QRect r)
+{
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
 
 std::pair<int, int> xy(QPoint p) { return {p.x(), p.y()}; }
 
@@ -64,16 +76,17 @@ TEST(GeneratorPlace, PlacedBeforeShownAndListsOpenAtTheirBoxes)
     const Opener openers[] = {
         {"mnuCusFont", "cbSize", true},
         {"mnuCusTable", "cbBgcolor", true},
+        {"mnuCusLists", "cbSoli", true},
         {"mnuOutlineMe", "cbCtype", false},
     };
     MarkedWindow w;
     w.load("|");
-    ShowPlaces shown;
+    MadePlaces made;
     for (const Opener &o : openers) {
         for (int round = 0; round < 3; ++round) {
             SCOPED_TRACE(std::string(o.command) + " opening " + std::to_string(round + 1));
             onModal([&](QWidget *d) {
-                EXPECT_EQ(xy(d->pos()), xy(shown.last)) << "moved after its window was made";
+                EXPECT_EQ(text(d->geometry()), text(made.last)) << "moved or resized after its window was made";
                 const QRect avail = d->screen()->availableGeometry();
                 const QPoint centre = d->frameGeometry().center();
                 const QPoint over = o.overParent ? w.form.frameGeometry().center() : avail.center();
