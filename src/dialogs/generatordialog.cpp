@@ -115,6 +115,27 @@ void GeneratorDialog::placeButtonsAfter(QWidget *last)
     setTabOrder(cancel_, help_);
 }
 
+void GeneratorDialog::setVisible(bool visible)
+{
+    // Moved after its window exists but before it is mapped, the dialog can be left believing
+    // it sits where a reparenting window manager first put its frame (the origin), and its
+    // lists and pointer moves land that far off; placed first, the window is made in place.
+    if (visible && !testAttribute(Qt::WA_WState_Created) && !testAttribute(Qt::WA_Moved)) {
+        // Sized as showing would size it, so the place is final.
+        ensurePolished();
+        if (layout())
+            layout()->activate();
+        if (!testAttribute(Qt::WA_Resized)) {
+            adjustSize();
+            setAttribute(Qt::WA_Resized, false);
+        }
+        place();
+    }
+    QDialog::setVisible(visible);
+}
+
+void GeneratorDialog::place() { adjustPosition(parentWidget()); }
+
 bool GeneratorDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == title_) {

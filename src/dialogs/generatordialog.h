@@ -31,6 +31,8 @@ public:
 
 public slots:
     void accept() override;
+    // The first showing places the dialog before its native window exists (see place()).
+    void setVisible(bool visible) override;
 
 protected:
     // The dialog's own controls go here, between the title strip and the buttons.
@@ -42,6 +44,9 @@ protected:
     // Tab goes from last to OK, Cancel and Help: the buttons are made before the controls.
     void placeButtonsAfter(QWidget *last);
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Where the dialog first opens: centred over its parent. Called once, sized, while the
+    // dialog has no native window yet.
+    virtual void place();
 
 private:
     QLabel *title_ = nullptr;

@@ -249,9 +249,15 @@ std::optional<std::string> TfrmCustomize::ask(QWidget *parent, DocumentFacts doc
 void TfrmCustomize::showEvent(QShowEvent *event)
 {
     GeneratorDialog::showEvent(event);
+    edtTitle_->setFocus();
+}
+
+void TfrmCustomize::place()
+{
     if (QScreen *s = screen())
         move(s->availableGeometry().center() - rect().center());
-    edtTitle_->setFocus();
+    else
+        GeneratorDialog::place();
 }
 
 NewPageOptions TfrmCustomize::options(const TextBytes &conv) const

@@ -43,6 +43,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void place() override;
 
 private:
     QCheckBox *row(const char *caption, const QString &name);
