@@ -2,6 +2,8 @@
 // Ids of the main window's own commands, menus and views.
 // Each value is the object name of the view; code names views and commands only by these.
 
+#include "core/coreids.h"
+
 namespace tavro::ids {
 
 inline constexpr char mnuClone[] = "mnuClone";
@@ -23,9 +25,5 @@ inline constexpr char mnuSaveSettings[] = "mnuSaveSettings";
 inline constexpr char mnuOntop[] = "mnuOntop";
 inline constexpr char mnuFullPath[] = "mnuFullPath";
 inline constexpr char mnpExit[] = "mnpExit";
-inline constexpr char btnWordWrap[] = "btnWordWrap";
-inline constexpr char btnReverseColors[] = "btnReverseColors";
-inline constexpr char btnOntop[] = "btnOntop";
-inline constexpr char btnExit[] = "btnExit";
 
 } // namespace tavro::ids

@@ -18,4 +18,29 @@ inline constexpr char mnuMore[] = "mnuMore";
 inline constexpr char mnuHtml[] = "mnuHtml";
 inline constexpr char Help2[] = "Help2";
 
+// The main toolbar's buttons: the core draws their pictures.
+inline constexpr char btnNew[] = "btnNew";
+inline constexpr char btnWdoc[] = "btnWdoc";
+inline constexpr char btnOpen[] = "btnOpen";
+inline constexpr char btnSave[] = "btnSave";
+inline constexpr char btnSA[] = "btnSA";
+inline constexpr char btnCopy[] = "btnCopy";
+inline constexpr char btnPaste[] = "btnPaste";
+inline constexpr char btnCut[] = "btnCut";
+inline constexpr char btnDel[] = "btnDel";
+inline constexpr char btnUndo[] = "btnUndo";
+inline constexpr char btnFind[] = "btnFind";
+inline constexpr char btnReplace[] = "btnReplace";
+inline constexpr char btnFagain[] = "btnFagain";
+inline constexpr char btnIndent[] = "btnIndent";
+inline constexpr char btnWordWrap[] = "btnWordWrap";
+inline constexpr char btnReverseColors[] = "btnReverseColors";
+inline constexpr char btnSetColor[] = "btnSetColor";
+inline constexpr char btnReload[] = "btnReload";
+inline constexpr char btnCtxt[] = "btnCtxt";
+inline constexpr char btnVhtb[] = "btnVhtb";
+inline constexpr char btnOntop[] = "btnOntop";
+inline constexpr char btnDelf[] = "btnDelf";
+inline constexpr char btnExit[] = "btnExit";
+
 } // namespace tavro::ids

@@ -1,5 +1,7 @@
 #include "core/images.h"
 
+#include "core/coreids.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QIconEngine>
@@ -137,33 +139,29 @@ struct IconDef {
 const QHash<QString, IconDef> &byName()
 {
     static const QHash<QString, IconDef> map = {
-        {"btnNew", {"document-new", "new"}},
-        {"New", {"document-new", "new"}},
-        {"btnWdoc", {"text-html", "wdoc"}},
-        {"btnOpen", {"document-open", "open"}},
-        {"Open", {"document-open", "open"}},
-        {"btnSave", {"document-save", "save"}},
-        {"Save", {"document-save", "save"}},
-        {"btnSA", {"edit-select-all", "selectall"}},
-        {"btnCopy", {"edit-copy", "copy"}},
-        {"btnPaste", {"edit-paste", "paste"}},
-        {"btnCut", {"edit-cut", "cut"}},
-        {"btnDel", {"edit-delete", "delete"}},
-        {"btnUndo", {"edit-undo", "undo"}},
-        {"btnFind", {"edit-find", "find"}},
-        {"btnReplace", {"edit-find-replace", "replace"}},
-        {"btnFagain", {"go-next", "findagain"}},
-        {"btnIndent", {"format-indent-more", "indent"}},
-        {"btnWordWrap", {"format-justify-fill", "wordwrap"}},
-        {"btnReverseColors", {"view-refresh", "reverse"}},
-        {"btnSetColor", {"color-select", "setcolor"}},
-        {"btnReload", {"view-refresh", "reload"}},
-        {"btnCtxt", {"view-list-text", "cliptext"}},
-        {"btnVhtb", {"text-html", "htmlbar"}},
-        {"btnOntop", {"go-top", "ontop"}},
-        {"btnDelf", {"edit-delete", "trash"}},
-        {"btnExit", {"application-exit", "exit"}},
-        {"Exit1", {"application-exit", "exit"}},
+        {ids::btnNew, {"document-new", "new"}},
+        {ids::btnWdoc, {"text-html", "wdoc"}},
+        {ids::btnOpen, {"document-open", "open"}},
+        {ids::btnSave, {"document-save", "save"}},
+        {ids::btnSA, {"edit-select-all", "selectall"}},
+        {ids::btnCopy, {"edit-copy", "copy"}},
+        {ids::btnPaste, {"edit-paste", "paste"}},
+        {ids::btnCut, {"edit-cut", "cut"}},
+        {ids::btnDel, {"edit-delete", "delete"}},
+        {ids::btnUndo, {"edit-undo", "undo"}},
+        {ids::btnFind, {"edit-find", "find"}},
+        {ids::btnReplace, {"edit-find-replace", "replace"}},
+        {ids::btnFagain, {"go-next", "findagain"}},
+        {ids::btnIndent, {"format-indent-more", "indent"}},
+        {ids::btnWordWrap, {"format-justify-fill", "wordwrap"}},
+        {ids::btnReverseColors, {"view-refresh", "reverse"}},
+        {ids::btnSetColor, {"color-select", "setcolor"}},
+        {ids::btnReload, {"view-refresh", "reload"}},
+        {ids::btnCtxt, {"view-list-text", "cliptext"}},
+        {ids::btnVhtb, {"text-html", "htmlbar"}},
+        {ids::btnOntop, {"go-top", "ontop"}},
+        {ids::btnDelf, {"edit-delete", "trash"}},
+        {ids::btnExit, {"application-exit", "exit"}},
     };
     return map;
 }

@@ -2,6 +2,8 @@
 // Ids of the document layer's commands, menus and views: files, recent files, reload.
 // Each value is the object name of the view; code names views and commands only by these.
 
+#include "core/coreids.h"
+
 namespace tavro::ids {
 
 inline constexpr char New[] = "New";
@@ -33,10 +35,5 @@ inline constexpr char mnpReload[] = "mnpReload";
 inline constexpr char mnpCPNn[] = "mnpCPNn";
 inline constexpr char mnpSaveSelAs[] = "mnpSaveSelAs";
 inline constexpr char mnpInsertf[] = "mnpInsertf";
-inline constexpr char btnNew[] = "btnNew";
-inline constexpr char btnOpen[] = "btnOpen";
-inline constexpr char btnSave[] = "btnSave";
-inline constexpr char btnReload[] = "btnReload";
-inline constexpr char btnDelf[] = "btnDelf";
 
 } // namespace tavro::ids

@@ -2,6 +2,8 @@
 // Ids of the editing layer's commands, menus and views: clipboard, find and replace, transforms, typing aids.
 // Each value is the object name of the view; code names views and commands only by these.
 
+#include "core/coreids.h"
+
 namespace tavro::ids {
 
 inline constexpr char Undo1[] = "Undo1";
@@ -82,16 +84,6 @@ inline constexpr char mnpSuffix2[] = "mnpSuffix2";
 inline constexpr char mnpStriph[] = "mnpStriph";
 inline constexpr char mnpBytesWords[] = "mnpBytesWords";
 inline constexpr char mnpReplace[] = "mnpReplace";
-inline constexpr char btnSA[] = "btnSA";
-inline constexpr char btnCopy[] = "btnCopy";
-inline constexpr char btnPaste[] = "btnPaste";
-inline constexpr char btnCut[] = "btnCut";
-inline constexpr char btnDel[] = "btnDel";
-inline constexpr char btnUndo[] = "btnUndo";
-inline constexpr char btnFind[] = "btnFind";
-inline constexpr char btnReplace[] = "btnReplace";
-inline constexpr char btnFagain[] = "btnFagain";
-inline constexpr char btnIndent[] = "btnIndent";
 
 // The date/time format items by the number each stands for; 3 has none (the separator holds its place).
 inline constexpr const char *dateFormatItems[] = {mnuDT0, mnuDT1, mnuDT2, nullptr, mnuDT4, mnuDT5, mnuDT6};

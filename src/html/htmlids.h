@@ -2,6 +2,8 @@
 // Ids of the HTML layer's commands, menus and views, and of the generator commands its bar offers.
 // Each value is the object name of the view; code names views and commands only by these.
 
+#include "core/coreids.h"
+
 namespace tavro::ids {
 
 inline constexpr char mnuHTMLBar[] = "mnuHTMLBar";
@@ -50,7 +52,5 @@ inline constexpr char mnuBkBkgnd[] = "mnuBkBkgnd";
 inline constexpr char mnuSBN[] = "mnuSBN";
 inline constexpr char mnuSBNDefault[] = "mnuSBNDefault";
 inline constexpr char mnuSBNExternal[] = "mnuSBNExternal";
-inline constexpr char btnSetColor[] = "btnSetColor";
-inline constexpr char btnVhtb[] = "btnVhtb";
 
 } // namespace tavro::ids

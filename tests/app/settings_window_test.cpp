@@ -25,6 +25,7 @@
 #include <QSettings>
 #include <QToolBar>
 #include <QAbstractScrollArea>
+#include <map>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -262,21 +263,64 @@ TEST(SettingsWindow, MaximisedWindowWritesMaxAndStartsMaximised)
 
 namespace {
 
-// The keys whose value a command's check shows: the binding names that command.
+// Each flag key and the view that shows it (a command's check, a check box, or a field of the
+// window); the keys whose view is a checkable command are the ones the test below toggles.
+const std::map<std::string, QString> kViewOf = {
+    {"Main/ABracket", QStringLiteral("mnuAutobracket")},
+    {"Bars/ToolBarBasic", QStringLiteral("mnuToolBarAll")},
+    {"Bars/ToolBtm", QStringLiteral("HtmlBarAtBottom")},
+    {"Bars/StatusBar", QStringLiteral("StatusBar2")},
+    {"Bars/Button Text", QStringLiteral("mnuViewCap")},
+    {"Menu/SaveSetOnExit", QStringLiteral("mnuSaveSettings")},
+    {"Menu/UsSclr", QStringLiteral("mnpSysCol")},
+    {"Menu/FullPath", QStringLiteral("mnuFullPath")},
+    {"Menu/WRap", QStringLiteral("WordWrap1")},
+    {"Menu/ATop", QStringLiteral("mnuOntop")},
+    {"Menu/AIndent", QStringLiteral("mnuIndent")},
+    {"Menu/ABR", QStringLiteral("mnuAutobr")},
+    {"Menu/H_Visible", QStringLiteral("mnuHFrame")},
+    {"Menu/H_Wrap", QStringLiteral("mnuWrapHtmlb")},
+    {"Menu/NO", QStringLiteral("mnuNO")},
+    {"Menu/ClrCode", QStringLiteral("mnpColorbycode")},
+    {"Menu/ClipTextW_v", QStringLiteral("mnuCtxt")},
+    {"Menu/HSpec", QStringLiteral("mnuSpec1")},
+    {"Menu/CssSpec", QStringLiteral("mnuCssLevel1")},
+    {"Menu/crlf", QStringLiteral("mnuCrlf")},
+    {"Menu/SNM", QStringLiteral("mnuShortName")},
+    {"Rich/FntBld", QStringLiteral("EditorFontBold")},
+    {"Rich/FntItal", QStringLiteral("EditorFontItalic")},
+    {"Bools/OneC", QStringLiteral("mnuOne")},
+    {"Bools/IIE", QStringLiteral("AddToInternetExplorer")},
+    {"Bools/AdRTF", QStringLiteral("AutoConvertRtf")},
+    {"Bools/RExit", QStringLiteral("ConfirmExit")},
+    {"Bools/avHBar", QStringLiteral("AutoShowHtmlBar")},
+    {"Bools/ReplaceAllPos", QStringLiteral("ReplaceAllEntireScope")},
+    {"Bools/Nbin", QStringLiteral("NoRecycleBin")},
+    {"Bools/Keepfind", QStringLiteral("KeepFindOpen")},
+    {"Bools/BUP", QStringLiteral("CreateBackup")},
+    {"Bools/Quotes", QStringLiteral("chkQuotes")},
+    {"Tavro/SyntaxColouring", QStringLiteral("mnuSyntaxColouring")},
+    {"Tavro/LineNumbers", QStringLiteral("mnuLineNumbers")},
+};
+
+QString bindingOf(const SettingKey &k)
+{
+    const auto it = kViewOf.find(std::string(k.section) + "/" + std::string(k.key));
+    return it == kViewOf.end() ? QString() : it->second;
+}
+
 std::vector<const SettingKey *> boundFlags(TForm1 &form)
 {
     std::vector<const SettingKey *> keys;
     for (const SettingKey &k : settingKeys()) {
-        const QString binding = QString::fromLatin1(k.binding.data(), qsizetype(k.binding.size()));
-        QAction *view = form.commands().find(binding);
+        const QString binding = bindingOf(k);
+        QAction *view = binding.isEmpty() ? nullptr : form.commands().find(binding);
         if (k.field.kind == SettingField::Kind::Flag && view && view->isCheckable()
             && form.commands().commandOf(binding) == binding)
             keys.push_back(&k);
     }
     return keys;
 }
-
-QString bindingOf(const SettingKey &k) { return QString::fromLatin1(k.binding.data(), qsizetype(k.binding.size())); }
 
 } // namespace
 

@@ -36,10 +36,6 @@ struct SettingKey {
     // defaultText is only the value the window starts with ("" when the window decides).
     std::string_view defaultText;
     bool defaultIsCurrent;
-    // The command whose check shows the value (for a radio group, the item that stands for
-    // true or the group's submenu), another control that shows it (a check box, a combo
-    // box), or a symbolic field name of the window such as "DefaultExtension".
-    std::string_view binding;
     // The settings struct's field ("None" for keys read by the pages that own them; "Recent"
     // for MRUI, whose key is the entry's number).
     SettingField field;

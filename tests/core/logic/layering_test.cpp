@@ -111,15 +111,6 @@ std::vector<std::string> violations(const Edges &edges, const std::vector<Source
     return found;
 }
 
-// Files that still name ids of higher layers by their text, each until its own change lands.
-const std::set<std::string> kIdTextAllowed = {
-    // The drawn-icon table is keyed by toolbar object names, and the recent-files controller
-    // asks for icons by those names.
-    "core/images.cpp",
-    // The settings key table names the view that shows each key; the app's settings test checks them.
-    "core/logic/settingskeys.cpp",
-};
-
 // Where each id is declared: `inline constexpr char Name[] = "value";` in a layer's ids header.
 std::map<std::string, std::string> idOwners(const std::vector<SourceFile> &files)
 {
@@ -158,7 +149,7 @@ TEST(Layering, NoLayerSpellsAnIdOfALayerAboveIt)
     const Edges edges = readEdges();
     const std::vector<SourceFile> files = sources();
     EXPECT_GT(idOwners(files).size(), 200u) << "the ids headers were not found";
-    for (const std::string &v : idViolations(edges, files, kIdTextAllowed))
+    for (const std::string &v : idViolations(edges, files, {}))
         ADD_FAILURE() << v;
 }
 

@@ -67,7 +67,6 @@ TEST(SettingsKeys, DefaultsAreReadableAsTheirType)
     std::set<std::string> seen;
     for (const auto &k : settingKeys()) {
         EXPECT_TRUE(seen.insert(id(k)).second) << "declared twice: " << id(k);
-        EXPECT_FALSE(k.binding.empty()) << id(k);
         if (k.defaultText.empty() || k.type == SettingType::Text)
             continue;
         IniFile probe;
@@ -78,7 +77,7 @@ TEST(SettingsKeys, DefaultsAreReadableAsTheirType)
         }
     }
     EXPECT_EQ(findSettingKey("menu", "CRLF"), findSettingKey("Menu", "crlf"));
-    EXPECT_EQ(findSettingKey("Menu", "FullPath")->binding, "mnuFullPath");
+    EXPECT_EQ(findSettingKey("Menu", "FullPath")->field.flag, &Settings::fullPath);
     EXPECT_EQ(findSettingKey("Main", "nosuchkey"), nullptr);
 }
 
