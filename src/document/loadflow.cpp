@@ -14,6 +14,7 @@
 #include "document/logic/rtfreader.h"
 #include "document/tmyr.h"
 #include "platform/desktop.h"
+#include "platform/logic/fileio.h"
 #include "platform/logic/readback.h"
 #include "platform/paths.h"
 #include "platform/prompter.h"
@@ -64,11 +65,19 @@ std::optional<RtfDocument> FileController::readForRichView(const std::string &pa
         return model;
     // The view lays a paragraph out in one piece, without end for a long enough one.
     const RtfParagraphExtent longest = LongestParagraph(*model);
-    if (FitsRichView(longest))
+    // Paragraph-dense RTF costs the view many times its file: never more than the system has.
+    const std::uint64_t need = RichViewMemoryNeed(*model);
+    const auto available = availableMemory();
+    std::string refusal;
+    if (!FitsRichView(longest))
+        refusal = TooLongForRichViewText(path, longest);
+    else if (available && need > *available)
+        refusal = TooBigForRichViewText(path, need, *available);
+    else
         return model;
+    model.reset();
     centerMousePointer();
-    prompter().message(QString::fromLatin1(caption), qText(TooLongForRichViewText(path, longest)), MsgIcon::Warning,
-                       MsgButtons::Ok);
+    prompter().message(QString::fromLatin1(caption), qText(refusal), MsgIcon::Warning, MsgButtons::Ok);
     return std::nullopt;
 }
 

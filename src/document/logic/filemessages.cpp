@@ -89,6 +89,12 @@ std::string TooLongForRichViewText(std::string_view path, const RtfParagraphExte
     return "\"" + std::string(path) + "\" has " + what + "\n\nThe file is opened as plain text.";
 }
 
+std::string TooBigForRichViewText(std::string_view path, std::uint64_t needBytes, std::uint64_t availableBytes)
+{
+    return "The RTF view needs about " + std::to_string(needBytes >> 20) + " MB of memory to show \"" + std::string(path)
+        + "\", and " + std::to_string(availableBytes >> 20) + " MB are available.\n\nThe file is opened as plain text.";
+}
+
 std::string CannotReloadText(std::string_view path)
 {
     return "Cannot reload the file :\n\n\"" + std::string(path) + "\"";

@@ -41,6 +41,8 @@ std::string ErrorOpeningText(std::string_view path);
 // An RTF file whose paragraphs the RTF view cannot lay out in reasonable time opens as plain
 // text after this message (warning icon, the entry's caption).
 std::string TooLongForRichViewText(std::string_view path, const RtfParagraphExtent &longest);
+// The RTF view would need more memory than the system has free; the file opens as plain text.
+std::string TooBigForRichViewText(std::string_view path, std::uint64_t needBytes, std::uint64_t availableBytes);
 
 // --- Insert File -------------------------------------------------------------------------
 

@@ -58,6 +58,8 @@ public:
     std::vector<std::string> fonts;
 
     std::size_t paragraphCount() const { return paragraphs_.size(); }
+    // Bytes of UTF-8 text in all runs.
+    std::size_t textBytes() const { return text_.size(); }
     RtfParagraph paragraph(std::size_t i) const;
     void append(const RtfParagraph &paragraph);
     // Calls f(text, format) for each run of paragraph i, without copying the text.
@@ -128,6 +130,15 @@ inline constexpr std::size_t kRichViewMaxUnbroken = 30000;
 inline bool FitsRichView(const RtfParagraphExtent &e)
 {
     return e.characters <= kRichViewMaxParagraph && e.unbroken <= kRichViewMaxUnbroken;
+}
+
+// Memory the RTF view takes for a document: QTextDocument holds about 150 bytes per paragraph
+// (measured with one-word paragraphs) and its text in UTF-16 with fragments around it.
+inline constexpr std::uint64_t kRichViewBytesPerParagraph = 160;
+inline constexpr std::uint64_t kRichViewBytesPerTextByte = 4;
+inline std::uint64_t RichViewMemoryNeed(const RtfDocument &doc)
+{
+    return doc.paragraphCount() * kRichViewBytesPerParagraph + doc.textBytes() * kRichViewBytesPerTextByte;
 }
 
 } // namespace tavro

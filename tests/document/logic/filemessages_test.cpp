@@ -18,6 +18,9 @@ TEST(FileMessages, FailureTextsCarryThePaths)
 {
     EXPECT_EQ(tavro::ErrorOpeningText("/home/u/MyNotes.txt"), "Error opening /home/u/MyNotes.txt !");
     EXPECT_EQ(tavro::CannotReloadText("/d/a.txt"), "Cannot reload the file :\n\n\"/d/a.txt\"");
+    EXPECT_EQ(tavro::TooBigForRichViewText("/d/a.rtf", 300u << 20, (100u << 20) + 5),
+              "The RTF view needs about 300 MB of memory to show \"/d/a.rtf\", and 100 MB are available.\n\n"
+              "The file is opened as plain text.");
 
     const auto alone = tavro::QuickOpenFailureMessage("/d/a.txt", "");
     EXPECT_EQ(alone.text, "Cannot open the file :\n\n\"/d/a.txt\"\n");
