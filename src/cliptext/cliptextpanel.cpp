@@ -366,7 +366,7 @@ bool ClipTextController::eventFilter(QObject *watched, QEvent *event)
     if (watched == &panel_ && event->type() == QEvent::Resize)
         pnlClipTextResize();
     if (watched == &panel_ && event->type() == QEvent::Show) {
-        pnlClipTextResize();
+        ArrangeGroupControls();
         if (loadPending_)
             LoadGroup();
     }
@@ -426,6 +426,9 @@ void ClipTextController::applyVisible()
 
 void ClipTextController::ArrangeGroupControls()
 {
+    // Showing a box sizes it; a hidden panel arranges its boxes when it shows.
+    if (panel_.isHidden())
+        return;
     const int g = group();
     chkQuotes_->setVisible(g == kGroupFontFaces);
     chkDouble_->setVisible(g == kGroupFontFaces);
