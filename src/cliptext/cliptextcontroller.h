@@ -127,6 +127,7 @@ private:
     bool shown_ = false;
     bool loadPending_ = false; // the group is read when the hidden panel is first shown
     bool doubleClicked_ = false;
+    bool checksSized_ = false; // the option boxes fitted to their captions
 
     QFrame *bevel1_ = nullptr;
     QComboBox *comboBox1_ = nullptr;

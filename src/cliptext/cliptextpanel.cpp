@@ -174,7 +174,6 @@ void ClipTextController::build()
         box->setFont(small);
         box->setFocusPolicy(Qt::NoFocus);
         setActionHint(box, q(hint));
-        box->adjustSize();
         return box;
     };
     chkStart_ = makeCheck("chkStart", "<Start>",
@@ -366,13 +365,25 @@ bool ClipTextController::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &panel_ && event->type() == QEvent::Resize)
         pnlClipTextResize();
-    if (watched == &panel_ && event->type() == QEvent::Show && loadPending_)
-        LoadGroup();
+    if (watched == &panel_ && event->type() == QEvent::Show) {
+        ArrangeGroupControls();
+        if (loadPending_)
+            LoadGroup();
+    }
     return QObject::eventFilter(watched, event);
 }
 
 void ClipTextController::pnlClipTextResize()
 {
+    // A hidden panel is laid out when it shows: sizing the boxes matches their font, which a
+    // start without the panel need not pay for.
+    if (panel_.isHidden())
+        return;
+    if (!checksSized_) {
+        checksSized_ = true;
+        for (QCheckBox *box : {chkStart_, chkEnd_, chkQuotes_, chkDouble_})
+            box->adjustSize();
+    }
     const int w = panel_.width();
     const int h = panel_.height();
     const bool tall = group() == kGroupElements || group() == kGroupFontFaces;
@@ -415,6 +426,9 @@ void ClipTextController::applyVisible()
 
 void ClipTextController::ArrangeGroupControls()
 {
+    // Showing a box sizes it; a hidden panel arranges its boxes when it shows.
+    if (panel_.isHidden())
+        return;
     const int g = group();
     chkQuotes_->setVisible(g == kGroupFontFaces);
     chkDouble_->setVisible(g == kGroupFontFaces);
