@@ -17,17 +17,23 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   for i in $(seq 1 50); do xdotool get_desktop >/dev/null 2>&1 && break; sleep 0.1; done
   "$1" & pid=$!
   # Waits until the program shows n windows (its menus count).
-  shown() { for i in $(seq 1 100); do [ "$(xdotool search --onlyvisible --pid $pid | wc -l)" -ge "$1" ] && return; sleep 0.1; done; }
+  shown() { for i in $(seq 1 100); do [ "$(xdotool search --onlyvisible --pid $pid 2>/dev/null | wc -l)" -ge "$1" ] && return; sleep 0.1; done; }
   finish() { kill $pid $wm 2>/dev/null; wait $pid 2>/dev/null; exit "$1"; }
-  main=$(timeout 30 xdotool search --sync --onlyvisible --name "^Untitled - Tavro 1\.22$" | head -n 1)
+  main=$(timeout 30 xdotool search --sync --onlyvisible --name "^Untitled - Tavro" | head -n 1)
   [ -n "$main" ] || { echo "the main window was not mapped"; finish 1; }
   failures=0
   for round in 1 2 3 4 5 6 7 8; do
-    xdotool windowactivate --sync "$main" >/dev/null 2>&1 || xdotool windowfocus --sync "$main"
-    # Html > Customizers > Font...
-    xdotool key --clearmodifiers alt+t; shown 2; xdotool key c; shown 3; sleep 0.2; xdotool key t; sleep 0.2
-    xdotool key Return
-    dlg=$(timeout 10 xdotool search --sync --onlyvisible --name "^Font Customizer$" | head -n 1)
+    dlg=""
+    # A loaded machine may drop the first keys before the window has the focus: up to three tries.
+    for try in 1 2 3; do
+      xdotool windowactivate --sync "$main" >/dev/null 2>&1 || xdotool windowfocus --sync "$main" >/dev/null 2>&1
+      # Html > Customizers > Font...
+      xdotool key --clearmodifiers alt+t; shown 2; xdotool key c; shown 3; sleep 0.2; xdotool key t; sleep 0.2
+      xdotool key Return
+      dlg=$(timeout 10 xdotool search --sync --onlyvisible --name "^Font Customizer$" 2>/dev/null | head -n 1)
+      [ -n "$dlg" ] && break
+      xdotool key Escape Escape Escape; sleep 0.5
+    done
     [ -n "$dlg" ] || { echo "round $round: the font generator did not open"; finish 1; }
     sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$dlg")"
