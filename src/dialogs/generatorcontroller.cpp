@@ -196,12 +196,8 @@ void GeneratorController::mnuOutlineMeClick()
 
 void GeneratorController::mnuPageMeClick()
 {
-    document_.DeletePreviewFile();
-    if (!document_.ConfirmSaveChanges())
+    if (!document_.StartNewDocument())
         return;
-    document_.ResetToNewDocument();
-    if (!c_.editor.plainText())
-        document_.SwitchToPlainMode();
     mnuOutlineMeClick();
 }
 

@@ -169,6 +169,17 @@ QString DocumentController::ModePanelText() const
 
 void DocumentController::showModePanel() { c_.frame.setPanelText(8, ModePanelText()); }
 
+bool DocumentController::StartNewDocument()
+{
+    DeletePreviewFile();
+    if (!ConfirmSaveChanges())
+        return false;
+    ResetToNewDocument();
+    if (!c_.editor.plainText())
+        SwitchToPlainMode();
+    return true;
+}
+
 void DocumentController::ResetToNewDocument()
 {
     c_.doc.IsBinary = false;

@@ -23,6 +23,9 @@ public:
     void UpdateDocumentKind(const std::string &name);
     // An empty editable "Untitled" document: after New, Delete, and a load that failed.
     void ResetToNewDocument();
+    // New and the new-page outline: asks to save the old text, then starts an empty plain document.
+    // False when the user kept the old one.
+    bool StartNewDocument();
     // False when the user cancelled: the calling command stops.
     bool ConfirmSaveChanges();
     // What answering Yes to the save question runs (the file commands' Save).

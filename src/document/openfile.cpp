@@ -25,12 +25,8 @@ namespace tavro {
 
 void FileController::NewClick()
 {
-    document_.DeletePreviewFile();
-    if (!document_.ConfirmSaveChanges())
+    if (!document_.StartNewDocument())
         return;
-    document_.ResetToNewDocument();
-    if (!c_.editor.plainText())
-        document_.SwitchToPlainMode();
     c_.frame.UpdateCaretPosition();
     c_.editor.setCaret(0);
     c_.editor.setModified(false);
