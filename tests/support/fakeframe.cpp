@@ -57,6 +57,17 @@ QToolBar *FakeFrame::bar(const QString &name)
     return b;
 }
 
+QToolBar *FakeFrame::htmlBar()
+{
+    const bool made = bars_.contains(QStringLiteral("tbrHtml"));
+    QToolBar *b = bar(QStringLiteral("tbrHtml"));
+    if (!made)
+        b->hide();
+    return b;
+}
+
+void FakeFrame::setHtmlBarVisible(bool on) { htmlBar()->setVisible(on); }
+
 QToolButton *FakeFrame::toolButton(const QString &name) const
 {
     QAction *a = commands_.action(name);

@@ -45,11 +45,12 @@ public:
     QMenu *menu(const QString &name) const override;
     QToolButton *toolButton(const QString &name) const override;
     QPoint besideToolBar() const override { return widget_.mapToGlobal(QPoint(0, 0)); }
-    void setHtmlBarVisible(bool on) override { htmlBarVisible_ = on; }
+    void setHtmlBarVisible(bool on) override;
 
     QString caption() const { return caption_; }
     QString panelText(int panel) const { return panels_.count(panel) ? panels_.at(panel) : QString(); }
-    bool htmlBarVisible() const { return htmlBarVisible_; }
+    // The HTML bar, hidden until its command shows it.
+    QToolBar *htmlBar();
 
     void setEditor(TmyR *editor) { editor_ = editor; }
     // The views of a layer's rows, each in a menu or toolbar named by its parent.
@@ -65,7 +66,6 @@ private:
     QString caption_;
     std::map<int, QString> panels_;
     QHash<QString, QToolBar *> bars_;
-    bool htmlBarVisible_ = false;
 };
 
 // The real parts a controller is given, around the fake frame; the editor fills the frame.
