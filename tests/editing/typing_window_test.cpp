@@ -5,16 +5,9 @@
 #include "dialogs/idecide.h"
 #include "dialogs/tfrmlists.h"
 #include "document/documentstate.h"
-#include "document/documentcontroller.h"
 #include "document/tmyr.h"
-#include "editing/editcontroller.h"
-#include "editing/editingrows.h"
-#include "editing/typingcontroller.h"
 #include "editing/logic/typingaids.h"
-#include "html/htmlbarcontroller.h"
-#include "html/htmlrows.h"
-#include "html/insertioncontroller.h"
-#include "support/fakeframe.h"
+#include "support/htmlbench.h"
 #include "support/modaldialog.h"
 #include "support/scriptedprompter.h"
 #include "support/shownwindow.h"
@@ -36,29 +29,15 @@
 #include <functional>
 
 using namespace tavro;
-using tavro::test::Bench;
+using tavro::test::HtmlBench;
 using tavro::test::ShownWindow;
 using tavro::test::ScriptedPrompter;
 
 namespace {
 
 // The typing aids on their own, with the line-break and Auto-break choices they follow.
-struct TypingBench : Bench {
-    DocumentController document{ctx};
-    InsertionController insertion{ed(), settings};
-    EditController edit{ctx, document};
-    TypingController typing{ctx, insertion};
-    HtmlBarController htmlBar{ctx, insertion, *frame.htmlBar()};
-    TypingBench()
-    {
-        frame.addRows(editingRows());
-        frame.addRows(htmlRows());
-        htmlBar.build();
-        edit.wire();
-        typing.wire();
-        htmlBar.wire();
-        show();
-    }
+struct TypingBench : HtmlBench {
+    TypingBench() { show(); }
 };
 
 // The whole window, where word wrap, the window's own keys and the generators come in.

@@ -5,11 +5,6 @@
 #include "app/tform1.h"
 #include "document/documentcontroller.h"
 #include "document/tmyr.h"
-#include "editing/editcontroller.h"
-#include "editing/editingrows.h"
-#include "editing/typingcontroller.h"
-#include "html/htmlrows.h"
-#include "html/insertioncontroller.h"
 #include "html/logic/imagefixtures.h"
 #include "html/logic/templates.h"
 #include "html/previewcontroller.h"
@@ -18,7 +13,7 @@
 #include "platform/desktop.h"
 #include "platform/paths.h"
 #include "support/scriptedprompter.h"
-#include "support/fakeframe.h"
+#include "support/htmlbench.h"
 #include "support/shownwindow.h"
 
 #include <QAction>
@@ -38,7 +33,7 @@
 #include <unistd.h>
 
 using namespace tavro;
-using tavro::test::Bench;
+using tavro::test::HtmlBench;
 using tavro::test::ShownWindow;
 using tavro::test::ScriptedPrompter;
 
@@ -46,31 +41,21 @@ namespace {
 
 // The reference and template controllers on their own, with the line-break and indent choices
 // their insertions follow.
-struct AssetsBench : Bench {
-    DocumentController documentC{ctx};
-    InsertionController insertion{ed(), settings};
-    EditController edit{ctx, documentC};
-    TypingController typing{ctx, insertion};
+struct AssetsBench : HtmlBench {
     ReferenceController references{ctx, insertion};
-    TemplateController templates{ctx, documentC, insertion};
+    TemplateController templates{ctx, document, insertion};
     AssetsBench()
     {
-        frame.addRows(editingRows());
-        frame.addRows(htmlRows());
-        edit.wire();
-        typing.wire();
         references.wire();
         templates.wire();
         show();
     }
-    DocumentController &document() { return documentC; }
-    CommandRegistry &registry() { return commands; }
 };
 
 // The whole window, where the preview meets the file commands and the options.
 struct WholeWindow : ShownWindow {
-    DocumentController &document() { return form.document(); }
-    CommandRegistry &registry() { return form.commands(); }
+    DocumentController &document{form.document()};
+    CommandRegistry &commands{form.commands()};
 };
 
 template <class Root> struct Assets : Root {
@@ -85,9 +70,9 @@ template <class Root> struct Assets : Root {
     {
         write(path, text);
         this->ed().loadBytes(text);
-        this->document().SetDocumentName(path.toStdString());
+        this->document.SetDocumentName(path.toStdString());
         this->ed().setModified(false);
-        this->registry().refresh();
+        this->commands.refresh();
     }
     static void write(const QString &path, const std::string &bytes)
     {

@@ -8,16 +8,11 @@
 #include "document/documentcontroller.h"
 #include "document/tmyr.h"
 #include "html/colorcontroller.h"
-#include "editing/editcontroller.h"
-#include "editing/editingrows.h"
-#include "editing/typingcontroller.h"
 #include "html/htmlbarcontroller.h"
-#include "html/htmlrows.h"
-#include "html/insertioncontroller.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
 #include "support/scriptedprompter.h"
-#include "support/fakeframe.h"
+#include "support/htmlbench.h"
 #include "support/shownwindow.h"
 
 #include <QAction>
@@ -34,7 +29,7 @@
 #include <functional>
 
 using namespace tavro;
-using tavro::test::Bench;
+using tavro::test::HtmlBench;
 using tavro::test::ShownWindow;
 using tavro::test::ScriptedPrompter;
 
@@ -42,22 +37,11 @@ namespace {
 
 // The colour controller with the HTML bar it drops down from, the document it colours, and the
 // line-break and indent choices the diagram's table follows.
-struct Window : Bench {
-    DocumentController document{ctx};
-    InsertionController insertion{ed(), settings};
-    HtmlBarController htmlBar{ctx, insertion, *frame.htmlBar()};
+struct Window : HtmlBench {
     ColorController colors{ctx, document, insertion, htmlBar};
-    EditController edit{ctx, document};
-    TypingController typing{ctx, insertion};
     Window()
     {
-        frame.addRows(editingRows());
-        frame.addRows(htmlRows());
-        htmlBar.build();
         colors.build();
-        edit.wire();
-        typing.wire();
-        htmlBar.wire();
         colors.wire();
         show();
     }

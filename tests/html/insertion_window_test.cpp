@@ -6,14 +6,10 @@
 #include "dialogs/generatorcontroller.h"
 #include "document/documentcontroller.h"
 #include "document/tmyr.h"
-#include "editing/editcontroller.h"
-#include "editing/editingrows.h"
 #include "editing/findcontroller.h"
-#include "editing/typingcontroller.h"
 #include "html/htmlbarcontroller.h"
-#include "html/htmlrows.h"
 #include "html/insertioncontroller.h"
-#include "support/fakeframe.h"
+#include "support/htmlbench.h"
 #include "support/scriptedprompter.h"
 #include "support/markedwindow.h"
 
@@ -33,7 +29,7 @@
 #include <functional>
 
 using namespace tavro;
-using tavro::test::Bench;
+using tavro::test::HtmlBench;
 using tavro::test::Marked;
 using tavro::test::MarkedWindow;
 
@@ -41,22 +37,11 @@ namespace {
 
 // The HTML bar's insertions on their own, with the generators that also insert, and the
 // line-break and indent choices they follow.
-struct InsertionBench : Bench {
-    DocumentController document{ctx};
-    InsertionController insertion{ed(), settings};
-    EditController edit{ctx, document};
-    TypingController typing{ctx, insertion};
-    HtmlBarController htmlBar{ctx, insertion, *frame.htmlBar()};
+struct InsertionBench : HtmlBench {
     GeneratorController generators{ctx, insertion, htmlBar, document};
     InsertionBench()
     {
-        frame.addRows(editingRows());
-        frame.addRows(htmlRows());
         frame.addRows(dialogsRows());
-        htmlBar.build();
-        edit.wire();
-        typing.wire();
-        htmlBar.wire();
         generators.wire();
         show();
     }

@@ -1,0 +1,33 @@
+#pragma once
+// The editing and HTML layers' insertion on the small frame: the document, insertion, the
+// line-break and indent choices, the typing aids and the HTML bar, with both layers' views.
+// A test adds the controller it is about, wires it and shows the frame.
+#include "document/documentcontroller.h"
+#include "editing/editcontroller.h"
+#include "editing/editingrows.h"
+#include "editing/typingcontroller.h"
+#include "html/htmlbarcontroller.h"
+#include "html/htmlrows.h"
+#include "html/insertioncontroller.h"
+#include "support/fakeframe.h"
+
+namespace tavro::test {
+
+struct HtmlBench : Bench {
+    DocumentController document{ctx};
+    InsertionController insertion{ed(), settings};
+    EditController edit{ctx, document};
+    TypingController typing{ctx, insertion};
+    HtmlBarController htmlBar{ctx, insertion, *frame.htmlBar()};
+    HtmlBench()
+    {
+        frame.addRows(editingRows());
+        frame.addRows(htmlRows());
+        htmlBar.build();
+        edit.wire();
+        typing.wire();
+        htmlBar.wire();
+    }
+};
+
+} // namespace tavro::test
