@@ -2,8 +2,6 @@
 // in both line-break modes, with and without Auto-indent; one undo restores each.
 #include "core/commands.h"
 #include "app/tform1.h"
-#include "dialogs/dialogsrows.h"
-#include "dialogs/generatorcontroller.h"
 #include "document/documentcontroller.h"
 #include "document/tmyr.h"
 #include "editing/findcontroller.h"
@@ -29,7 +27,7 @@
 #include <functional>
 
 using namespace tavro;
-using tavro::test::HtmlBench;
+using tavro::test::GeneratorBench;
 using tavro::test::Marked;
 using tavro::test::MarkedWindow;
 
@@ -37,14 +35,7 @@ namespace {
 
 // The HTML bar's insertions on their own, with the generators that also insert, and the
 // line-break and indent choices they follow.
-struct InsertionBench : HtmlBench {
-    GeneratorController generators{ctx, insertion, htmlBar, document};
-    InsertionBench()
-    {
-        frame.addRows(dialogsRows());
-        generators.wire();
-        show();
-    }
+struct InsertionBench : GeneratorBench {
     void modes(bool lf, bool autoIndent)
     {
         setChecked(lf ? QStringLiteral("mnuLf") : QStringLiteral("mnuCrlf"), true);

@@ -2,6 +2,8 @@
 // The editing and HTML layers' insertion on the small frame: the document, insertion, the
 // line-break and indent choices, the typing aids and the HTML bar, with both layers' views.
 // A test adds the controller it is about, wires it and shows the frame.
+#include "dialogs/dialogsrows.h"
+#include "dialogs/generatorcontroller.h"
 #include "document/documentcontroller.h"
 #include "editing/editcontroller.h"
 #include "editing/editingrows.h"
@@ -27,6 +29,17 @@ struct HtmlBench : Bench {
         edit.wire();
         typing.wire();
         htmlBar.wire();
+    }
+};
+
+// With the generators, which insert what their dialogs build; shown.
+struct GeneratorBench : HtmlBench {
+    GeneratorController generators{ctx, insertion, htmlBar, document};
+    GeneratorBench()
+    {
+        frame.addRows(dialogsRows());
+        generators.wire();
+        show();
     }
 };
 
