@@ -33,16 +33,8 @@ using tavro::test::MarkedWindow;
 
 namespace {
 
-// The HTML bar's insertions on their own, with the generators that also insert, and the
-// line-break and indent choices they follow.
-struct InsertionBench : GeneratorBench {
-    void modes(bool lf, bool autoIndent)
-    {
-        setChecked(lf ? QStringLiteral("mnuLf") : QStringLiteral("mnuCrlf"), true);
-        setChecked(QStringLiteral("mnuIndent"), autoIndent);
-    }
-};
-using BenchWindow = Marked<InsertionBench>;
+// The HTML bar's insertions on their own, with the generators that also insert.
+using BenchWindow = Marked<GeneratorBench>;
 
 // The whole window, where typing, pasting, dropping and replacing all meet the insertion.
 struct Window : MarkedWindow {

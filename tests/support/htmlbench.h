@@ -41,6 +41,12 @@ struct GeneratorBench : HtmlBench {
         generators.wire();
         show();
     }
+    // The line-break and Auto-indent choices, as the user sets them.
+    void modes(bool lf, bool autoIndent)
+    {
+        setChecked(lf ? QStringLiteral("mnuLf") : QStringLiteral("mnuCrlf"), true);
+        setChecked(QStringLiteral("mnuIndent"), autoIndent);
+    }
 };
 
 } // namespace tavro::test
