@@ -63,24 +63,12 @@ public:
     CommandRegistry &commands() { return *commands_; }
     DocumentController &document() { return *document_; }
     FileController &files() { return *files_; }
-    RecentController &recent() { return *recentView_; }
     ViewController &view() { return *view_; }
-    EditController &edit() { return *edit_; }
     SettingsController &settingsFile() { return *settingsFile_; }
     FindController &find() { return *find_; }
-    TransformController &transforms() { return *transforms_; }
-    InsertionController &insertion() { return *insertion_; }
-    TypingController &typing() { return *typing_; }
     HtmlBarController &htmlBarCommands() { return *htmlBarCommands_; }
     ColorController &colors() { return *colors_; }
-    ReferenceController &references() { return *references_; }
-    TemplateController &templates() { return *templates_; }
-    PreviewController &preview() { return *preview_; }
     ClipTextController &clipText() { return *clipText_; }
-    GeneratorController &generators() { return *generators_; }
-    OptionsController &options() { return *options_; }
-    ShortcutController &shortcuts() { return *shortcuts_; }
-    HelpController &help() { return *help_; }
     PrintController &printing() { return *print_; }
     RecoveryController &recovery() { return *recovery_; }
     // Before the window is shown: it takes over a leftover another window handed it, instead

@@ -2,6 +2,7 @@
 // controls, and the tag pair wraps a selection or surrounds the caret, one undo step each.
 #include "dialogs/colorlistbox.h"
 #include "html/htmlbarcontroller.h"
+#include "support/htmlbench.h"
 #include "support/markedwindow.h"
 #include "support/modaldialog.h"
 #include "support/scriptedprompter.h"
@@ -17,13 +18,13 @@
 
 using namespace tavro;
 using tavro::test::child;
-using tavro::test::MarkedWindow;
+using GeneratorWindow = tavro::test::Marked<tavro::test::GeneratorBench>;
 using tavro::test::onModal;
 using tavro::test::ScriptedPrompter;
 
 TEST(FontGenerator, SampleFollowsTheControls)
 {
-    MarkedWindow w;
+    GeneratorWindow w;
     w.load("|");
     ScriptedPrompter p;
     p.expectColor(QColor(0x12, 0xAB, 0x0F));
@@ -115,10 +116,10 @@ TEST(FontGenerator, InsertsOrWrapsAsOneUndoStep)
          },
          "<FONT\n    face=\"Arial\"\n    size=\"2\"\n    color=\"Navy\">\n|\n</FONT>"},
     };
-    MarkedWindow w;
+    GeneratorWindow w;
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.opener) + " " + c.before);
-        w.form.setChecked(c.lf ? QStringLiteral("mnuLf") : QStringLiteral("mnuCrlf"), true);
+        w.setChecked(c.lf ? QStringLiteral("mnuLf") : QStringLiteral("mnuCrlf"), true);
         w.load(c.before);
         const std::string original = w.ed().text();
         onModal([&c](QWidget *d) {
@@ -126,7 +127,7 @@ TEST(FontGenerator, InsertsOrWrapsAsOneUndoStep)
             QTest::keyClick(d, Qt::Key_Return);
         });
         if (std::string_view(c.opener) == "bthFont")
-            QTest::mouseClick(w.form.htmlBarCommands().button(QStringLiteral("bthFont")), Qt::RightButton);
+            QTest::mouseClick(w.htmlBar.button(QStringLiteral("bthFont")), Qt::RightButton);
         else
             ASSERT_TRUE(w.run(c.opener));
         EXPECT_EQ(w.marked(), c.after);

@@ -4,6 +4,7 @@
 #include "document/tmyr.h"
 #include "html/htmlbarcontroller.h"
 #include "support/modaldialog.h"
+#include "support/htmlbench.h"
 #include "support/markedwindow.h"
 #include "support/scriptedprompter.h"
 
@@ -22,7 +23,7 @@ using tavro::test::onModal;
 
 namespace {
 
-using Window = tavro::test::MarkedWindow;
+using Window = tavro::test::Marked<tavro::test::GeneratorBench>;
 
 // Picks an item of an event list as the user would.
 void choose(QComboBox *list, const char *item)
@@ -125,7 +126,7 @@ TEST(FormGenerator, InsertsOrWrapsAsOneUndoStep)
     Window w;
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.opener) + " " + c.before);
-        w.form.setChecked(c.lf ? QStringLiteral("mnuLf") : QStringLiteral("mnuCrlf"), true);
+        w.setChecked(c.lf ? QStringLiteral("mnuLf") : QStringLiteral("mnuCrlf"), true);
         w.load(c.before);
         const std::string original = w.ed().text();
         onModal([&c](QWidget *d) {
@@ -133,7 +134,7 @@ TEST(FormGenerator, InsertsOrWrapsAsOneUndoStep)
             QTest::keyClick(d, Qt::Key_Return); // OK is the default button
         });
         if (std::string_view(c.opener) == "tbhFrm")
-            QTest::mouseClick(w.form.htmlBarCommands().button(QStringLiteral("tbhFrm")), Qt::RightButton);
+            QTest::mouseClick(w.htmlBar.button(QStringLiteral("tbhFrm")), Qt::RightButton);
         else
             ASSERT_TRUE(w.run(c.opener));
         EXPECT_EQ(w.marked(), c.after);
@@ -143,7 +144,7 @@ TEST(FormGenerator, InsertsOrWrapsAsOneUndoStep)
     }
 
     w.ed().setReadOnly(true);
-    w.form.commands().refresh();
+    w.commands.refresh();
     EXPECT_FALSE(w.run("mnuCusForm"));
 }
 

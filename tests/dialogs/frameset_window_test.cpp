@@ -6,7 +6,7 @@
 #include "document/tmyr.h"
 #include "support/modaldialog.h"
 #include "support/scriptedprompter.h"
-#include "support/shownwindow.h"
+#include "support/htmlbench.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,16 +21,11 @@ using namespace tavro;
 using tavro::test::child;
 using tavro::test::onModal;
 using tavro::test::ScriptedPrompter;
-using tavro::test::ShownWindow;
+using tavro::test::GeneratorBench;
 
 namespace {
 
-struct Window : ShownWindow {
-    void modes(bool lf, bool autoIndent)
-    {
-        form.setChecked(lf ? QStringLiteral("mnuLf") : QStringLiteral("mnuCrlf"), true);
-        form.setChecked(QStringLiteral("mnuIndent"), autoIndent);
-    }
+struct Window : GeneratorBench {
     void load(const std::string &text, std::int64_t start, std::int64_t length = 0)
     {
         ed().loadBytes(text);
@@ -119,7 +114,7 @@ TEST(FramesetWindow, FourFramesEveryOptionAndCompleteDocumentInLfModeWithAutoInd
 TEST(FramesetWindow, PagesPreviewSourcePickerAndFieldRules)
 {
     Window w;
-    w.form.doc().FileName = "/srv/site/a/b/index.htm";
+    w.doc.FileName = "/srv/site/a/b/index.htm";
     w.load("keep", 0);
     ScriptedPrompter p;
     p.expectOpen(QStringLiteral("/srv/site/pics/name.htm"));
@@ -164,6 +159,6 @@ TEST(FramesetWindow, PagesPreviewSourcePickerAndFieldRules)
     EXPECT_TRUE(p.allAnswered());
 
     w.ed().setReadOnly(true);
-    w.form.commands().refresh();
+    w.commands.refresh();
     EXPECT_FALSE(w.run("mnuCusFrameset"));
 }

@@ -7,7 +7,7 @@
 #include "html/htmlbarcontroller.h"
 #include "support/modaldialog.h"
 #include "support/scriptedprompter.h"
-#include "support/shownwindow.h"
+#include "support/htmlbench.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,7 +22,7 @@ using namespace tavro;
 using tavro::test::child;
 using tavro::test::onModal;
 using tavro::test::ScriptedPrompter;
-using tavro::test::ShownWindow;
+using tavro::test::GeneratorBench;
 
 namespace {
 
@@ -34,7 +34,7 @@ bool ticked(QWidget *d, const char *box) { return child<QCheckBox>(d, box)->isCh
 
 TEST(InputGenerator, TypesTickTheirRowsAndFieldsFollowTheirBoxes)
 {
-    ShownWindow w;
+    GeneratorBench w;
     onModal([](QWidget *d) {
         EXPECT_EQ(child<QLabel>(d, "lblTitle")->text(), QStringLiteral("INPUT Customizer"));
         EXPECT_TRUE(child<QPushButton>(d, "btnOk")->isDefault());
@@ -140,10 +140,10 @@ TEST(InputGenerator, ReplacesTheSelectionAsOneUndoStep)
          },
          "<INPUT type=\"reset\" id=\"main\" dir=\"RTL\" disabled>"},
     };
-    ShownWindow w;
+    GeneratorBench w;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        w.form.setChecked(c.lf ? QStringLiteral("mnuLf") : QStringLiteral("mnuCrlf"), true);
+        w.setChecked(c.lf ? QStringLiteral("mnuLf") : QStringLiteral("mnuCrlf"), true);
         w.ed().loadBytes(std::string("a old b"));
         w.ed().select(2, 3);
         onModal([&c](QWidget *d) {
@@ -151,7 +151,7 @@ TEST(InputGenerator, ReplacesTheSelectionAsOneUndoStep)
             QTest::keyClick(d, Qt::Key_Return);
         });
         if (std::string_view(c.opener) == "tbsFrmEle")
-            QTest::mouseClick(w.form.htmlBarCommands().button(QStringLiteral("tbsFrmEle")), Qt::RightButton);
+            QTest::mouseClick(w.htmlBar.button(QStringLiteral("tbsFrmEle")), Qt::RightButton);
         else
             ASSERT_TRUE(w.run(c.opener));
         EXPECT_EQ(w.ed().text(), "a " + std::string(c.text) + " b");
@@ -165,8 +165,8 @@ TEST(InputGenerator, ReplacesTheSelectionAsOneUndoStep)
 
 TEST(InputGenerator, ImagePickerWritesThePathRelativeToTheDocument)
 {
-    ShownWindow w;
-    w.form.document().SetDocumentName("/site/pages/index.htm");
+    GeneratorBench w;
+    w.document.SetDocumentName("/site/pages/index.htm");
     ScriptedPrompter p;
     p.expectOpen(std::nullopt);
     p.expectOpen(QStringLiteral("/site/img/logo.png"));

@@ -2,6 +2,7 @@
 // preview and inserted, or the start tag wrapped around a selection, one undo step each.
 #include "html/htmlbarcontroller.h"
 #include "platform/paths.h"
+#include "support/htmlbench.h"
 #include "support/markedwindow.h"
 #include "support/modaldialog.h"
 #include "support/scriptedprompter.h"
@@ -25,7 +26,7 @@
 
 using namespace tavro;
 using tavro::test::child;
-using tavro::test::MarkedWindow;
+using GeneratorWindow = tavro::test::Marked<tavro::test::GeneratorBench>;
 using tavro::test::onModal;
 using tavro::test::ScriptedPrompter;
 
@@ -43,7 +44,7 @@ void choose(QComboBox *list, const char *item)
 
 TEST(LinkGenerator, BuildsInThePreviewAndInsertsItsText)
 {
-    MarkedWindow w;
+    GeneratorWindow w;
     w.load("a|b");
     onModal([](QWidget *d) {
         EXPECT_EQ(child<QLabel>(d, "lblTitle")->text(), QStringLiteral("Anchor :"));
@@ -140,7 +141,7 @@ TEST(LinkGenerator, WrapsTheSelection)
          },
          "[<A href=\"\" target=\"_top\" title=\"\" onclick=\"f()\">Home</A>]"},
     };
-    MarkedWindow w;
+    GeneratorWindow w;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         w.load("[Home]");
@@ -151,7 +152,7 @@ TEST(LinkGenerator, WrapsTheSelection)
             c.fill(d);
             QTest::keyClick(d, Qt::Key_Return);
         });
-        QTest::mouseClick(w.form.htmlBarCommands().button(QStringLiteral("bthAnchor")), Qt::RightButton);
+        QTest::mouseClick(w.htmlBar.button(QStringLiteral("bthAnchor")), Qt::RightButton);
         QApplication::processEvents();
         EXPECT_EQ(w.marked(), c.after);
         w.ed().undo();
@@ -170,8 +171,8 @@ TEST(LinkGenerator, LanguageFileAndPickedFile)
     QTemporaryDir dir;
     QDir(dir.path()).mkpath(QStringLiteral("site/pages"));
     QDir(dir.path()).mkpath(QStringLiteral("site/img"));
-    MarkedWindow w;
-    w.form.doc().FileName = (dir.path() + QStringLiteral("/site/pages/index.htm")).toStdString();
+    GeneratorWindow w;
+    w.doc.FileName = (dir.path() + QStringLiteral("/site/pages/index.htm")).toStdString();
     w.load("[Home]");
     ScriptedPrompter p;
     p.expectOpen(dir.path() + QStringLiteral("/site/img/a b.gif"));
@@ -191,7 +192,7 @@ TEST(LinkGenerator, LanguageFileAndPickedFile)
 
 TEST(LinkGenerator, ItsTwoHeightsButtonOrderAndSilverFields)
 {
-    MarkedWindow w;
+    GeneratorWindow w;
     for (const char *marked : {"a|b", "[ab]"}) {
         w.load(marked);
         const bool wrap = std::string(marked) == "[ab]";

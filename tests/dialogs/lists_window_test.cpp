@@ -1,7 +1,7 @@
 // The lists generator as the user meets it: its grid of items and what it inserts.
 #include "document/tmyr.h"
 #include "support/modaldialog.h"
-#include "support/shownwindow.h"
+#include "support/htmlbench.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -11,11 +11,11 @@
 using namespace tavro;
 using tavro::test::child;
 using tavro::test::onModal;
-using tavro::test::ShownWindow;
+using tavro::test::GeneratorBench;
 
 TEST(ListsWindow, GridIsOneColumnWithoutRowNumbersAndCancelInsertsNothing)
 {
-    ShownWindow w;
+    GeneratorBench w;
     w.ed().loadBytes("keep");
     onModal([](QWidget *d) {
         auto *grid = child<QTableWidget>(d, "StringGrid1");

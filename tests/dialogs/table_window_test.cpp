@@ -6,7 +6,7 @@
 #include "platform/desktop.h"
 #include "support/modaldialog.h"
 #include "support/scriptedprompter.h"
-#include "support/shownwindow.h"
+#include "support/htmlbench.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -22,16 +22,11 @@ using namespace tavro;
 using tavro::test::child;
 using tavro::test::onModal;
 using tavro::test::ScriptedPrompter;
-using tavro::test::ShownWindow;
+using tavro::test::GeneratorBench;
 
 namespace {
 
-struct Window : ShownWindow {
-    void modes(bool lf, bool autoIndent)
-    {
-        form.setChecked(lf ? QStringLiteral("mnuLf") : QStringLiteral("mnuCrlf"), true);
-        form.setChecked(QStringLiteral("mnuIndent"), autoIndent);
-    }
+struct Window : GeneratorBench {
     void load(const std::string &text, std::int64_t start, std::int64_t length = 0)
     {
         ed().loadBytes(text);
@@ -191,7 +186,7 @@ TEST(TableWindow, FieldRulesAndCancel)
 
     // Only a writable document offers the command.
     w.ed().setReadOnly(true);
-    w.form.commands().refresh();
+    w.commands.refresh();
     EXPECT_FALSE(w.run("mnuCusTable"));
 }
 
@@ -228,7 +223,7 @@ TEST(GeneratorNumbers, APastedNonNumberGetsTheErrorBox)
             EXPECT_EQ(field->text(), QString::fromLatin1(c.shown)) << c.field;
             child<QPushButton>(d, "btnCancel")->click();
         });
-        ASSERT_TRUE(w.form.commands().trigger(QString::fromLatin1(c.command)));
+        ASSERT_TRUE(w.commands.trigger(QString::fromLatin1(c.command)));
         EXPECT_TRUE(p.allAnswered()) << c.field;
         EXPECT_EQ(w.ed().text(), "");
     }

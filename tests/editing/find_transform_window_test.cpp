@@ -1,13 +1,15 @@
-// Find, Replace and the text transforms through the window's commands, on the real editor.
+// Find, Replace and the text transforms through their commands, on the real editor.
 #include "core/commands.h"
-#include "app/tform1.h"
 #include "document/documentcontroller.h"
 #include "document/tmyr.h"
+#include "editing/editcontroller.h"
+#include "editing/editingrows.h"
 #include "editing/findcontroller.h"
 #include "editing/logic/regexsearch.h"
 #include "editing/transformcontroller.h"
+#include "html/insertioncontroller.h"
 #include "support/scriptedprompter.h"
-#include "support/shownwindow.h"
+#include "support/fakeframe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,20 +21,34 @@
 #include <gtest/gtest.h>
 
 using namespace tavro;
-using tavro::test::ShownWindow;
+using tavro::test::Bench;
 using tavro::test::ScriptedPrompter;
 
 namespace {
 
 const QString kNotFound = QStringLiteral("Met with End of Document :\n\n\"%1\"\n\nWAS NOT FOUND !");
 
-struct Window : ShownWindow {
-    FindController &find() { return form.find(); }
+// The editing layer's controllers on their own, with the document and insertion they lean on.
+struct Window : Bench {
+    DocumentController document{ctx};
+    InsertionController insertion{ed(), settings};
+    EditController edit{ctx, document};
+    FindController finder{ctx};
+    TransformController transforms{ctx, document, insertion};
+    Window()
+    {
+        frame.addRows(editingRows());
+        edit.wire();
+        finder.wire();
+        transforms.wire();
+        show();
+    }
+    FindController &find() { return finder; }
     void load(const std::string &text)
     {
         ed().loadBytes(text);
         ed().setCaret(0);
-        form.commands().refresh();
+        commands.refresh();
     }
     std::pair<std::int64_t, std::int64_t> sel() { return {ed().selStart(), ed().selLength()}; }
     void findNext(const QString &what, FindOptions o = {})
@@ -58,16 +74,16 @@ TEST(FindWindow, FindAgainWalksForwardAndStopsAtTheEnd)
     w.load("abcabc");
     w.findNext(QStringLiteral("abc"));
     EXPECT_EQ(w.sel(), std::make_pair(std::int64_t(0), std::int64_t(3)));
-    EXPECT_TRUE(w.form.commands().isEnabled(QStringLiteral("mnuFindAgain")));
-    w.form.commands().trigger(QStringLiteral("mnuFindAgain"));
+    EXPECT_TRUE(w.commands.isEnabled(QStringLiteral("mnuFindAgain")));
+    w.commands.trigger(QStringLiteral("mnuFindAgain"));
     EXPECT_EQ(w.sel(), std::make_pair(std::int64_t(3), std::int64_t(3)));
     {
         ScriptedPrompter p;
         p.expectMessage("Find - Tavro", kNotFound.arg(QStringLiteral("abc")), Answer::Ok);
-        w.form.commands().trigger(QStringLiteral("mnuFindAgain"));
+        w.commands.trigger(QStringLiteral("mnuFindAgain"));
     }
     EXPECT_EQ(w.sel(), std::make_pair(std::int64_t(3), std::int64_t(3)));
-    EXPECT_EQ(w.form.settings().searchText, "abc");
+    EXPECT_EQ(w.settings.searchText, "abc");
 }
 
 TEST(FindWindow, WhereTheSearchStarts)
@@ -88,7 +104,7 @@ TEST(FindWindow, FindDialogClosesAfterASuccessUnlessKeptOpen)
 {
     Window w;
     w.load("one two");
-    w.form.commands().trigger(QStringLiteral("Find1"));
+    w.commands.trigger(QStringLiteral("Find1"));
     ASSERT_TRUE(w.find().findDialog().isVisible());
     {
         ScriptedPrompter p;
@@ -99,9 +115,9 @@ TEST(FindWindow, FindDialogClosesAfterASuccessUnlessKeptOpen)
     w.findNext(QStringLiteral("two"));
     EXPECT_FALSE(w.find().findDialog().isVisible());
 
-    w.form.settings().keepFind = true;
+    w.settings.keepFind = true;
     w.ed().setCaret(0);
-    w.form.commands().trigger(QStringLiteral("Find1"));
+    w.commands.trigger(QStringLiteral("Find1"));
     w.findNext(QStringLiteral("one"));
     EXPECT_TRUE(w.find().findDialog().isVisible());
 }
@@ -112,7 +128,7 @@ TEST(FindWindow, EachOpeningStartsInTheFindFieldWithItsTextSelected)
     w.load("one two");
     FindReplaceDialog &d = w.find().replaceDialog();
     for (int opening = 0; opening < 2; ++opening) {
-        w.form.commands().trigger(QStringLiteral("Replace1"));
+        w.commands.trigger(QStringLiteral("Replace1"));
         ASSERT_TRUE(d.isVisible());
         auto *field = d.focusWidget();
         ASSERT_NE(field, nullptr);
@@ -128,7 +144,7 @@ TEST(FindWindow, EachOpeningStartsInTheFindFieldWithItsTextSelected)
 TEST(FindWindow, AccentedTextInADocumentShownAsLatin1)
 {
     Window w;
-    w.form.settings().replaceAllPos = true;
+    w.settings.replaceAllPos = true;
     w.load("caf\xE9 \xFF caf\xE9"); // not UTF-8: one byte a character
     w.findNext(QStringLiteral("caf\u00E9"));
     EXPECT_EQ(w.sel(), std::make_pair(std::int64_t(0), std::int64_t(4)));
@@ -154,7 +170,7 @@ TEST(FindWindow, AccentedTextInADocumentShownAsLatin1)
 TEST(FindWindow, ReplaceAllInOneStep)
 {
     Window w;
-    w.form.settings().replaceAllPos = true;
+    w.settings.replaceAllPos = true;
     w.load("aaa");
     {
         ScriptedPrompter p;
@@ -167,7 +183,7 @@ TEST(FindWindow, ReplaceAllInOneStep)
     EXPECT_EQ(w.ed().text(), "aaa"); // one undo step
 
     // Nothing after the caret and the scope option off: the search's own message, nothing else.
-    w.form.settings().replaceAllPos = false;
+    w.settings.replaceAllPos = false;
     w.load("abc");
     w.ed().setCaret(2);
     {
@@ -209,14 +225,14 @@ TEST(FindWindow, RegularExpressionAndWrapAroundBoxes)
         }
 
     // Ticked in the dialog, the box makes its Find Next and Find Again take the pattern.
-    w.form.commands().trigger(QStringLiteral("Find1"));
+    w.commands.trigger(QStringLiteral("Find1"));
     FindReplaceDialog &d = w.find().findDialog();
     QTest::mouseClick(d.findChild<QCheckBox *>(QStringLiteral("chkRegex")), Qt::LeftButton);
     d.setFindText(QStringLiteral("id=(\\d+)"));
     QTest::mouseClick(d.findChild<QWidget *>(QStringLiteral("btnFindNext")), Qt::LeftButton);
     EXPECT_EQ(w.sel(), std::make_pair(std::int64_t(0), std::int64_t(5)));
     // Find Again repeats the pattern, not the selected match "id=12".
-    w.form.commands().trigger(QStringLiteral("mnuFindAgain"));
+    w.commands.trigger(QStringLiteral("mnuFindAgain"));
     EXPECT_EQ(w.sel(), std::make_pair(std::int64_t(6), std::int64_t(6)));
     EXPECT_EQ(d.findText(), QStringLiteral("id=(\\d+)"));
     EXPECT_TRUE(d.options().regex); // kept for the next opening
@@ -241,7 +257,7 @@ TEST(FindWindow, RegularExpressionAndWrapAroundBoxes)
 TEST(FindWindow, RegularExpressionReplace)
 {
     Window w;
-    w.form.settings().replaceAllPos = true;
+    w.settings.replaceAllPos = true;
     const std::string before = "a=1\r\nb=22\r\n\r\nc=x\r\n";
     w.load(before);
     {
@@ -263,7 +279,7 @@ TEST(FindWindow, RegularExpressionReplace)
     EXPECT_EQ(w.ed().text(), "a=1\r\nb=22\r\nc=x\r\n");
 
     // Replace one: the found match is replaced with its groups and the next one selected.
-    w.form.settings().replaceAllPos = false;
+    w.settings.replaceAllPos = false;
     w.load("ab cd ef");
     w.find().replaceDialog().setOptions(regex());
     w.find().replaceDialog().setFindText(QStringLiteral("(\\w)(\\w)"));
@@ -298,7 +314,7 @@ TEST(FindWindow, ReplaceAllStartsAtTheCaretOrCoversAllWithWrapAround)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.pattern) + " from " + std::to_string(c.caret) + (c.wrap ? " with wrap" : ""));
         Window w;
-        w.form.settings().replaceAllPos = false;
+        w.settings.replaceAllPos = false;
         w.load("a\r\nb\nc");
         w.ed().setCaret(c.caret);
         FindOptions o;
@@ -364,7 +380,7 @@ TEST(FindWindow, RightClickOnTheSearchButtonsMovesTheCaret)
     Window w;
     w.load("one\r\ntwo");
     w.ed().setCaret(5);
-    QWidget *find = w.form.findChild<QToolBar *>(QStringLiteral("ToolBar1"))->findChild<QWidget *>(QStringLiteral("btnFind"));
+    QWidget *find = w.widget().findChild<QToolBar *>(QStringLiteral("ToolBar1"))->findChild<QWidget *>(QStringLiteral("btnFind"));
     ASSERT_NE(find, nullptr);
     QTest::mouseClick(find, Qt::RightButton);
     EXPECT_EQ(w.ed().selStart(), 0);
@@ -406,12 +422,12 @@ TEST(TransformWindow, WholeTextCommandsGiveTheDocumentedTextsAndUndoInOneStep)
         w.load(c.before);
         if (c.selStart >= 0)
             w.ed().select(c.selStart, c.selLength);
-        w.form.commands().refresh();
+        w.commands.refresh();
         ScriptedPrompter p;
         if (c.input)
             p.expectInput(QString::fromLatin1(c.input).section(QLatin1Char('|'), 0, 0),
                           QString::fromLatin1(c.input).section(QLatin1Char('|'), 1));
-        EXPECT_TRUE(w.form.commands().trigger(QString::fromLatin1(c.command)));
+        EXPECT_TRUE(w.commands.trigger(QString::fromLatin1(c.command)));
         EXPECT_EQ(w.ed().text(), c.after);
         w.ed().undo();
         EXPECT_EQ(w.ed().text(), c.before);
@@ -428,20 +444,20 @@ TEST(TransformWindow, CountDateStampAndClear)
                         "BYTEs  : 15 \nWORDs : 3\n\nLINEs(unwrapped) : 2\n\nCarriage Returns    : 1\n"
                         "Line Feeds            : 1\n\nin the whole document.",
                         Answer::Ok);
-        w.form.commands().trigger(QStringLiteral("mnuBytesWords"));
+        w.commands.trigger(QStringLiteral("mnuBytesWords"));
     }
 
     // Position 5 ("tt") in LF mode: the long time and a lone LF.
-    w.form.setChecked(QStringLiteral("mnuLf"), true); // as "crlf=0" in the settings file does
+    w.setChecked(QStringLiteral("mnuLf"), true); // as "crlf=0" in the settings file does
     w.load("");
-    w.form.commands().action(QStringLiteral("mnuDT5"))->trigger();
+    w.commands.action(QStringLiteral("mnuDT5"))->trigger();
     const std::string stamped = w.ed().text();
     ASSERT_FALSE(stamped.empty());
     EXPECT_EQ(stamped.back(), '\n');
     EXPECT_EQ(stamped.find('\r'), std::string::npos);
-    EXPECT_TRUE(w.form.commands().checked(QStringLiteral("mnuDT5")));
+    EXPECT_TRUE(w.commands.checked(QStringLiteral("mnuDT5")));
 
-    w.form.commands().trigger(QStringLiteral("mnuClear"));
+    w.commands.trigger(QStringLiteral("mnuClear"));
     EXPECT_EQ(w.ed().text(), "");
     EXPECT_TRUE(w.ed().modified());
 }
@@ -450,14 +466,14 @@ TEST(TransformWindow, RtfGuardNoChangesNothing)
 {
     Window w;
     w.load("  a  ");
-    w.form.document().SwitchToRichMode();
+    w.document.SwitchToRichMode();
     w.ed().loadBytes("  a  ");
     const std::string before = w.ed().text();
     {
         ScriptedPrompter p;
         p.expectMessage("Trim - Tavro", "All the RTF attributes in the document shall be unified by one. Proceed anyway?",
                         Answer::No);
-        w.form.commands().trigger(QStringLiteral("mnuTrimBoth"));
+        w.commands.trigger(QStringLiteral("mnuTrimBoth"));
     }
     EXPECT_EQ(w.ed().text(), before);
 }

@@ -7,6 +7,7 @@
 #include "document/documentstate.h"
 #include "document/tmyr.h"
 #include "editing/logic/typingaids.h"
+#include "support/htmlbench.h"
 #include "support/modaldialog.h"
 #include "support/scriptedprompter.h"
 #include "support/shownwindow.h"
@@ -28,21 +29,34 @@
 #include <functional>
 
 using namespace tavro;
+using tavro::test::HtmlBench;
 using tavro::test::ShownWindow;
 using tavro::test::ScriptedPrompter;
 
 namespace {
 
-struct Window : ShownWindow {
-    QWidget *keys() { return ed().plainEditor(); }
-    void set(const char *name, bool on) { form.setChecked(QString::fromLatin1(name), on); }
+// The typing aids on their own, with the line-break and Auto-break choices they follow.
+struct TypingBench : HtmlBench {
+    TypingBench() { show(); }
+};
+
+// The whole window, where word wrap, the window's own keys and the generators come in.
+struct WholeWindow : ShownWindow {
+    void setChecked(const QString &name, bool on) { form.setChecked(name, on); }
+};
+
+template <class Root> struct Typing : Root {
+    QWidget *keys() { return this->ed().plainEditor(); }
+    void set(const char *name, bool on) { this->setChecked(QString::fromLatin1(name), on); }
     void load(const std::string &text, std::int64_t caret, std::int64_t length = 0)
     {
-        ed().loadBytes(text);
-        ed().select(caret, length);
+        this->ed().loadBytes(text);
+        this->ed().select(caret, length);
         QApplication::processEvents();
     }
 };
+using Window = Typing<WholeWindow>;
+using BenchWindow = Typing<TypingBench>;
 
 using test::onModal;
 
@@ -64,7 +78,7 @@ TEST(Typing, ReturnWritesTheModesBreakWithAutoBreakAndAutoIndent)
         {false, false, false, "a\nb", 1, "a\n\nb"},
         {false, true, true, "  a\nb", 3, "  a<BR>\n  \nb"},
     };
-    Window w;
+    BenchWindow w;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.after);
         w.set(c.lf ? "mnuLf" : "mnuCrlf", true);
@@ -83,7 +97,7 @@ TEST(Typing, ReturnWritesTheModesBreakWithAutoBreakAndAutoIndent)
 
 TEST(Typing, AutoBracketAndShiftSpace)
 {
-    Window w;
+    BenchWindow w;
     w.set("mnuAutobracket", true);
     w.load("a xyz b", 2, 3);
     QTest::keyClicks(w.keys(), "(");
@@ -100,12 +114,12 @@ TEST(Typing, AutoBracketAndShiftSpace)
     EXPECT_EQ(w.ed().text(), "&nbsp; (x");
 
     // A binary document gets no typing aids.
-    w.form.doc().IsBinary = true;
+    w.doc.IsBinary = true;
     w.set("mnuAutobracket", true);
     w.load("", 0);
     QTest::keyClicks(w.keys(), "(");
     EXPECT_EQ(w.ed().text(), "(");
-    w.form.doc().IsBinary = false;
+    w.doc.IsBinary = false;
 }
 
 TEST(Typing, LineIndentAndUnindent)
@@ -144,14 +158,14 @@ TEST(Typing, LineIndentAndUnindent)
 
 TEST(Typing, InsertKeyShowsOverwriteInThePanel)
 {
-    Window w;
+    BenchWindow w;
     QTest::keyClick(w.keys(), Qt::Key_Insert);
-    EXPECT_EQ(w.form.panelText(5), QStringLiteral("OVR"));
+    EXPECT_EQ(w.frame.panelText(5), QStringLiteral("OVR"));
     w.load("abc", 0);
     QTest::keyClicks(w.keys(), "X");
     EXPECT_EQ(w.ed().text(), "Xbc");
     QTest::keyClick(w.keys(), Qt::Key_Insert);
-    EXPECT_EQ(w.form.panelText(5), QStringLiteral("INS"));
+    EXPECT_EQ(w.frame.panelText(5), QStringLiteral("INS"));
 }
 
 TEST(GotoLine, GoesToTheLineOrWarns)

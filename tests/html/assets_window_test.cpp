@@ -1,4 +1,4 @@
-// Images and references, page templates and DTDs, and browser preview in the main window:
+// Images and references, page templates and DTDs, and browser preview:
 // real image files made here, the open dialog answered by the scripted prompter, and the
 // preview run with a stand-in browser program that records its arguments.
 #include "core/commands.h"
@@ -8,9 +8,12 @@
 #include "html/logic/imagefixtures.h"
 #include "html/logic/templates.h"
 #include "html/previewcontroller.h"
+#include "html/referencecontroller.h"
+#include "html/templatecontroller.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
 #include "support/scriptedprompter.h"
+#include "support/htmlbench.h"
 #include "support/shownwindow.h"
 
 #include <QAction>
@@ -30,26 +33,46 @@
 #include <unistd.h>
 
 using namespace tavro;
+using tavro::test::HtmlBench;
 using tavro::test::ShownWindow;
 using tavro::test::ScriptedPrompter;
 
 namespace {
 
-struct Window : ShownWindow {
+// The reference and template controllers on their own, with the line-break and indent choices
+// their insertions follow.
+struct AssetsBench : HtmlBench {
+    ReferenceController references{ctx, insertion};
+    TemplateController templates{ctx, document, insertion};
+    AssetsBench()
+    {
+        references.wire();
+        templates.wire();
+        show();
+    }
+};
+
+// The whole window, where the preview meets the file commands and the options.
+struct WholeWindow : ShownWindow {
+    DocumentController &document{form.document()};
+    CommandRegistry &commands{form.commands()};
+};
+
+template <class Root> struct Assets : Root {
     void load(const std::string &text, std::int64_t selStart, std::int64_t selLength)
     {
-        ed().loadBytes(text);
-        ed().select(selStart, selLength);
+        this->ed().loadBytes(text);
+        this->ed().select(selStart, selLength);
     }
-    std::string selected() { return ed().selText(); }
+    std::string selected() { return this->ed().selText(); }
     // A document saved as path, holding text.
     void saved(const QString &path, const std::string &text)
     {
         write(path, text);
-        ed().loadBytes(text);
-        form.document().SetDocumentName(path.toStdString());
-        ed().setModified(false);
-        form.commands().refresh();
+        this->ed().loadBytes(text);
+        this->document.SetDocumentName(path.toStdString());
+        this->ed().setModified(false);
+        this->commands.refresh();
     }
     static void write(const QString &path, const std::string &bytes)
     {
@@ -59,6 +82,8 @@ struct Window : ShownWindow {
         f.write(bytes.data(), qint64(bytes.size()));
     }
 };
+using Window = Assets<WholeWindow>;
+using BenchWindow = Assets<AssetsBench>;
 
 std::string readAll(const QString &path)
 {
@@ -101,7 +126,7 @@ TEST(InsertImage, TagWithSizeRelativePathAndAltSelected)
         {top, "lossless.jpg", "<IMG border=\"0\" src=\"lossless.jpg\" alt=\"lossless\">", "lossless"},
     };
     for (const Case &c : cases) {
-        Window w;
+        BenchWindow w;
         w.saved(c.page, "ab");
         w.ed().select(1, 0);
         ScriptedPrompter p;
@@ -122,7 +147,7 @@ TEST(InsertImage, UntitledGetsAbsolutePathAndTextFileIsRefused)
     Window::write(d + "/notes.txt", "just text\n");
     ASSERT_TRUE(QDir().mkpath(d + "/pics"));
     ASSERT_TRUE(QImage(4, 3, QImage::Format_RGB32).save(d + "/pics/small.bmp"));
-    Window w;
+    BenchWindow w;
     w.load("", 0, 0);
     ScriptedPrompter p;
     p.expectOpen(d + "/notes.txt")
@@ -138,7 +163,7 @@ TEST(InsertImage, UntitledGetsAbsolutePathAndTextFileIsRefused)
                                  + "\" width=\"4\" height=\"3\" alt=\"small\">");
 
     // Refused, then cancelled: nothing changes.
-    Window again;
+    BenchWindow again;
     again.load("x", 1, 0);
     ScriptedPrompter q;
     q.expectOpen(d + "/notes.txt").expectMessage("Insert Image - Tavro", QString(), Answer::Ok).expectOpen(std::nullopt);
@@ -154,7 +179,7 @@ TEST(InsertReferences, LocationStyleSheetAndScript)
     Window::write(d + "/bin.css", std::string("\0\0\0", 3));
     Window::write(d + "/js/app.js", "var a;\n");
 
-    Window w;
+    BenchWindow w;
     w.saved(d + "/page.htm", "<A href=\"style.css\">");
     w.ed().select(9, 9);
     ScriptedPrompter p;
@@ -176,8 +201,8 @@ TEST(InsertReferences, LocationStyleSheetAndScript)
     EXPECT_EQ(w.ed().text(), "<LINK href=\"css/site.css\" rel=\"stylesheet\" type=\"text/css\">");
     EXPECT_EQ(w.selected(), "css/site.css");
 
-    w.form.setChecked(QStringLiteral("mnuLf"), true);
-    w.form.setChecked(QStringLiteral("mnuIndent"), true);
+    w.setChecked(QStringLiteral("mnuLf"), true);
+    w.setChecked(QStringLiteral("mnuIndent"), true);
     w.load("  ", 2, 0);
     ScriptedPrompter js;
     js.expectOpen(d + "/js/app.js");
@@ -201,9 +226,9 @@ TEST(Templates, OutlineWrapsTheSelectionInBothModes)
 {
     for (bool lf : {false, true})
         for (const char *item : {"mnuNorm2", "mnuBkBkgnd2"}) {
-            Window w;
-            w.form.setChecked(lf ? QStringLiteral("mnuLf") : QStringLiteral("mnuCrlf"), true);
-            w.form.setChecked(QStringLiteral("mnuIndent"), false);
+            BenchWindow w;
+            w.setChecked(lf ? QStringLiteral("mnuLf") : QStringLiteral("mnuCrlf"), true);
+            w.setChecked(QStringLiteral("mnuIndent"), false);
             w.load("Hello", 0, 5);
             ASSERT_TRUE(w.run(item));
             const OutlineText o = PageOutline(HtmlSpec::Html40,
@@ -216,10 +241,10 @@ TEST(Templates, OutlineWrapsTheSelectionInBothModes)
             EXPECT_NE(whole.find("HTML 4.0 Transitional"), std::string::npos);
         }
     // Empty CR LF document, HTML 3.2: the caret lands on the empty body line.
-    Window w;
+    BenchWindow w;
     // The cliptext group follows the HTML version and builds its 3.2 item file without a word.
-    w.form.setChecked(QStringLiteral("mnuSpec1"), true);
-    w.form.setChecked(QStringLiteral("mnuIndent"), false);
+    w.setChecked(QStringLiteral("mnuSpec1"), true);
+    w.setChecked(QStringLiteral("mnuIndent"), false);
     w.load("", 0, 0);
     ASSERT_TRUE(w.run("mnuNorm2"));
     const std::string text = w.ed().text();
@@ -229,11 +254,11 @@ TEST(Templates, OutlineWrapsTheSelectionInBothModes)
 
 TEST(Templates, DtdMenuAndLinesFollowTheSpecification)
 {
-    Window w;
-    QMenu *html = w.form.menu(QStringLiteral("mnuHtml"));
+    BenchWindow w;
+    QMenu *html = w.frame.menu(QStringLiteral("mnuHtml"));
     emit html->aboutToShow();
-    EXPECT_TRUE(w.form.action(QStringLiteral("d3"))->isVisible());
-    EXPECT_EQ(w.form.action(QStringLiteral("d3"))->text(), QStringLiteral("4.0 strict.dtd"));
+    EXPECT_TRUE(w.action(QStringLiteral("d3"))->isVisible());
+    EXPECT_EQ(w.action(QStringLiteral("d3"))->text(), QStringLiteral("4.0 strict.dtd"));
 
     struct Case {
         const char *item;
@@ -247,7 +272,7 @@ TEST(Templates, DtdMenuAndLinesFollowTheSpecification)
         {"d1", false, "body\ntext", "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n"},
     };
     for (const Case &c : cases) {
-        w.form.setChecked(c.lf ? QStringLiteral("mnuLf") : QStringLiteral("mnuCrlf"), true);
+        w.setChecked(c.lf ? QStringLiteral("mnuLf") : QStringLiteral("mnuCrlf"), true);
         w.load(c.body, 7, 2);
         ASSERT_TRUE(w.run(c.item));
         EXPECT_EQ(w.ed().text(), c.line + c.body) << c.item << " in " << c.body;
@@ -255,21 +280,21 @@ TEST(Templates, DtdMenuAndLinesFollowTheSpecification)
 
     // The cliptext group follows the HTML version and builds its 3.2 item file without a word.
     ASSERT_TRUE(w.run("mnuSpec1"));
-    EXPECT_TRUE(w.form.checked(QStringLiteral("mnuSpec1")));
-    EXPECT_FALSE(w.form.checked(QStringLiteral("mnuSpec2")));
+    EXPECT_TRUE(w.checked(QStringLiteral("mnuSpec1")));
+    EXPECT_FALSE(w.checked(QStringLiteral("mnuSpec2")));
     emit html->aboutToShow();
-    EXPECT_EQ(w.form.action(QStringLiteral("d1"))->text(), QStringLiteral("3.2 Final"));
+    EXPECT_EQ(w.action(QStringLiteral("d1"))->text(), QStringLiteral("3.2 Final"));
     for (const char *hidden : {"d2", "d3", "N39", "e1", "e2", "e3"})
-        EXPECT_FALSE(w.form.action(QString::fromLatin1(hidden))->isVisible()) << hidden;
-    w.form.setChecked(QStringLiteral("mnuCrlf"), true);
+        EXPECT_FALSE(w.action(QString::fromLatin1(hidden))->isVisible()) << hidden;
+    w.setChecked(QStringLiteral("mnuCrlf"), true);
     w.load("x", 1, 0);
     ASSERT_TRUE(w.run("d1"));
     EXPECT_EQ(w.ed().text(), "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2 Final//EN\">\r\nx");
     EXPECT_FALSE(w.run("d3"));
 
     ASSERT_TRUE(w.run("mnuCssLevel1"));
-    EXPECT_TRUE(w.form.checked(QStringLiteral("mnuCssLevel1")));
-    EXPECT_FALSE(w.form.checked(QStringLiteral("mnuCssLevel2")));
+    EXPECT_TRUE(w.checked(QStringLiteral("mnuCssLevel1")));
+    EXPECT_FALSE(w.checked(QStringLiteral("mnuCssLevel2")));
 }
 
 TEST(Templates, NewWebPageReplacesTheDocumentAfterTheSaveQuestion)

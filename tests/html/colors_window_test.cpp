@@ -1,4 +1,4 @@
-// Colours in the main window: the colour menu for both targets, "Other..." through the colour
+// Colours: the colour menu for both targets, "Other..." through the colour
 // dialog, Default and System, the "Code" option and its setting, the palette window and the
 // table-size diagram, driven with real mouse events on their grids.
 #include "core/commands.h"
@@ -12,6 +12,7 @@
 #include "platform/desktop.h"
 #include "platform/paths.h"
 #include "support/scriptedprompter.h"
+#include "support/htmlbench.h"
 #include "support/shownwindow.h"
 
 #include <QAction>
@@ -28,21 +29,31 @@
 #include <functional>
 
 using namespace tavro;
+using tavro::test::HtmlBench;
 using tavro::test::ShownWindow;
 using tavro::test::ScriptedPrompter;
 
 namespace {
 
-struct Window : ShownWindow {
+// The colour controller with the HTML bar it drops down from, the document it colours, and the
+// line-break and indent choices the diagram's table follows.
+struct Window : HtmlBench {
+    ColorController colors{ctx, document, insertion, htmlBar};
+    Window()
+    {
+        colors.build();
+        colors.wire();
+        show();
+    }
     void load(const std::string &text, std::int64_t selStart, std::int64_t selLength)
     {
         ed().loadBytes(text);
         ed().select(selStart, selLength);
     }
-    QAction *item(const char *name) { return form.action(QString::fromLatin1(name)); }
+    QAction *item(const char *name) { return action(QString::fromLatin1(name)); }
     void openMenu()
     {
-        QMenu *m = form.htmlBarCommands().menu(QStringLiteral("mnpClrs"));
+        QMenu *m = htmlBar.menu(QStringLiteral("mnpClrs"));
         emit m->aboutToShow();
     }
 };
@@ -87,7 +98,7 @@ TEST(Colors, InsertTargetWritesNamesOrCodes)
                  {"Aqua1", true, "#00FFFF"}};
     for (const Case &c : cases) {
         Window w;
-        w.form.setChecked(QStringLiteral("mnpColorbycode"), c.code);
+        w.setChecked(QStringLiteral("mnpColorbycode"), c.code);
         w.load("a  b", 2, 0);
         w.openMenu();
         EXPECT_EQ(w.item("Navy1")->text(), c.code ? QStringLiteral("#000080") : QStringLiteral("&navy"));
@@ -103,8 +114,8 @@ TEST(Colors, InsertTargetWritesNamesOrCodes)
 TEST(Colors, BackgroundTargetColoursTheEditorAndKeepsPlainColours)
 {
     Window w;
-    w.form.colors().setTarget(ColorTarget::Background);
-    w.form.document().SetEditorColors({kWhite, kBlack});
+    w.colors.setTarget(ColorTarget::Background);
+    w.document.SetEditorColors({kWhite, kBlack});
     w.openMenu();
     EXPECT_TRUE(w.item("White1")->isChecked());
     EXPECT_EQ(w.item("White1")->text(), QStringLiteral("&White"));
@@ -115,13 +126,13 @@ TEST(Colors, BackgroundTargetColoursTheEditorAndKeepsPlainColours)
     w.load("text", 0, 4);
     ASSERT_TRUE(w.run("Teal1"));
     EXPECT_EQ(w.ed().text(), "text"); // nothing inserted
-    EXPECT_EQ(w.form.document().EditorColors().background, RgbCode(0, 0x80, 0x80));
-    EXPECT_EQ(w.form.doc().SavedPlainColors.background, RgbCode(0, 0x80, 0x80));
+    EXPECT_EQ(w.document.EditorColors().background, RgbCode(0, 0x80, 0x80));
+    EXPECT_EQ(w.doc.SavedPlainColors.background, RgbCode(0, 0x80, 0x80));
     EXPECT_EQ(w.ed().background(), QColor(0, 0x80, 0x80));
 
     ASSERT_TRUE(w.run("Recommended1"));
-    EXPECT_EQ(w.form.doc().SavedPlainColors.background, RgbCode(0, 0, 0x5F));
-    EXPECT_EQ(w.form.doc().SavedPlainColors.text, RgbCode(0xCF, 0xC8, 0xFF));
+    EXPECT_EQ(w.doc.SavedPlainColors.background, RgbCode(0, 0, 0x5F));
+    EXPECT_EQ(w.doc.SavedPlainColors.text, RgbCode(0xCF, 0xC8, 0xFF));
     w.openMenu();
     EXPECT_TRUE(w.item("Recommended1")->isChecked());
     EXPECT_FALSE(w.item("mnpSysCol")->isChecked());
@@ -130,21 +141,21 @@ TEST(Colors, BackgroundTargetColoursTheEditorAndKeepsPlainColours)
     ScriptedPrompter p;
     p.expectColor(std::nullopt).expectColor(QColor(0x12, 0x34, 0x56));
     ASSERT_TRUE(w.run("mnuCusColor"));
-    EXPECT_EQ(w.form.document().EditorColors().background, RgbCode(0, 0, 0x5F));
+    EXPECT_EQ(w.document.EditorColors().background, RgbCode(0, 0, 0x5F));
     ASSERT_TRUE(w.run("None"));
-    EXPECT_EQ(w.form.document().EditorColors().background, RgbCode(0x12, 0x34, 0x56));
+    EXPECT_EQ(w.document.EditorColors().background, RgbCode(0x12, 0x34, 0x56));
     EXPECT_TRUE(p.allAnswered());
 
     ASSERT_TRUE(w.run("mnpSysCol"));
-    EXPECT_EQ(w.form.document().EditorColors().background, kSysWindow);
-    EXPECT_EQ(w.form.document().EditorColors().text, kSysWindowText);
-    EXPECT_TRUE(w.form.checked(QStringLiteral("mnpSysCol")));
+    EXPECT_EQ(w.document.EditorColors().background, kSysWindow);
+    EXPECT_EQ(w.document.EditorColors().text, kSysWindowText);
+    EXPECT_TRUE(w.checked(QStringLiteral("mnpSysCol")));
 }
 
 TEST(Colors, CodeAndSystemChecksAreStoredInTheSettings)
 {
     {
-        Window w;
+        ShownWindow w;
         w.form.colors().setTarget(ColorTarget::Background);
         ASSERT_TRUE(w.run("mnpColorbycode"));
         ASSERT_TRUE(w.run("mnpSysCol"));
@@ -153,7 +164,7 @@ TEST(Colors, CodeAndSystemChecksAreStoredInTheSettings)
         EXPECT_EQ(ini.get("Menu", "ClrCode").value_or(""), "1");
         EXPECT_EQ(ini.get("Menu", "UsSclr").value_or(""), "1");
     }
-    Window again;
+    ShownWindow again;
     EXPECT_TRUE(again.form.checked(QStringLiteral("mnpColorbycode")));
     EXPECT_TRUE(again.form.checked(QStringLiteral("mnpSysCol")));
 }
@@ -176,7 +187,7 @@ TEST(Colors, OtherPresetsFromTheSelectionAndWritesNameOrCode)
     };
     for (const Case &c : cases) {
         Window w;
-        w.form.setChecked(QStringLiteral("mnpColorbycode"), c.code);
+        w.setChecked(QStringLiteral("mnpColorbycode"), c.code);
         w.load(c.text, c.selStart, c.selLength);
         ScriptedPrompter p;
         p.expectColor(c.chosen);
@@ -194,7 +205,7 @@ TEST(Colors, OtherPresetsFromTheSelectionAndWritesNameOrCode)
 TEST(Colors, RtfModeColoursTheSelection)
 {
     Window w;
-    w.form.document().SwitchToRichMode();
+    w.document.SwitchToRichMode();
     w.ed().replaceSelection("Hello world");
     w.ed().select(0, 5);
     w.openMenu();
@@ -227,7 +238,7 @@ TEST(Colors, PaletteCellsInsertTheirCodeOrName)
     };
     for (const Case &c : cases) {
         Window w;
-        w.form.setChecked(QStringLiteral("mnpColorbycode"), c.code);
+        w.setChecked(QStringLiteral("mnpColorbycode"), c.code);
         w.load("<>", 1, 0);
         QString hovered;
         onModal([&](QWidget *dlg, QWidget *grid) {
@@ -245,13 +256,13 @@ TEST(Colors, PaletteCellsInsertTheirCodeOrName)
     onModal([](QWidget *dlg, QWidget *) { QTest::keyClick(dlg, Qt::Key_Escape); });
     ASSERT_TRUE(w.run("mnu216"));
     EXPECT_EQ(w.ed().text(), "<>");
-    EXPECT_FALSE(w.form.htmlBarCommands().button(QStringLiteral("tbhColors"))->isDown());
+    EXPECT_FALSE(w.htmlBar.button(QStringLiteral("tbhColors"))->isDown());
 }
 
 TEST(Colors, PaletteInRtfModeColoursTheSelection)
 {
     Window w;
-    w.form.document().SwitchToRichMode();
+    w.document.SwitchToRichMode();
     w.ed().replaceSelection("Hello");
     w.ed().select(0, 5);
     onModal([](QWidget *, QWidget *grid) { QTest::mousePress(grid, Qt::LeftButton, {}, paletteCell(0, 4)); });
@@ -263,8 +274,8 @@ TEST(Colors, PaletteInRtfModeColoursTheSelection)
 TEST(Colors, DiagramInsertsTheDraggedTable)
 {
     Window w;
-    w.form.setChecked(QStringLiteral("mnuLf"), true);
-    w.form.setChecked(QStringLiteral("mnuIndent"), false);
+    w.setChecked(QStringLiteral("mnuLf"), true);
+    w.setChecked(QStringLiteral("mnuIndent"), false);
     w.load("", 0, 0);
     QString label;
     onModal([&](QWidget *dlg, QWidget *grid) {

@@ -1,11 +1,14 @@
-// The HTML bar in the main window: buttons and menus from the tables, showing, wrapping, the
+// The HTML bar: buttons and menus from the tables, showing, wrapping, the
 // Break button as Auto-break switch and the right-button alternatives.
 #include "core/commands.h"
 #include "app/tform1.h"
 #include "document/tmyr.h"
 #include "html/htmlbarcontroller.h"
 #include "html/htmlbartable.h"
+#include "html/htmlrows.h"
+#include "html/insertioncontroller.h"
 #include "html/logic/quickelements.h"
+#include "support/fakeframe.h"
 #include "support/shownwindow.h"
 
 #include <QAction>
@@ -17,12 +20,23 @@
 #include <gtest/gtest.h>
 
 using namespace tavro;
+using tavro::test::Bench;
 using tavro::test::ShownWindow;
 
 namespace {
 
-struct Window : ShownWindow {
-    HtmlBarController &bar() { return form.htmlBarCommands(); }
+// The HTML bar's controller on its own, its bar in the frame.
+struct BarBench : Bench {
+    InsertionController insertion{ed(), settings};
+    HtmlBarController barC{ctx, insertion, *frame.htmlBar()};
+    BarBench()
+    {
+        frame.addRows(htmlRows());
+        barC.build();
+        barC.wire();
+        show();
+    }
+    HtmlBarController &bar() { return barC; }
     QStringList captions(const char *menu)
     {
         QStringList out;
@@ -32,11 +46,14 @@ struct Window : ShownWindow {
     }
 };
 
+// The whole window, whose settings file keeps the bar's state for the next start.
+using Window = ShownWindow;
+
 } // namespace
 
 TEST(HtmlBar, ButtonsInOrderWithHintsIconsAndMenus)
 {
-    Window w;
+    BarBench w;
     for (const ViewRow &b : HtmlBarRows()) {
         if (b.flags & MF_Separator)
             continue;
@@ -45,11 +62,11 @@ TEST(HtmlBar, ButtonsInOrderWithHintsIconsAndMenus)
         EXPECT_FALSE(tb->icon().isNull()) << b.name;
         EXPECT_FALSE(tb->toolTip().isEmpty()) << b.name;
     }
-    EXPECT_EQ(w.form.action(QStringLiteral("bthBold"))->toolTip(), QStringLiteral("Bold"));
-    EXPECT_EQ(w.form.action(QStringLiteral("bthBold"))->statusTip(),
+    EXPECT_EQ(w.action(QStringLiteral("bthBold"))->toolTip(), QStringLiteral("Bold"));
+    EXPECT_EQ(w.action(QStringLiteral("bthBold"))->statusTip(),
               QStringLiteral("Insert bold tags or render selected portion in bold format"));
-    EXPECT_EQ(w.form.action(QStringLiteral("bthList"))->toolTip(), QStringLiteral("(R) List..."));
-    EXPECT_EQ(w.form.action(QStringLiteral("tbhImgMap"))->statusTip(), QStringLiteral("Insert tags for mapped images"));
+    EXPECT_EQ(w.action(QStringLiteral("bthList"))->toolTip(), QStringLiteral("(R) List..."));
+    EXPECT_EQ(w.action(QStringLiteral("tbhImgMap"))->statusTip(), QStringLiteral("Insert tags for mapped images"));
 
     EXPECT_EQ(w.captions("mnpHeading"),
               QStringList({"H&1", "H&2", "H&3", "H&4", "H&5", "H&6"}));
@@ -66,7 +83,7 @@ TEST(HtmlBar, ButtonsInOrderWithHintsIconsAndMenus)
     EXPECT_EQ(w.captions("mnpFrmele"),
               QStringList({"T&ext Box", "Text Box (&Hidden)", "&Text Area", "&Password Box", "-", "Select (Comb&o Box)",
                            "-", "&Check Box", "&Radio Button", "-", "&Button", "Rese&t Button", "&Submit Button"}));
-    EXPECT_EQ(w.form.action(QStringLiteral("mnpFntMinus"))->toolTip(), QStringLiteral("Font Size --"));
+    EXPECT_EQ(w.action(QStringLiteral("mnpFntMinus"))->toolTip(), QStringLiteral("Font Size --"));
 }
 
 TEST(HtmlBar, ShowHideAndWrapFollowTheirChecksAndAreStored)
@@ -100,26 +117,26 @@ TEST(HtmlBar, ShowHideAndWrapFollowTheirChecksAndAreStored)
 
 TEST(HtmlBar, BreakButtonInsertsOnLeftAndSwitchesAutoBreakOnRight)
 {
-    Window w;
-    w.form.action(QStringLiteral("btnVhtb"))->trigger();
+    BarBench w;
+    w.action(QStringLiteral("btnVhtb"))->trigger();
     QApplication::processEvents();
     QToolButton *b = w.bar().button(QStringLiteral("tbhBreak"));
     QTest::mouseClick(b, Qt::LeftButton);
-    EXPECT_EQ(w.form.editor()->text(), "<BR>\r\n");
+    EXPECT_EQ(w.ed().text(), "<BR>\r\n");
     EXPECT_FALSE(b->isChecked()) << "a left click leaves the Auto-break state shown";
     QTest::mouseClick(b, Qt::RightButton);
-    EXPECT_TRUE(w.form.checked(QStringLiteral("mnuAutobr")));
+    EXPECT_TRUE(w.checked(QStringLiteral("mnuAutobr")));
     EXPECT_TRUE(b->isChecked());
-    EXPECT_EQ(w.form.editor()->text(), "<BR>\r\n");
+    EXPECT_EQ(w.ed().text(), "<BR>\r\n");
     QTest::mouseClick(b, Qt::LeftButton);
     EXPECT_TRUE(b->isChecked());
-    w.form.action(QStringLiteral("mnuAutobr"))->trigger();
+    w.action(QStringLiteral("mnuAutobr"))->trigger();
     EXPECT_FALSE(b->isChecked());
     EXPECT_EQ(b->toolTip(), QStringLiteral("(R) Break"));
 
     // Right presses on bthCss and bthJava insert their blocks.
-    w.form.editor()->loadBytes(std::string());
+    w.ed().loadBytes(std::string());
     QTest::mouseClick(w.bar().button(QStringLiteral("bthJava")), Qt::RightButton);
-    EXPECT_EQ(w.form.editor()->text(), "<SCRIPT language=\"JavaScript\">\r\n<!--\r\n    \r\n// -->\r\n</SCRIPT>");
-    EXPECT_EQ(w.form.editor()->selStart(), 42);
+    EXPECT_EQ(w.ed().text(), "<SCRIPT language=\"JavaScript\">\r\n<!--\r\n    \r\n// -->\r\n</SCRIPT>");
+    EXPECT_EQ(w.ed().selStart(), 42);
 }

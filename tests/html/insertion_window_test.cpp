@@ -1,5 +1,5 @@
-// Tag commands, quick elements and the Break command against the real editor in the main
-// window, in both line-break modes, with and without Auto-indent; one undo restores each.
+// Tag commands, quick elements and the Break command against the real editor,
+// in both line-break modes, with and without Auto-indent; one undo restores each.
 #include "core/commands.h"
 #include "app/tform1.h"
 #include "document/documentcontroller.h"
@@ -7,6 +7,7 @@
 #include "editing/findcontroller.h"
 #include "html/htmlbarcontroller.h"
 #include "html/insertioncontroller.h"
+#include "support/htmlbench.h"
 #include "support/scriptedprompter.h"
 #include "support/markedwindow.h"
 
@@ -26,10 +27,16 @@
 #include <functional>
 
 using namespace tavro;
+using tavro::test::GeneratorBench;
+using tavro::test::Marked;
 using tavro::test::MarkedWindow;
 
 namespace {
 
+// The HTML bar's insertions on their own, with the generators that also insert.
+using BenchWindow = Marked<GeneratorBench>;
+
+// The whole window, where typing, pasting, dropping and replacing all meet the insertion.
 struct Window : MarkedWindow {
     void modes(bool lf, bool autoIndent)
     {
@@ -93,7 +100,7 @@ TEST(Insertion, CommandsInsertWrapAndPlaceTheCaretAndOneUndoRestores)
         {"tbhImgMap", false, false, "[map1]", "[<MAP name=\"map1\">\r\n</MAP>]"},
         {"tbhFrm", false, true, "  |", "  <FORM action=\"\" method=\"POST\">\r\n  |\r\n  </FORM>\r\n  "},
     };
-    Window w;
+    BenchWindow w;
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.command) + (c.lf ? " LF" : " CRLF") + (c.autoIndent ? " indent" : ""));
         w.modes(c.lf, c.autoIndent);
@@ -109,9 +116,9 @@ TEST(Insertion, CommandsInsertWrapAndPlaceTheCaretAndOneUndoRestores)
 
 TEST(Insertion, RtfModeTogglesStylesAndDisablesPlainOnlyItems)
 {
-    Window w;
+    BenchWindow w;
     w.ed().loadBytes(std::string("some words"));
-    w.form.document().SwitchToRichMode();
+    w.document.SwitchToRichMode();
     w.ed().select(0, 4);
     QApplication::processEvents();
     ASSERT_TRUE(w.run("bthBold"));
@@ -125,11 +132,11 @@ TEST(Insertion, RtfModeTogglesStylesAndDisablesPlainOnlyItems)
     EXPECT_EQ(w.ed().text(), "some words");
     EXPECT_DOUBLE_EQ(w.ed().selectionAttributes().pointSize, before + 2);
 
-    emit w.form.htmlBarCommands().menu(QStringLiteral("mnpFnt"))->aboutToShow();
+    emit w.htmlBar.menu(QStringLiteral("mnpFnt"))->aboutToShow();
     for (const char *item : {"PRE1", "BIG1", "Emphasis1", "Strong1", "STRIKE1", "SMALL1", "TT1"})
-        EXPECT_FALSE(w.form.action(QString::fromLatin1(item))->isEnabled()) << item;
+        EXPECT_FALSE(w.action(QString::fromLatin1(item))->isEnabled()) << item;
     for (const char *item : {"B1", "I1", "U1", "STRIKE2"})
-        EXPECT_TRUE(w.form.action(QString::fromLatin1(item))->isEnabled()) << item;
+        EXPECT_TRUE(w.action(QString::fromLatin1(item))->isEnabled()) << item;
     // Headings insert their tags in either mode.
     ASSERT_TRUE(w.run("mnpH1"));
     EXPECT_EQ(w.ed().text(), "<H1>some</H1> words");
@@ -137,10 +144,10 @@ TEST(Insertion, RtfModeTogglesStylesAndDisablesPlainOnlyItems)
 
 TEST(Insertion, ReadOnlyDocumentsOfferNoInsertion)
 {
-    Window w;
+    BenchWindow w;
     w.ed().loadBytes(std::string("abc"));
     w.ed().setReadOnly(true);
-    w.form.commands().refresh();
+    w.commands.refresh();
     for (const char *c : {"bthBold", "tbhBreak", "mnpOL2", "mnpSchr1", "tbhFrame", "mnuCusLists"})
         EXPECT_FALSE(w.run(c)) << c;
     EXPECT_EQ(w.ed().text(), "abc");
@@ -148,12 +155,12 @@ TEST(Insertion, ReadOnlyDocumentsOfferNoInsertion)
 
 TEST(Insertion, TextGoesInAsTheDocumentsBytesOrNotAtAll)
 {
-    Window w;
+    BenchWindow w;
     w.modes(false, false);
     // "caf\xe9" is no UTF-8: the document is shown one byte a character.
     w.load("caf\xe9 |");
     ASSERT_FALSE(w.ed().isUtf8());
-    InsertionController &ins = w.form.insertion();
+    InsertionController &ins = w.insertion;
     ins.InsertText("<P>\xc3\xa9t\xc3\xa9</P>", 5);
     EXPECT_EQ(w.marked(), "caf\xe9 <P>\xe9|t\xe9</P>");
     ins.Insert(TagTexts{"\xc2\xab", "\xc2\xbb", InsertKind::TagPair, false, std::nullopt});

@@ -1,9 +1,15 @@
-// Html > Check with Tidy in the main window: the real editor, the check on its worker thread,
-// the list in the dock panel, and a double click that puts the caret at the message's place.
+// Html > Check with Tidy: the real editor, the check on its worker thread, the list in the dock
+// panel, and a double click that puts the caret at the message's place.
 #include "html/tidycontroller.h"
+#include "document/tmyr.h"
+#include "html/htmlrows.h"
+#include "support/fakeframe.h"
 #include "support/shownwindow.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QLayout>
 #include <QDockWidget>
 #include <QMenu>
 #include <QSignalSpy>
@@ -12,6 +18,7 @@
 #include <gtest/gtest.h>
 
 using namespace tavro;
+using tavro::test::Bench;
 using tavro::test::ShownWindow;
 
 namespace {
@@ -22,27 +29,51 @@ const char kPage[] = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional/
                      "\t<P><xyz>a</xyz></P>\r\n"
                      "</BODY></HTML>\r\n";
 
-struct TidyWindow : ShownWindow {
+// The Tidy controller on its own, its panel placed in the frame as the window docks it.
+struct TidyBench : Bench {
+    TidyController tidyC{ctx};
+    TidyBench()
+    {
+        frame.addRows(htmlRows());
+        tidyC.setPanelPlacement([this](QDockWidget *panel) { widget().layout()->addWidget(panel); });
+        tidyC.wire();
+        show();
+    }
+    TidyController &tidy() { return tidyC; }
+    QMenu *menu(const QString &name) { return frame.menu(name); }
+    QString panelText(int i) const { return frame.panelText(i); }
+};
+
+// The whole window, where a new document from the file commands has to reach the check.
+struct WholeWindow : ShownWindow {
     TidyController &tidy() { return form.tidy(); }
-    QTableView *list() { return form.findChild<QTableView *>(QStringLiteral("lstTidy")); }
+    QWidget &widget() { return form; }
+    QAction *action(const QString &name) { return form.action(name); }
+    QMenu *menu(const QString &name) { return form.menu(name); }
+    QString panelText(int i) const { return form.panelText(i); }
+};
+
+template <class Root> struct Tidy : Root {
+    QTableView *list() { return this->widget().template findChild<QTableView *>(QStringLiteral("lstTidy")); }
     QString cell(int row, int column) { return list()->model()->index(row, column).data().toString(); }
     // Runs the command and waits for its list.
     bool check()
     {
-        QSignalSpy done(&tidy(), &TidyController::checked);
-        return run("mnuTidy") && (done.count() > 0 || done.wait(20000));
+        QSignalSpy done(&this->tidy(), &TidyController::checked);
+        return this->run("mnuTidy") && (done.count() > 0 || done.wait(20000));
     }
 };
+using TidyWindow = Tidy<TidyBench>;
 
 } // namespace
 
 TEST(TidyCheck, ListsMessagesLeavesTheDocumentAndGoesToThePlace)
 {
-    TidyWindow w;
-    w.form.resize(900, 700);
-    QAction *item = w.form.action(QStringLiteral("mnuTidy"));
+    Tidy<WholeWindow> w;
+    w.widget().resize(900, 700);
+    QAction *item = w.action(QStringLiteral("mnuTidy"));
     EXPECT_EQ(item->text().remove(QLatin1Char('&')), QStringLiteral("Check with Tidy"));
-    EXPECT_TRUE(w.form.menu(QStringLiteral("mnuHtml"))->actions().contains(item));
+    EXPECT_TRUE(w.menu(QStringLiteral("mnuHtml"))->actions().contains(item));
 
     w.ed().loadBytes(kPage);
     w.ed().select(std::int64_t(std::string(kPage).find("t</TITLE>")), 0);
@@ -56,7 +87,7 @@ TEST(TidyCheck, ListsMessagesLeavesTheDocumentAndGoesToThePlace)
     EXPECT_FALSE(w.ed().canUndo());
     w.ed().loadBytes(before);
 
-    auto *panel = w.form.findChild<QDockWidget *>(QStringLiteral("pnlTidy"));
+    auto *panel = w.widget().findChild<QDockWidget *>(QStringLiteral("pnlTidy"));
     ASSERT_TRUE(panel && w.list());
     EXPECT_TRUE(panel->isVisible());
     const struct {
@@ -73,7 +104,7 @@ TEST(TidyCheck, ListsMessagesLeavesTheDocumentAndGoesToThePlace)
         EXPECT_EQ(w.cell(i, 1), QString::fromLatin1(rows[i].column)) << i;
         EXPECT_EQ(w.cell(i, 2), QString::fromLatin1(rows[i].text)) << i;
     }
-    EXPECT_EQ(w.form.panelText(1), QStringLiteral(" Tidy: 3 warnings, 1 error"));
+    EXPECT_EQ(w.panelText(1), QStringLiteral(" Tidy: 3 warnings, 1 error"));
 
     // A double click on a row: the caret is where the row says, as the status bar shows it.
     for (int row : {3, 0}) {
@@ -85,8 +116,8 @@ TEST(TidyCheck, ListsMessagesLeavesTheDocumentAndGoesToThePlace)
         QTest::mouseClick(w.list()->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(w.list()->viewport(), Qt::LeftButton, {}, r.center());
         QApplication::processEvents();
-        EXPECT_EQ(w.form.panelText(2), QStringLiteral("ln. ") + w.cell(row, 0)) << row;
-        EXPECT_EQ(w.form.panelText(3), QStringLiteral("col. ") + w.cell(row, 1)) << row;
+        EXPECT_EQ(w.panelText(2), QStringLiteral("ln. ") + w.cell(row, 0)) << row;
+        EXPECT_EQ(w.panelText(3), QStringLiteral("col. ") + w.cell(row, 1)) << row;
     }
     EXPECT_EQ(w.ed().selStart(), std::int64_t(before.find("<B>")));
 
@@ -112,7 +143,7 @@ TEST(TidyCheck, NewCheckReplacesTheRunningOne)
     ASSERT_TRUE(w.run("mnuTidy"));
     ASSERT_TRUE(done.count() > 0 || done.wait(60000));
     EXPECT_TRUE(w.tidy().messages().empty());
-    EXPECT_EQ(w.form.panelText(1), QStringLiteral(" Tidy: no warnings or errors"));
+    EXPECT_EQ(w.panelText(1), QStringLiteral(" Tidy: no warnings or errors"));
     // The replaced check never lists its messages.
     w.tidy().waitUntilIdle();
     EXPECT_EQ(done.count(), 1);
@@ -122,13 +153,13 @@ TEST(TidyCheck, NewCheckReplacesTheRunningOne)
 TEST(TidyCheck, RowsFollowEditsAndTheKeyboardReachesThem)
 {
     TidyWindow w;
-    w.form.resize(900, 700);
-    w.form.activateWindow();
-    QApplication::setActiveWindow(&w.form);
-    EXPECT_FALSE(w.form.commands().isEnabled(QStringLiteral("mnuTidyMessages")));
+    w.widget().resize(900, 700);
+    w.widget().activateWindow();
+    QApplication::setActiveWindow(&w.widget());
+    EXPECT_FALSE(w.commands.isEnabled(QStringLiteral("mnuTidyMessages")));
     w.ed().loadBytes(kPage);
     ASSERT_TRUE(w.check());
-    EXPECT_TRUE(w.form.commands().isEnabled(QStringLiteral("mnuTidyMessages")));
+    EXPECT_TRUE(w.commands.isEnabled(QStringLiteral("mnuTidyMessages")));
 
     // Lines put in and taken out above and between the rows' lines: the rows move with them.
     auto rowLines = [&] {
@@ -156,6 +187,6 @@ TEST(TidyCheck, RowsFollowEditsAndTheKeyboardReachesThem)
     QTest::keyClick(w.list(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(w.ed().selStart(), w.ed().positionFromLine(4) + 4);
-    EXPECT_EQ(w.form.panelText(2), QStringLiteral("ln. 5"));
+    EXPECT_EQ(w.panelText(2), QStringLiteral("ln. 5"));
     EXPECT_TRUE(w.ed().plainEditor()->hasFocus());
 }

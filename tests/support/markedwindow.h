@@ -1,6 +1,6 @@
 #pragma once
-// A shown window whose document is set and read as text with "|" marking the caret, or "["
-// and "]" around the selection.
+// A shown window, or any root with an editor, whose document is set and read as text with "|"
+// marking the caret, or "[" and "]" around the selection.
 #include "support/shownwindow.h"
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 namespace tavro::test {
 
-struct MarkedWindow : ShownWindow {
+template <class Root> struct Marked : Root {
     void load(std::string marked)
     {
         const auto open = marked.find_first_of("|[");
@@ -19,20 +19,21 @@ struct MarkedWindow : ShownWindow {
             end = static_cast<std::int64_t>(close);
             marked.erase(close, 1);
         }
-        ed().loadBytes(marked);
-        ed().select(start, end - start);
+        this->ed().loadBytes(marked);
+        this->ed().select(start, end - start);
         QApplication::processEvents();
     }
     std::string marked()
     {
-        std::string t = ed().text();
-        const auto s = static_cast<std::size_t>(ed().selStart());
-        const auto n = static_cast<std::size_t>(ed().selLength());
+        std::string t = this->ed().text();
+        const auto s = static_cast<std::size_t>(this->ed().selStart());
+        const auto n = static_cast<std::size_t>(this->ed().selLength());
         if (n == 0)
             return t.insert(s, "|");
         t.insert(s + n, "]");
         return t.insert(s, "[");
     }
 };
+using MarkedWindow = Marked<ShownWindow>;
 
 } // namespace tavro::test
