@@ -75,9 +75,9 @@ bool RecentController::eventFilter(QObject *watched, QEvent *e)
 {
     // Hints of the Reload and Open buttons are worked out when the pointer reaches them.
     if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) {
-        if (watched->objectName() == QLatin1String("btnReload"))
+        if (watched->objectName() == QLatin1String(ids::btnReload))
             btnReloadMouseMove();
-        else if (watched->objectName() == QLatin1String("btnOpen"))
+        else if (watched->objectName() == QLatin1String(ids::btnOpen))
             btnOpenMouseMove();
     }
     return false;
@@ -123,12 +123,12 @@ void RecentController::RebuildRecentMenu()
         a->setVisible(item.visible);
     }
     auto show = [this](const char *name, bool on) { c_.commands.action(QString::fromLatin1(name))->setVisible(on); };
-    show("MRUSeparator", view.separatorVisible);
-    show("mnuEmpty", view.vacantVisible);
-    for (const char *n : {"mnuRL", "N40", "mnuNO", "mnuShortName", "mnuRAll"})
+    show(ids::MRUSeparator, view.separatorVisible);
+    show(ids::mnuEmpty, view.vacantVisible);
+    for (const char *n : {ids::mnuRL, ids::N40, ids::mnuNO, ids::mnuShortName, ids::mnuRAll})
         show(n, view.listCommandsVisible);
-    show("mnuRFl", view.removeFromListVisible);
-    show("N32", view.n32Visible);
+    show(ids::mnuRFl, view.removeFromListVisible);
+    show(ids::N32, view.n32Visible);
 }
 
 void RecentController::HideRecentSeparators()
@@ -145,7 +145,7 @@ void RecentController::UpdateReloadCommand()
     button->setIcon(view.reloadMode ? commandIcon(ids::btnReload, view.buttonImage)
                                     : commandIcon(ids::btnOpen, view.buttonImage));
     button->setProperty("image", view.buttonImage);
-    for (const char *n : {"mnuReload", "mnpReload"}) {
+    for (const char *n : {ids::mnuReload, ids::mnpReload}) {
         QAction *a = c_.commands.action(QString::fromLatin1(n));
         if (view.menuImage)
             a->setIcon(commandIcon(ids::btnReload, *view.menuImage));

@@ -192,24 +192,14 @@ bool readAtMost(int fd, std::size_t limit, std::size_t expected, std::string &ou
     out.resize(first);
     std::size_t got = 0;
     for (;;) {
-        if (got == out.size()) {
-            if (got >= limit)
-                break;
-            char probe[65536];
-            const ssize_t r = ::read(fd, probe, std::min(sizeof probe, limit - got));
-            if (r < 0) {
-                if (errno == EINTR)
-                    continue;
-                code = errno;
-                return false;
-            }
-            if (r == 0)
-                break;
-            out.append(probe, std::size_t(r));
-            got += std::size_t(r);
-            continue;
-        }
-        const ssize_t r = ::read(fd, out.data() + got, std::min(out.size() - got, kMaxIo));
+        // Past what the size promised, the file grew: read on in small pieces up to the limit.
+        const bool growing = got == out.size();
+        if (growing && got >= limit)
+            break;
+        char probe[65536];
+        char *into = growing ? probe : out.data() + got;
+        const std::size_t room = growing ? std::min(sizeof probe, limit - got) : std::min(out.size() - got, kMaxIo);
+        const ssize_t r = ::read(fd, into, room);
         if (r < 0) {
             if (errno == EINTR)
                 continue;
@@ -218,6 +208,8 @@ bool readAtMost(int fd, std::size_t limit, std::size_t expected, std::string &ou
         }
         if (r == 0)
             break;
+        if (growing)
+            out.append(probe, std::size_t(r));
         got += std::size_t(r);
     }
     out.resize(got);
